@@ -1,0 +1,34 @@
+// Warning recorder and the summary of warning messages.
+//
+// Warnings never stop a run.  A routine records the warning's number (passed
+// negative, -n); at the end of the run the summary lists every recorded number
+// once with its count and its text from the message catalogue.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace torvi {
+
+constexpr int kMaxWarningNumber = 10000;
+constexpr int32_t kWarningCountLimit = 10000;
+
+struct WarningState {
+    std::array<int32_t, kMaxWarningNumber + 1> WarnCount{};  // occurrences of warning n
+    std::array<int32_t, kMaxWarningNumber + 1> WarnList{};   // latest warning recorded for the c-th time
+    std::array<bool, kMaxWarningNumber + 1> b_WarningPrinted{};
+    int32_t i_NumWarnings = 0;
+};
+
+extern WarningState g_Warnings;
+
+void Reset_Warnings();
+
+// w = -n with n in 1..10000; other values are ignored.
+void Record_Warning(int32_t w);
+
+// Writes the summary to the report and sets i_NumWarnings to the number of
+// distinct warnings recorded.
+void Write_Warning_Summary();
+
+}  // namespace torvi

@@ -1,0 +1,55 @@
+// Line access to the keyword input file and the format tag.
+#include "input/input_file.h"
+
+#include <cstdio>
+
+#include "engine/catalogue.h"
+#include "engine/error_stop.h"
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+
+namespace torvi {
+
+bool Read_Input_Line(std::string& line) {
+    line.clear();
+    if (!g_Files.input) return false;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(g_Files.input)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+std::string Read_Format_Tag(std::string* line_read) {
+    std::string line;
+    while (Read_Input_Line(line)) {
+        std::size_t k = line.find_first_not_of(' ');
+        if (k == std::string::npos) continue;  // a list-directed read passes over empty lines
+        if (line_read) *line_read = line;
+        std::string item;
+        if (line[k] == '\'' || line[k] == '"') {
+            const char quote = line[k];
+            const std::size_t end = line.find(quote, k + 1);
+            item = line.substr(k + 1, end == std::string::npos ? std::string::npos : end - k - 1);
+        } else {
+            const std::size_t end = line.find_first_of(" ,/\t", k);
+            item = line.substr(k, end == std::string::npos ? std::string::npos : end - k);
+        }
+        return Pad_Right(item, 8);
+    }
+    if (line_read) *line_read = line;
+    return Pad_Right("3", 8);
+}
+
+void Write_Unrecognized_Line_Error(const std::string& line) {
+    const std::string as_read = Pad_Right(line, kInputLineWidth);
+    Write_Catalogue_Block("INP099", {as_read}, {&g_Files.report, &g_Files.messages});
+    Stop_Run_With_Error(Input_Error_Name(99), 199);
+}
+
+}  // namespace torvi

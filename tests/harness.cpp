@@ -1,0 +1,91 @@
+// Test harness: runs LGO in a fresh temporary directory.
+#include "tests/harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern "C" int32_t LGO(int32_t version, int32_t decimal_mode);
+
+namespace torvi::test {
+
+namespace fs = std::filesystem;
+
+fs::path Fresh_Directory() {
+    std::string pattern = (fs::temp_directory_path() / "torvi-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    return fs::path(pattern);
+}
+
+std::string Read_File(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std::optional<std::string>& names,
+                             int32_t decimal_mode, int32_t version) {
+    RunResult r;
+    r.dir = Fresh_Directory();
+    if (input) std::ofstream(r.dir / "input.dat", std::ios::binary) << *input;
+    if (names) std::ofstream(r.dir / "NAMES.DAT", std::ios::binary) << *names;
+    const fs::path previous = fs::current_path();
+    fs::current_path(r.dir);
+    r.status = LGO(version, decimal_mode);
+    fs::current_path(previous);
+    r.report = Read_File(r.dir / "report.out");
+    r.plot = Read_File(r.dir / "plot.plt");
+    r.messages = Read_File(r.dir / "messages.msg");
+    return r;
+}
+
+RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode, int32_t version) {
+    return Run_LGO_With_Names(input, std::string("input.dat\nreport.out\nplot.plt\nmessages.msg\n"), decimal_mode,
+                              version);
+}
+
+std::string Without_Clock_Lines(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.find("Runtime in moment-curvature computations") != std::string::npos) continue;
+        if (line.find("Total runtime for analysis") != std::string::npos) continue;
+        if (line.find("Date and Time of Analysis") != std::string::npos) continue;
+        if (line.find("Time of Analysis") != std::string::npos) continue;
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace torvi::test
+
+#include <cstdio>
+
+#include "engine/run_files.h"
+
+namespace torvi::test {
+
+std::string Capture_Channel(OutputChannel& channel, const std::function<void()>& body, bool comma) {
+    const OutputChannel saved = channel;
+    channel = OutputChannel{};
+    channel.file = std::tmpfile();
+    channel.comma = comma;
+    body();
+    if (channel.line_open) Channel_End_Line(channel);
+    std::fflush(channel.file);
+    std::rewind(channel.file);
+    std::string text;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, channel.file)) > 0) text.append(buf, n);
+    std::fclose(channel.file);
+    channel = saved;
+    return text;
+}
+
+}  // namespace torvi::test

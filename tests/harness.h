@@ -1,0 +1,50 @@
+// Test harness: runs LGO in a fresh temporary directory with a given input
+// file and returns the status and the three output texts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace torvi::test {
+
+struct RunResult {
+    int32_t status = 0;
+    std::string report, plot, messages;
+    std::filesystem::path dir;  // the working directory of the run
+};
+
+// Writes `input` as input.dat (when given) and a NAMES.DAT naming input.dat,
+// report.out, plot.plt and messages.msg, then calls LGO(version, mode) there.
+RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode = 1,
+                  int32_t version = 10008);
+
+// Like Run_LGO, but with the given NAMES.DAT text (nullopt: no control file).
+RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std::optional<std::string>& names,
+                             int32_t decimal_mode = 1, int32_t version = 10008);
+
+// A fresh empty temporary directory.
+std::filesystem::path Fresh_Directory();
+
+// Whole text of a file ("" when it does not exist).
+std::string Read_File(const std::filesystem::path& path);
+
+// The text with lines matching the run's date, time and run-time lines removed.
+std::string Without_Clock_Lines(const std::string& text);
+
+}  // namespace torvi::test
+
+#include <functional>
+
+namespace torvi {
+struct OutputChannel;
+}
+
+namespace torvi::test {
+
+// Runs body with the channel writing to a scratch file; returns what body
+// wrote (open lines ended).  The channel's decimal mode is set to `comma`.
+std::string Capture_Channel(OutputChannel& channel, const std::function<void()>& body, bool comma = false);
+
+}  // namespace torvi::test

@@ -1,0 +1,213 @@
+// The entry point at the library boundary: interface version, control file,
+// run files, empty input, format tag, repeated calls and overlapping calls.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "tests/harness.h"
+
+extern "C" int32_t LGO(int32_t version, int32_t decimal_mode);
+
+namespace torvi {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Run_LGO;
+using test::Run_LGO_With_Names;
+
+std::set<std::string> Files_In(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+const std::string kNames = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+
+TEST(EntryPoint, WrongInterfaceVersionTouchesNothing) {
+    const test::RunResult r = Run_LGO(std::string("TORVIP10\nEND\n"), 1, 10007);
+    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(Files_In(r.dir), (std::set<std::string>{"NAMES.DAT", "input.dat"}));
+}
+
+TEST(EntryPoint, MissingControlFileIsRuntimeError2) {
+    testing::internal::CaptureStderr();
+    const test::RunResult r = Run_LGO_With_Names(std::string("TORVIP10\nEND\n"), std::nullopt);
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.status, 202);
+    EXPECT_NE(console.find("**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"),
+              std::string::npos);
+    EXPECT_NE(console.find("Torvi ended prematurely due to runtime error number RUN00002"), std::string::npos);
+    EXPECT_NE(console.find("The analysis ended due to runtime error No. 2."), std::string::npos);
+    EXPECT_EQ(Files_In(r.dir), (std::set<std::string>{"input.dat"}));
+}
+
+struct BlankNameCase {
+    const char* names;
+    const char* console_text;
+};
+
+TEST(EntryPoint, BlankFileNameIsRuntimeError17) {
+    const BlankNameCase cases[] = {
+        {"   \nreport.out\nplot.plt\nmessages.msg\n",
+         "Input data filename information corrupted. No analysis was performed."},
+        {"input.dat\n\nplot.plt\nmessages.msg\n", "Output filename information is corrupted. No analysis was performed."},
+        {"input.dat\nreport.out\n  \nmessages.msg\n",
+         "Plot output filename information is corrupted. No analysis was performed."},
+        {"input.dat\nreport.out\nplot.plt\n \n", "Run message filename information is corrupted. No analysis performed."},
+        // A control file that ends early leaves the missing names blank.
+        {"input.dat\nreport.out\nplot.plt\n", "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const BlankNameCase& c : cases) {
+        SCOPED_TRACE(c.names);
+        testing::internal::CaptureStderr();
+        const test::RunResult r = Run_LGO_With_Names(std::string("TORVIP10\nEND\n"), std::string(c.names));
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.status, 217);
+        EXPECT_NE(console.find(std::string("**** Runtime Error No. 17 ****\n\n") + c.console_text + "\n"),
+                  std::string::npos)
+            << console;
+        EXPECT_EQ(Files_In(r.dir), (std::set<std::string>{"NAMES.DAT", "input.dat"}));
+    }
+}
+
+TEST(EntryPoint, FilesThatCannotBeOpenedEndTheRunWithoutStrayFiles) {
+    testing::internal::CaptureStderr();
+    const test::RunResult missing_input = Run_LGO_With_Names(std::nullopt, kNames);
+    std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(missing_input.status, 251);
+    EXPECT_NE(console.find("**** Runtime Error No. 51 ****"), std::string::npos);
+    EXPECT_EQ(Files_In(missing_input.dir), (std::set<std::string>{"NAMES.DAT"}));
+
+    testing::internal::CaptureStderr();
+    const test::RunResult bad_folder =
+        Run_LGO_With_Names(std::string("TORVIP10\nEND\n"), "input.dat\nreport.out\nno/such/dir/plot.plt\nmessages.msg\n");
+    console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bad_folder.status, 252);
+    EXPECT_NE(console.find("Problem:  The plot file could not be created:"), std::string::npos);
+    EXPECT_EQ(Files_In(bad_folder.dir), (std::set<std::string>{"NAMES.DAT", "input.dat"}));
+}
+
+TEST(EntryPoint, EmptyInputFileIsInputError25) {
+    const test::RunResult r = Run_LGO(std::string(""));
+    EXPECT_EQ(r.status, 125);
+    EXPECT_NE(r.messages.find("\n\n**** Input Data Error No. 25 ****\n\n"
+                              "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"),
+              std::string::npos);
+    EXPECT_EQ(r.report.substr(0, r.report.find("\n\nThe analysis ended")),
+              "\n\nTorvi ended prematurely due to input error number INP00025\n\n**** Input Data Error No. 25 ****\n\n"
+              "Length of input file is 0 bytes. No analysis can be performed.");
+    EXPECT_NE(r.report.find("\nThe analysis ended due to input error No. 25.\n\n"), std::string::npos);
+    EXPECT_EQ(r.plot, "");
+}
+
+TEST(EntryPoint, InputWithoutTheFormatTagIsInputError99) {
+    const test::RunResult r = Run_LGO(std::string("TORVIP09\nTITLE\n"));
+    EXPECT_EQ(r.status, 199);
+    const std::string block = "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
+                              std::string("TORVIP09") + std::string(248, ' ') + "\n\n\n";
+    EXPECT_EQ(r.report.find(block), 0u) << r.report;
+    EXPECT_NE(r.messages.find(block), std::string::npos);
+    EXPECT_NE(r.report.find("Torvi ended prematurely due to input error number INP00099"), std::string::npos);
+    // Only blank lines: no tag can be read at all.
+    EXPECT_EQ(Run_LGO(std::string("\n   \n")).status, 199);
+}
+
+TEST(EntryPoint, ControlFileWithCarriageReturnsIsAccepted) {
+    const test::RunResult r =
+        Run_LGO_With_Names(std::string(""), std::string("input.dat\r\nreport.out\r\nplot.plt\r\nmessages.msg\r\n"));
+    EXPECT_EQ(r.status, 125);
+    EXPECT_NE(r.messages.find("Size of the input data file is 0 bytes."), std::string::npos);
+}
+
+TEST(EntryPoint, RunTimesKeepTheDecimalPointInCommaMode) {
+    const test::RunResult r = Run_LGO(std::string(""), 2);
+    EXPECT_EQ(r.status, 125);
+    const std::size_t at = r.messages.find("Total runtime for analysis               = ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string value = r.messages.substr(at + 43, r.messages.find(" seconds", at) - at - 43);
+    EXPECT_NE(value.find('.'), std::string::npos) << value;
+    EXPECT_EQ(value.find(','), std::string::npos) << value;
+    EXPECT_NE(r.messages.find("Runtime in moment-curvature computations = 0.000 seconds\n"), std::string::npos);
+}
+
+TEST(EntryPoint, RepeatedCallsGiveIdenticalFiles) {
+    for (const std::string& input : {std::string(""), std::string("NOTATAG\n")}) {
+        const test::RunResult first = Run_LGO(input);
+        for (int k = 0; k < 2; ++k) {
+            const test::RunResult again = Run_LGO(input);
+            EXPECT_EQ(again.status, first.status);
+            EXPECT_EQ(test::Without_Clock_Lines(again.report), test::Without_Clock_Lines(first.report));
+            EXPECT_EQ(test::Without_Clock_Lines(again.plot), test::Without_Clock_Lines(first.plot));
+            EXPECT_EQ(test::Without_Clock_Lines(again.messages), test::Without_Clock_Lines(first.messages));
+        }
+    }
+}
+
+TEST(EntryPoint, OverlappingCallsAreSerialised) {
+    // Two threads run the same analysis in one folder at once.  Serialised
+    // calls leave the complete files of one run; interleaved calls would mix
+    // or cut them.
+    const test::RunResult reference = Run_LGO(std::string("TORVIP09\n"));
+    const fs::path previous = fs::current_path();
+    fs::current_path(reference.dir);
+    int32_t s1 = 0, s2 = 0;
+    for (int round = 0; round < 20; ++round) {
+        std::thread a([&] { s1 = LGO(10008, 1); });
+        std::thread b([&] { s2 = LGO(10008, 1); });
+        a.join();
+        b.join();
+        EXPECT_EQ(s1, 199);
+        EXPECT_EQ(s2, 199);
+    }
+    fs::current_path(previous);
+    EXPECT_EQ(test::Read_File(reference.dir / "report.out"), reference.report);
+    EXPECT_EQ(test::Without_Clock_Lines(test::Read_File(reference.dir / "messages.msg")),
+              test::Without_Clock_Lines(reference.messages));
+}
+
+TEST(SharedLibrary, ExportsOnlyTheEntryPoint) {
+    void* handle = ::dlopen(TORVI_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << ::dlerror();
+    auto lgo = reinterpret_cast<int32_t (*)(int32_t, int32_t)>(::dlsym(handle, "LGO"));
+    ASSERT_NE(lgo, nullptr);
+    EXPECT_EQ(lgo(10007, 1), 99);
+    EXPECT_EQ(::dlsym(handle, "_ZN5torvi19Stop_Run_With_ErrorERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEi"),
+              nullptr);
+    ::dlclose(handle);
+
+    std::unique_ptr<FILE, int (*)(FILE*)> nm(::popen("nm -D --defined-only " TORVI_LIBRARY_PATH, "r"), ::pclose);
+    ASSERT_NE(nm, nullptr);
+    std::string listing;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), nm.get())) listing += buf.data();
+    int symbols = 0;
+    for (std::size_t at = 0; (at = listing.find('\n', at)) != std::string::npos; ++at) ++symbols;
+    EXPECT_EQ(symbols, 1) << listing;
+    EXPECT_NE(listing.find(" T LGO\n"), std::string::npos) << listing;
+}
+
+TEST(Host, RunsTheLibraryAndPrintsTheStatus) {
+    const fs::path dir = test::Fresh_Directory();
+    std::ofstream(dir / "empty.dat");
+    const std::string command = std::string(TORVI_HOST_PATH) + " " + (dir / "empty.dat").string() + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> host(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_NE(host, nullptr);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), host.get())) out += buf.data();
+    EXPECT_NE(out.find("Status 125: the analysis ended due to input error No. 25"), std::string::npos) << out;
+    EXPECT_NE(out.find("Report:       " + (dir / "empty.out").string()), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir / "empty.msg"));
+    EXPECT_TRUE(fs::exists(dir / "NAMES.DAT"));
+}
+
+}  // namespace
+}  // namespace torvi
