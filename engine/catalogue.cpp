@@ -40,6 +40,17 @@ const std::vector<CatalogueEntry> kCatalogue = {
                 "Solution: Please send the input file to the program's developers."}},
 
     // ---- Keyword input reader ----
+    {"INP086", {"", "", "**** Input Data Error No. 86 ****", "",
+                "Problem:  The input file ends before the line END (last line read: {}).",
+                "Solution: Complete the data of the last block and end the file with the line END."}},
+    {"INP087", {"", "", "**** Input Data Error No. 87 ****", "",
+                "Problem:  A number is expected but not found in line {} of the input file:",
+                "          {}",
+                "Solution: Correct the data in this line."}},
+    {"INP088", {"", "", "**** Input Data Error No. 88 ****", "",
+                "Problem:  A whole number is expected in line {} of the input file:",
+                "          {}",
+                "Solution: Write this value as an integer without a decimal point or exponent."}},
     {"INP099", {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
                 "{}", "", ""}},
 

@@ -21,6 +21,7 @@
 #include "engine/warnings.h"
 #include "input/input_file.h"
 #include "input/input_model.h"
+#include "input/item_reader.h"
 #include "input/reader.h"
 #include "report/echo.h"
 #include "report/plot_file.h"
@@ -44,6 +45,7 @@ void Reset_All_State() {
     Reset_Unit_Labels();
     Reset_Input_Model();
     Reset_Node_State();
+    Reset_Item_Reader();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

@@ -10,6 +10,8 @@
 
 namespace torvi {
 
+InputCursor g_InputCursor;
+
 bool Read_Input_Line(std::string& line) {
     line.clear();
     if (!g_Files.input) return false;
@@ -22,6 +24,8 @@ bool Read_Input_Line(std::string& line) {
     }
     if (!any) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++g_InputCursor.line_number;
+    g_InputCursor.last_line = line;
     return true;
 }
 

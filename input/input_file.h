@@ -7,6 +7,14 @@ namespace torvi {
 
 constexpr std::size_t kInputLineWidth = 256;
 
+// Position in the input file: number and text of the line read last.
+struct InputCursor {
+    int line_number = 0;
+    std::string last_line;
+};
+
+extern InputCursor g_InputCursor;
+
 // Reads the next line of the input file (one trailing CR removed).
 // Returns false at the end of the file or on a read error.
 bool Read_Input_Line(std::string& line);
