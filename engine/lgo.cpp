@@ -26,6 +26,7 @@
 #include "report/echo.h"
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
+#include "section/section_reset.h"
 #include "section/section_setup.h"
 #include "soil/layering.h"
 
@@ -46,6 +47,7 @@ void Reset_All_State() {
     Reset_Input_Model();
     Reset_Node_State();
     Reset_Item_Reader();
+    Reset_Section_Analysis();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

@@ -1,0 +1,11 @@
+// Reset of every piece of section-analysis state at the start of a run.
+#pragma once
+
+namespace torvi {
+
+// Puts the working values, slice grid, material constants, stress states,
+// prestress values, moment-curvature tables and all-section tables back to
+// their starting values.  No failure.
+void Reset_Section_Analysis();
+
+}  // namespace torvi
