@@ -28,6 +28,7 @@
 #include "report/unit_labels.h"
 #include "section/section_reset.h"
 #include "section/section_setup.h"
+#include "section/section_state.h"
 #include "soil/layering.h"
 
 namespace torvi {
@@ -47,6 +48,7 @@ void Reset_All_State() {
     Reset_Input_Model();
     Reset_Node_State();
     Reset_Item_Reader();
+    Reset_Section_State();
     Reset_Section_Analysis();
 }
 

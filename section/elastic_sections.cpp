@@ -16,6 +16,7 @@
 #include "input/input_model.h"
 #include "report/plot_file.h"
 #include "section/section_state.h"
+#include "section/slice_grid.h"
 #include "section/section_tables.h"
 
 namespace torvi {
@@ -25,9 +26,9 @@ namespace {
 constexpr double kTinyMoment = 9.9999e-99;
 constexpr int32_t kElasticPoints = kMaxCurvePoints;
 
-bool Us_Units() { return g_Sect.i_SectionUnits == 1; }
+bool Us_Units() { return g_Section.i_SectionUnits == 1; }
 
-int32_t Thrust_Count() { return std::clamp(g_Sect.i_NumThrusts, 0, kMaxSectionThrusts); }
+int32_t Thrust_Count() { return std::clamp(g_Section.i_NumThrusts, 0, kMaxSectionThrusts); }
 
 std::string Point_Text(const char* head, int32_t s, int32_t j, const char* point_label, int32_t k) {
     return std::string(head) + Format_Integer(s, 0) + ", AxLd#=" + Format_Integer(j, 0) + point_label +
@@ -72,7 +73,7 @@ void Write_Table_Records(int32_t s, bool plastic) {
     const SectionTables& t = g_SectionTables;
     for (int32_t j = 1; j <= n; ++j) {
         const int32_t points = t.i_NumMEIPoints[s][j];
-        Write_Plot_Record({PlotField::Int(points), PlotField::Gap(), PlotField::Real(g_Sect.ThrustList[j]),
+        Write_Plot_Record({PlotField::Int(points), PlotField::Gap(), PlotField::Real(g_Section.ThrustList[j]),
                            PlotField::Real(t.SectionMoment[s][j][points])},
                           head4);
         for (int32_t k = 1; k <= points; ++k)
@@ -91,7 +92,7 @@ double Linear_In_Depth(double top, double bottom, double x, const SectionRecord&
 
 }  // namespace
 
-void Compute_Elastic_Section_MEI(const int32_t& section) {
+void Compute_Elastic_Section_MEI(int32_t section) {
     const int32_t s = section;
     if (s < 1 || s > kMaxSections) return;
     if (!Properties_Positive(s, false)) return;
@@ -118,7 +119,7 @@ void Compute_Elastic_Section_MEI(const int32_t& section) {
     Report_Blank(2);
 }
 
-void Compute_Elastic_Plastic_Section(const int32_t& section) {
+void Compute_Elastic_Plastic_Section(int32_t section) {
     const int32_t s = section;
     if (s < 1 || s > kMaxSections) return;
     Message_Line("Start of computing elastic-plastic stiffness and moment capacity of Section " + Format_Integer(s, 0));
@@ -126,7 +127,7 @@ void Compute_Elastic_Plastic_Section(const int32_t& section) {
     const SectionRecord& rec = g_Input.Sections.SectionData[s];
     const bool us = Us_Units();
     const double scale = us ? 1000.0 : 1.0;
-    const double pi = g_Sect.PI;
+    const double pi = g_Section.PI;
     const double e_mod = rec.SecElasticE;
     const double ei_top = e_mod * rec.SecInertiaTop;
     const double ei_bottom = e_mod * rec.SecInertiaBottom;

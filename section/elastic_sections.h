@@ -7,15 +7,17 @@
 
 #include <cstdint>
 
+#include "section/section_builders.h"
+
 namespace torvi {
 
 // Tables of elastic section `section` (EI = E I at its top).  Sets Runtime
 // Error No. 77 when E or the moment of inertia at the top is not above zero.
-void Compute_Elastic_Section_MEI(const int32_t& section);
+void Compute_Elastic_Section_MEI(int32_t section);
 
 // Tables and node values of elastic-plastic section `section`.  Sets Runtime
 // Error No. 77 when E, the moments of inertia or the plastic moments at the
 // top and bottom are not above zero.
-void Compute_Elastic_Plastic_Section(const int32_t& section);
+void Compute_Elastic_Plastic_Section(int32_t section);
 
 }  // namespace torvi

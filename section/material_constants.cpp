@@ -31,18 +31,18 @@ namespace {
 
 constexpr double kKsiToKPa = 6894.757291;
 
-bool Us_Units() { return g_Sect.i_SectionUnits == 1; }
+bool Us_Units() { return g_Section.i_SectionUnits == 1; }
 
 SectionRecord& Current_Record() {
     const int32_t s = std::clamp(g_Run.i_CurrentSection, 1, kMaxSections);
     return g_Input.Sections.SectionData[s];
 }
 
-int32_t Bar_Count() { return std::clamp(g_Sect.i_CurNumBars, 0, kMaxSectionBars); }
+int32_t Bar_Count() { return std::clamp(g_Section.i_CurNumBars, 0, kMaxBars); }
 
 double Sum_Of_Bar_Areas() {
     double sum = 0.0;
-    for (int32_t k = 1; k <= Bar_Count(); ++k) sum += g_Sect.CurBarArea[k];
+    for (int32_t k = 1; k <= Bar_Count(); ++k) sum += g_Section.CurBarArea[k];
     return sum;
 }
 
@@ -63,13 +63,13 @@ void Write_Toolbox_Line(const std::string& label, double value, const std::strin
     else Write_Text(unit);
 }
 
-std::string Force_Unit() { return Pad_Right(g_Sect.c_SectUnitForce, 8); }
+std::string Force_Unit() { return Pad_Right(g_Section.c_SectUnitForce, 8); }
 
 // Concrete constants of the ordinary concrete law from fc (section units).
 // rupture_coefficient is 7.5 for bar-reinforced and 4 for prestressed
 // concrete (times the square root of f'c in psi).
 void Concrete_Constants(double rupture_coefficient) {
-    const double fc_units = g_Sect.CurFc;
+    const double fc_units = g_Section.CurFc;
     if (!(fc_units > 0.0)) {
         g_Mat.ConcEc = 0.0;
         g_Mat.ConcFr = 0.0;
@@ -93,23 +93,23 @@ void Concrete_Constants(double rupture_coefficient) {
 
 }  // namespace
 
-void Set_Concrete_Constants(const int32_t& model) {
-    if (model == kNoConcrete) {
+void Set_Concrete_Constants(int32_t model) {
+    if (model == ConcreteModels::NoConcrete) {
         g_Mat.ConcEc = 0.0;
         return;
     }
-    if (model != kConcreteLaw) return;
-    Concrete_Constants(g_Sect.i_SteelModel == kElasticPlasticBars ? 7.5 : 4.0);
+    if (model != ConcreteModels::ConcreteLaw) return;
+    Concrete_Constants(g_Section.i_SteelModel == SteelModels::ReinforcingBars ? 7.5 : 4.0);
 }
 
 void Compute_Concrete_Tension() {
     using namespace SectionTypes;
     Concrete_Constants(7.5);
-    const int32_t type = g_Sect.i_SectionType;
-    const double pi = g_Sect.PI;
-    const double d = g_Sect.StationDepth[1];
-    const double b = g_Sect.StationWidth[1];
-    const double t = g_Sect.CurWallThickness;
+    const int32_t type = g_Section.i_SectionType;
+    const double pi = g_Section.PI;
+    const double d = g_Section.StationDepth[1];
+    const double b = g_Section.StationWidth[1];
+    const double t = g_Section.CurWallThickness;
     const double casing_area = pi / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
     const double ec = g_Mat.ConcEc;
     const double eps = g_Mat.ConcEpsCrack;
@@ -117,54 +117,54 @@ void Compute_Concrete_Tension() {
 
     bool concrete_lines = false;
     bool tension_line = false;
-    const bool plain_bars = g_Sect.i_SteelModel == kElasticPlasticBars;
-    const double bar_ea = g_Sect.CurRebarE, bar_fy = g_Sect.CurRebarFy;
-    const double cas_e = g_Sect.CurSteelE, cas_fy = g_Sect.CurSteelFy;
-    const double core_e = g_Sect.ShapeE, core_fy = g_Sect.ShapeFy, core_a = g_Sect.ShapeArea;
+    const bool plain_bars = g_Section.i_SteelModel == SteelModels::ReinforcingBars;
+    const double bar_ea = g_Section.CurRebarE, bar_fy = g_Section.CurRebarFy;
+    const double cas_e = g_Section.CurSteelE, cas_fy = g_Section.CurSteelFy;
+    const double core_e = g_Section.ShapeE, core_fy = g_Section.ShapeFy, core_a = g_Section.ShapeArea;
 
     auto bars = [&]() {
         g_Mat.TotalBarArea = Sum_Of_Bar_Areas();
         return g_Mat.TotalBarArea;
     };
-    if (type == SquarePile || type == RectangularConfined) {
+    if (type == SquarePile || type == RectangularPileConfined) {
         const double as = bars();
         const double ac = b * d - as;
         g_Mat.CrackingLoad = (bar_ea * as + ec * ac) * eps;
-        g_Mat.NomAxialTensCap = -(bar_fy * as);
+        g_Section.NomAxialTensCap = -(bar_fy * as);
         concrete_lines = true;
     } else if ((type == DrilledShaft || type == DrilledShaftConfined) && plain_bars) {
         const double as = bars();
         const double ac = pi / 4.0 * d * d - as;
         g_Mat.CrackingLoad = (bar_ea * as + ec * ac) * eps;
-        g_Mat.NomAxialTensCap = -(bar_fy * as);
+        g_Section.NomAxialTensCap = -(bar_fy * as);
         concrete_lines = true;
-    } else if (type == DrilledShaftCasing) {
+    } else if (type == DrilledShaftWithPermanentCasing) {
         const double as = bars();
         const double ac = pi / 4.0 * d * d - casing_area - as;
         g_Mat.CrackingLoad = (cas_e * casing_area + bar_ea * as + ec * ac) * eps;
-        g_Mat.NomAxialTensCap = -(cas_fy * casing_area + bar_fy * as);
+        g_Section.NomAxialTensCap = -(cas_fy * casing_area + bar_fy * as);
         concrete_lines = true;
-    } else if (type == DrilledShaftCasingCore) {
+    } else if (type == DrilledShaftWithCasingAndCore) {
         const double as = bars();
-        const double dc = g_Sect.StationInnerDiameter[1];
-        const double ac = g_Sect.b_FillCoreWithConcrete ? pi / 4.0 * d * d - core_a - casing_area - as
+        const double dc = g_Section.StationInnerDiameter[1];
+        const double ac = g_Section.b_FillCoreWithConcrete ? pi / 4.0 * d * d - core_a - casing_area - as
                                                         : pi / 4.0 * (d * d - dc * dc) - casing_area - as;
         g_Mat.CrackingLoad = (core_e * core_a + cas_e * casing_area + bar_ea * as + ec * ac) * eps;
-        g_Mat.NomAxialTensCap = -(core_fy * core_a + cas_fy * casing_area + bar_fy * as);
+        g_Section.NomAxialTensCap = -(core_fy * core_a + cas_fy * casing_area + bar_fy * as);
         concrete_lines = true;
-    } else if (type == CasingHStrongCore || type == CasingHWeakCore) {
+    } else if (type == DrilledShaftWithCasingAndHStrongCore || type == DrilledShaftWithCasingAndHWeakCore) {
         const double as = bars();
         const double ac = pi / 4.0 * d * d - core_a - casing_area - as;
         g_Mat.CrackingLoad = (core_e * core_a + cas_e * casing_area + bar_ea * as + ec * ac) * eps;
-        g_Mat.NomAxialTensCap = -(core_fy * core_a + cas_fy * casing_area + bar_fy * as);
+        g_Section.NomAxialTensCap = -(core_fy * core_a + cas_fy * casing_area + bar_fy * as);
         concrete_lines = true;
-    } else if (type == SteelPipePile || type == SteelHStrong || type == SteelHWeak) {
-        g_Mat.NomAxialTensCap = -core_a * g_Sect.CurSteelFy;
+    } else if (type == SteelPipePile || type == SteelHStrongPile || type == SteelHWeakPile) {
+        g_Section.NomAxialTensCap = -core_a * g_Section.CurSteelFy;
         tension_line = true;
     }
     if (concrete_lines) Write_Value_Line("Tensile Load for Cracking of Concrete", g_Mat.CrackingLoad, 12, 3, Force_Unit());
     if (concrete_lines || tension_line) {
-        Write_Value_Line("Nominal Axial Tensile Capacity", g_Mat.NomAxialTensCap, 12, 3, Force_Unit());
+        Write_Value_Line("Nominal Axial Tensile Capacity", g_Section.NomAxialTensCap, 12, 3, Force_Unit());
         Report_Blank(2);
     }
 }
@@ -177,16 +177,16 @@ void Compute_Axial_Structural_Capacity() {
     Report_Line(std::string(28, '-'));
     Report_Blank(1);
 
-    const int32_t type = g_Sect.i_SectionType;
-    const double pi = g_Sect.PI;
-    const double d = g_Sect.StationDepth[1];
-    const double b = g_Sect.StationWidth[1];
-    const double t = g_Sect.CurWallThickness;
-    const double fc = g_Sect.CurFc;
-    const double fy = g_Sect.CurRebarFy;
+    const int32_t type = g_Section.i_SectionType;
+    const double pi = g_Section.PI;
+    const double d = g_Section.StationDepth[1];
+    const double b = g_Section.StationWidth[1];
+    const double t = g_Section.CurWallThickness;
+    const double fc = g_Section.CurFc;
+    const double fy = g_Section.CurRebarFy;
     const double a_in = pi / 4.0 * (d - 2.0 * t) * (d - 2.0 * t);
     const double a_gross = pi / 4.0 * d * d;
-    const double casing_fy = g_Sect.CurSteelFy;
+    const double casing_fy = g_Section.CurSteelFy;
     const char* const kConcreteLabel = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
     const char* label = nullptr;
 
@@ -194,35 +194,35 @@ void Compute_Axial_Structural_Capacity() {
         g_Mat.TotalBarArea = Sum_Of_Bar_Areas();
         return g_Mat.TotalBarArea;
     };
-    if (type == SquarePile || type == RectangularConfined) {
+    if (type == SquarePile || type == RectangularPileConfined) {
         const double as = bars();
-        g_Mat.NomAxialCompCap = 0.85 * fc * (b * d - as) + fy * as;
+        g_Section.NomAxialCompCap = 0.85 * fc * (b * d - as) + fy * as;
         label = kConcreteLabel;
-    } else if ((type == DrilledShaft || type == DrilledShaftConfined) && g_Sect.i_SteelModel == kElasticPlasticBars) {
+    } else if ((type == DrilledShaft || type == DrilledShaftConfined) && g_Section.i_SteelModel == SteelModels::ReinforcingBars) {
         const double as = bars();
-        g_Mat.NomAxialCompCap = 0.85 * fc * (a_gross - as) + fy * as;
+        g_Section.NomAxialCompCap = 0.85 * fc * (a_gross - as) + fy * as;
         label = kConcreteLabel;
-    } else if (type == DrilledShaftCasing) {
+    } else if (type == DrilledShaftWithPermanentCasing) {
         const double as = bars();
-        g_Mat.NomAxialCompCap = (a_gross - a_in) * casing_fy + 0.85 * fc * (a_in - as) + fy * as;
+        g_Section.NomAxialCompCap = (a_gross - a_in) * casing_fy + 0.85 * fc * (a_in - as) + fy * as;
         label = kConcreteLabel;
-    } else if (type == DrilledShaftCasingCore) {
+    } else if (type == DrilledShaftWithCasingAndCore) {
         const double as = bars();
-        const double dc = g_Sect.StationInnerDiameter[1];
-        const double a_c = g_Sect.b_FillCoreWithConcrete ? g_Sect.ShapeArea : pi / 4.0 * dc * dc;
-        g_Mat.NomAxialCompCap = (a_gross - a_in) * casing_fy + g_Sect.ShapeFy * g_Sect.ShapeArea + fy * as +
+        const double dc = g_Section.StationInnerDiameter[1];
+        const double a_c = g_Section.b_FillCoreWithConcrete ? g_Section.ShapeArea : pi / 4.0 * dc * dc;
+        g_Section.NomAxialCompCap = (a_gross - a_in) * casing_fy + g_Section.ShapeFy * g_Section.ShapeArea + fy * as +
                                 0.85 * fc * (a_in - a_c - as);
         label = kConcreteLabel;
-    } else if (type == CasingHStrongCore || type == CasingHWeakCore) {
+    } else if (type == DrilledShaftWithCasingAndHStrongCore || type == DrilledShaftWithCasingAndHWeakCore) {
         const double as = bars();
-        g_Mat.NomAxialCompCap = (a_gross - a_in) * casing_fy + g_Sect.ShapeFy * g_Sect.ShapeArea +
-                                0.85 * fc * (a_in - g_Sect.ShapeArea - as) + fy * as;
+        g_Section.NomAxialCompCap = (a_gross - a_in) * casing_fy + g_Section.ShapeFy * g_Section.ShapeArea +
+                                0.85 * fc * (a_in - g_Section.ShapeArea - as) + fy * as;
         label = kConcreteLabel;
-    } else if (type == SteelPipePile || type == SteelHStrong || type == SteelHWeak) {
-        g_Mat.NomAxialCompCap = g_Sect.ShapeArea * casing_fy;
+    } else if (type == SteelPipePile || type == SteelHStrongPile || type == SteelHWeakPile) {
+        g_Section.NomAxialCompCap = g_Section.ShapeArea * casing_fy;
         label = "Nom. Axial Structural Capacity = Fy As";
     }
-    if (label != nullptr) Write_Value_Line(label, g_Mat.NomAxialCompCap, 12, 3, Force_Unit());
+    if (label != nullptr) Write_Value_Line(label, g_Section.NomAxialCompCap, 12, 3, Force_Unit());
 }
 
 void Compute_Confined_Concrete() {
@@ -269,7 +269,7 @@ void Compute_Confined_Concrete() {
         // Circular hoops or spiral of centreline diameter ds.
         const double ds = rec.i_SecType == 0 ? dh - 2.0 * c + std::min(rec.SecDiameter, rec.SecDepth)
                                              : dh - 2.0 * c + rec.SecDiameter;
-        const double core_area = g_Sect.PI / 4.0 * ds * ds;
+        const double core_area = g_Section.PI / 4.0 * ds * ds;
         if (defined && !(ds > 0.0 && core_area > as)) {
             defined = false;
             problem = "the confined core inside the spiral or hoops is not larger than the bars it holds";
@@ -312,8 +312,8 @@ void Compute_Confined_Concrete() {
         Write_Toolbox_Line("f'cc", g_Mat.ConfFcc * 1000.0, g_Units.c_UnitStress);
         Write_Toolbox_Line("f'l", fl * 1000.0, g_Units.c_UnitStress);
     } else {
-        Write_Toolbox_Line("f'cc", g_Mat.ConfFcc, g_Sect.c_SectUnitStress);
-        Write_Toolbox_Line("f'l", fl, g_Sect.c_SectUnitStress);
+        Write_Toolbox_Line("f'cc", g_Mat.ConfFcc, g_Section.c_SectUnitStress);
+        Write_Toolbox_Line("f'l", fl, g_Section.c_SectUnitStress);
     }
     Write_Toolbox_Line("Epsilon cc", g_Mat.ConfEpsCC, "");
     Write_Toolbox_Line("Epsilon cu", g_Mat.ConfEpsCU, "");
@@ -323,11 +323,11 @@ void Compute_Confined_Concrete() {
 void Setup_Strand_Properties() {
     SectionRecord& rec = Current_Record();
     const bool us = Us_Units();
-    g_Sect.CurRebarE = rec.SecBarE;
-    if (us) g_Sect.CurRebarFy = rec.SecStrandFpu / 1000.0;
-    else if (rec.i_SecStrandType != 6) g_Sect.CurRebarFy = rec.SecStrandFpu * 6894.75729 / 1000.0;
-    else g_Sect.CurRebarFy = rec.SecStrandFpu;
-    g_Sect.CurCover = rec.SecStrandCover;
+    g_Section.CurRebarE = rec.SecBarE;
+    if (us) g_Section.CurRebarFy = rec.SecStrandFpu / 1000.0;
+    else if (rec.i_SecStrandType != 6) g_Section.CurRebarFy = rec.SecStrandFpu * 6894.75729 / 1000.0;
+    else g_Section.CurRebarFy = rec.SecStrandFpu;
+    g_Section.CurCover = rec.SecStrandCover;
     g_Mat.PrestressForce = rec.SecPrestressForce;
     g_Mat.PrestressLossFraction = rec.SecPrestressLoss;
 
@@ -340,35 +340,35 @@ void Setup_Strand_Properties() {
                                              "= Cable Fiber Composite Cable (CFCC)"};
     const int32_t type = rec.i_SecStrandType;
     const bool known = type >= 0 && type <= 6;
-    if (known) g_Sect.i_SteelModel = type + 4;
+    if (known) g_Section.i_SteelModel = type + 4;
 
     Report_Blank(1);
     Report_Line("Prestressing Strand Details:");
     Report_Line(std::string(28, '-'));
     Report_Blank(1);
     if (known) Report_Line(New_Line(g_Files.report).Put("Strand Type").Tab(56).Put(kTypeText[type]).Str());
-    const std::string stress_unit = Pad_Right(g_Sect.c_SectUnitStress, 8);
-    Write_Value_Line("Yield Stress, fpu", g_Sect.CurRebarFy, 10, 0, stress_unit);
-    Write_Value_Line("Elasticity Modulus, Es", g_Sect.CurRebarE, 10, 0, stress_unit);
-    if (known && g_Sect.i_SteelModel == 4) {
+    const std::string stress_unit = Pad_Right(g_Section.c_SectUnitStress, 8);
+    Write_Value_Line("Yield Stress, fpu", g_Section.CurRebarFy, 10, 0, stress_unit);
+    Write_Value_Line("Elasticity Modulus, Es", g_Section.CurRebarE, 10, 0, stress_unit);
+    if (known && g_Section.i_SteelModel == 4) {
         Report_Line("Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
         Report_Line("If eps > 0.0076, fps (ksi) = 250 - 0.04/(eps-0.0064)");
-    } else if (known && g_Sect.i_SteelModel == 5) {
+    } else if (known && g_Section.i_SteelModel == 5) {
         Report_Line("Stress-strain curve defined using PCI 270 7-wire Lo-lax equation");
         Report_Line("If eps > 0.0086 fpu (ksi) = 270 - 0.04/(eps-0.007)");
-    } else if (known && g_Sect.i_SteelModel == 6) {
+    } else if (known && g_Section.i_SteelModel == 6) {
         Report_Line("Stress-strain curve defined using grade 300 equation");
         Report_Line("If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))");
     }
 
     Report_Line(New_Line(g_Files.report).Put("Number of Reinforcing Strands").Tab(56).Put("= ").Int(rec.i_SecNumStrands, 10).Str());
-    // The strand arrays hold kMaxSectionBars entries; a larger count is kept
+    // The strand arrays hold kMaxBars entries; a larger count is kept
     // to that capacity.
-    g_Sect.i_CurNumBars = std::clamp(rec.i_SecNumStrands, 0, kMaxSectionBars);
+    g_Section.i_CurNumBars = std::clamp(rec.i_SecNumStrands, 0, kMaxBars);
     Write_Value_Line("Cross-sectional Area of Single Strand", rec.SecStrandArea, 10, us ? 3 : 7,
-                     Pad_Right(g_Sect.c_SectUnitArea, 8));
+                     Pad_Right(g_Section.c_SectUnitArea, 8));
     Write_Value_Line("Concrete Cover Thickness Over Strands", rec.SecStrandCover, 10, us ? 3 : 5,
-                     Pad_Right(g_Sect.c_SectUnitLength, 8));
+                     Pad_Right(g_Section.c_SectUnitLength, 8));
 
     Report_Blank(1);
     Report_Line("Prestressing Strand Geometry:");
@@ -389,17 +389,17 @@ void Setup_Strand_Properties() {
                     .Str());
     Report_Line("------    ---------    ----------    ----------    ----------");
     const int decimals = us ? 3 : 6;
-    for (int32_t k = 1; k <= g_Sect.i_CurNumBars; ++k) {
-        g_Sect.CurBarDiameter[k] = rec.SecBarDiameter[k];
-        g_Sect.CurBarX[k] = rec.SecBarX[k];
-        g_Sect.CurBarY[k] = rec.SecBarY[k];
-        g_Sect.CurBarArea[k] = rec.b_SecAutoStrands ? rec.SecStrandArea : rec.SecBarArea[k];
+    for (int32_t k = 1; k <= g_Section.i_CurNumBars; ++k) {
+        g_Section.CurBarDiameter[k] = rec.SecBarDiameter[k];
+        g_Section.CurBarX[k] = rec.SecBarX[k];
+        g_Section.CurBarY[k] = rec.SecBarY[k];
+        g_Section.CurBarArea[k] = rec.b_SecAutoStrands ? rec.SecStrandArea : rec.SecBarArea[k];
         Report_Line(New_Line(g_Files.report)
                         .Int(k, 4)
-                        .Fixed(g_Sect.CurBarDiameter[k], 14, decimals)
-                        .Fixed(g_Sect.CurBarArea[k], 14, decimals)
-                        .Fixed(g_Sect.CurBarX[k], 14, decimals)
-                        .Fixed(g_Sect.CurBarY[k], 14, decimals)
+                        .Fixed(g_Section.CurBarDiameter[k], 14, decimals)
+                        .Fixed(g_Section.CurBarArea[k], 14, decimals)
+                        .Fixed(g_Section.CurBarX[k], 14, decimals)
+                        .Fixed(g_Section.CurBarY[k], 14, decimals)
                         .Str());
     }
 }

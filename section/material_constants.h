@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "section/section_builders.h"
+
 namespace torvi {
 
 struct MaterialConstants {
@@ -18,8 +20,6 @@ struct MaterialConstants {
     double ConcEps0 = 0.0;      // compressive strain at peak stress
     double ConcEpsCrack = 0.0;  // tensile strain (negative) at which the tension branch reaches ConcFr
     double TotalBarArea = 0.0;
-    double NomAxialCompCap = 0.0;  // nominal axial compression capacity (kips | kN)
-    double NomAxialTensCap = 0.0;  // nominal axial tension capacity, negative (kips | kN)
     double CrackingLoad = 0.0;     // tensile load that cracks the concrete, negative (kips | kN)
 
     // Confined concrete (confined rectangular sections and shafts).
@@ -38,29 +38,11 @@ extern MaterialConstants g_Mat;
 
 void Reset_Material_Constants();
 
-// Concrete constants for concrete model code `model` (1 no concrete, 2 the
-// concrete law) from CurFc.  No failure; a strength of zero or less leaves
-// the constants at zero (the driver refuses such a section).
-void Set_Concrete_Constants(const int32_t& model);
-
-// Concrete constants, tensile cracking load and nominal tension capacity of
-// the current section by its internal type, with their report lines.  No
-// failure of its own.
-void Compute_Concrete_Tension();
-
-// Nominal axial compression capacity of the current section by its internal
-// type, with the capacity heading and line.  No failure of its own.
-void Compute_Axial_Structural_Capacity();
-
-// Confinement of a confined rectangular section or drilled shaft (Mander
-// model) and its report lines.  Sets Runtime Error No. 76 when the
-// transverse reinforcement leaves the confinement undefined (spacing,
-// confined core or hoop legs not above zero, or a curve exponent that is not
-// a finite number above 1).
-void Compute_Confined_Concrete();
-
-// Strand values, steel model code and strand positions of a prestressed
-// section, with the strand report.  No failure of its own.
-void Setup_Strand_Properties();
+// The material routines of the section (Set_Concrete_Constants,
+// Compute_Concrete_Tension, Compute_Axial_Structural_Capacity,
+// Compute_Confined_Concrete, Setup_Strand_Properties) are declared with the
+// other routines the set-up calls, in section/section_builders.h.  Compute_
+// Confined_Concrete sets Runtime Error No. 76 when the transverse
+// reinforcement leaves the confinement undefined.
 
 }  // namespace torvi

@@ -8,9 +8,13 @@
 #include <array>
 #include <cstdint>
 
+#include "input/input_model.h"
 #include "section/section_state.h"
 
 namespace torvi {
+
+inline constexpr int32_t kMaxCurvePoints = kMaxMEIPoints;  // points of one moment-curvature curve (150)
+inline constexpr int32_t kMaxSectionThrusts = kMaxThrusts;  // thrust rows of one section (100)
 
 template <typename T>
 using CurveTable = std::array<std::array<T, kMaxCurvePoints + 1>, kMaxSectionThrusts + 1>;

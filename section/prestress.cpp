@@ -17,6 +17,7 @@
 #include "report/unit_labels.h"
 #include "section/material_constants.h"
 #include "section/section_state.h"
+#include "section/slice_grid.h"
 #include "section/stress_laws.h"
 
 namespace torvi {
@@ -55,7 +56,7 @@ MomentEstimate Estimate_For(int32_t kind, int32_t code) {
 }  // namespace
 
 void Calc_Bending_Strains_Due_To_Prestressing() {
-    const int32_t n = std::clamp(g_Sect.NumSlices, 0, kNumSlices);
+    const int32_t n = std::clamp(g_Section.NumSlices, 0, kNumSlices);
     double ac = 0.0, as = 0.0;
     for (int32_t i = 1; i <= n; ++i) {
         ac += g_Slices.SliceAreaConcrete[i];
@@ -74,12 +75,12 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     }
     g_SliceStates.SliceStrain.fill(0.0);
 
-    const bool us = g_Sect.i_SectionUnits == 1;
+    const bool us = g_Section.i_SectionUnits == 1;
     const double force_factor = us ? 1000.0 : 1.0;  // lb per kip under US units
     const double ec = g_Mat.ConcEc;
-    const double es = g_Sect.CurRebarE;
-    const double fpu = g_Sect.CurRebarFy;
-    const double fc = g_Sect.CurFc;
+    const double es = g_Section.CurRebarE;
+    const double fpu = g_Section.CurRebarFy;
+    const double fc = g_Section.CurFc;
     const double pe = (1.0 - g_Mat.PrestressLossFraction) * g_Mat.PrestressForce;
     g_Prestress.ConcretePrestrain = pe / (force_factor * ac * ec);
     g_Prestress.StrandPrestrain = -pe / (force_factor * as * es);
@@ -87,20 +88,20 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     const double eps_s = g_Prestress.StrandPrestrain;
     const double fpc = eps_c * ec;
     const double ag = ac + as;
-    g_Mat.NomAxialCompCap = (0.85 * fc - 0.60 * fpc) * ag;
-    g_Mat.NomAxialTensCap = -as * fpu;
+    g_Section.NomAxialCompCap = (0.85 * fc - 0.60 * fpc) * ag;
+    g_Section.NomAxialTensCap = -as * fpu;
     const double eps_t = g_Mat.ConcEpsCrack;
     g_Mat.CrackingLoad = ac * ec * eps_t + (eps_t + eps_s) * as * es;
 
     const SectionRecord& rec = g_Input.Sections.SectionData[std::clamp(g_Run.i_CurrentSection, 1, kMaxSections)];
-    const MomentEstimate estimate = Estimate_For(g_Sect.i_SectionKind, rec.i_SecType);
+    const MomentEstimate estimate = Estimate_For(g_Section.i_SectionKind, rec.i_SecType);
     const double mn = estimate.k * g_Slices.SectionDepth * as * fpu;
 
-    if (g_Sect.b_PrestressStrainsDone) return;
-    const std::string force = " " + Pad_Right(g_Sect.c_SectUnitForce, 8);
-    const std::string force_trim = " " + Trim_Right(g_Sect.c_SectUnitForce);
-    const std::string stress_trim = " " + Trim_Right(g_Sect.c_SectUnitStress);
-    const std::string area = " sq." + Pad_Right(g_Sect.c_SectUnitLength, 8);
+    if (g_Section.b_PrestressStrainsDone) return;
+    const std::string force = " " + Pad_Right(g_Section.c_SectUnitForce, 8);
+    const std::string force_trim = " " + Trim_Right(g_Section.c_SectUnitForce);
+    const std::string stress_trim = " " + Trim_Right(g_Section.c_SectUnitStress);
+    const std::string area = " sq." + Pad_Right(g_Section.c_SectUnitLength, 8);
     Report_Blank(1);
     Report_Line("Computation of Loss of Prestress:");
     Report_Line(std::string(33, '-'));
@@ -119,9 +120,9 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     Report_Line("Estimated Structural Capacities Computed Using PCI Equations:");
     Report_Line(std::string(61, '-'));
     Report_Blank(1);
-    Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", g_Mat.NomAxialCompCap, 3, force);
+    Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", g_Section.NomAxialCompCap, 3, force);
     Value_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", ag * (0.33 * fc - 0.27 * fpc), 3, force);
-    Value_Line("Axial Capacity in Tension, Nt = As fpu", g_Mat.NomAxialTensCap, 3, force);
+    Value_Line("Axial Capacity in Tension, Nt = As fpu", g_Section.NomAxialTensCap, 3, force);
     Value_Line("Nom. Moment Capacity, " + Trim_Right(estimate.text), mn, 3,
                " " + Trim_Right(g_Units.c_UnitMomentSection));
     Report_Blank(1);
@@ -132,7 +133,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     Report_Line("of nominal moment capacity will differ from the capacity computed by Torvi   ");
     Report_Line("and should be considered only as an approximate check.");
     Report_Blank(1);
-    g_Sect.b_PrestressStrainsDone = true;
+    g_Section.b_PrestressStrainsDone = true;
 }
 
 }  // namespace torvi

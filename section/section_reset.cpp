@@ -4,14 +4,12 @@
 #include "section/material_constants.h"
 #include "section/mphi_state.h"
 #include "section/prestress.h"
-#include "section/section_state.h"
 #include "section/section_tables.h"
 #include "section/stress_laws.h"
 
 namespace torvi {
 
 void Reset_Section_Analysis() {
-    Reset_Section_Working_Values();
     Reset_Material_Constants();
     Reset_Slice_Stress_State();
     Reset_Prestress_State();

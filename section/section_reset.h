@@ -3,7 +3,7 @@
 
 namespace torvi {
 
-// Puts the working values, slice grid, material constants, stress states,
+// Puts the material constants, stress states,
 // prestress values, moment-curvature tables and all-section tables back to
 // their starting values.  No failure.
 void Reset_Section_Analysis();

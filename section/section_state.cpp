@@ -1,18 +1,15 @@
-// Working values and slice grid of the section being analysed, and their reset.
+// Working values of the current section and the reset of the section analysis.
 #include "section/section_state.h"
 
-#include <memory>
+#include "section/slice_grid.h"
 
 namespace torvi {
 
-SectionWorkingValues g_Sect;
-SliceGeometry g_Slices;
+SectionWork g_Section;
 
-void Reset_Section_Working_Values() {
-    std::destroy_at(&g_Sect);
-    std::construct_at(&g_Sect);
-    std::destroy_at(&g_Slices);
-    std::construct_at(&g_Slices);
+void Reset_Section_State() {
+    g_Section = SectionWork{};
+    g_Slices = SliceData{};
 }
 
 }  // namespace torvi

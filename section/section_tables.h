@@ -13,7 +13,7 @@
 
 #include "engine/pile_solution.h"
 #include "input/input_model.h"
-#include "section/section_state.h"
+#include "section/mphi_state.h"
 
 namespace torvi {
 

@@ -28,7 +28,7 @@ constexpr double kKsiToKPa = 6894.757291;
 constexpr double kCrushingStrain = 0.0038;  // ordinary concrete carries no stress beyond it
 constexpr double kCrushedStress = 0.001;    // stress left in crushed concrete
 
-int32_t Slice_Count() { return std::clamp(g_Sect.NumSlices, 0, kNumSlices); }
+int32_t Slice_Count() { return std::clamp(g_Section.NumSlices, 0, kNumSlices); }
 
 // Strain of the extreme tension fibre at the current neutral-axis depth.
 double Extreme_Tension_Strain() {
@@ -44,7 +44,7 @@ double Tension_Branch(double e, bool* cracked, bool axial_tension_test) {
         return 0.0;
     }
     const double x = std::fabs(e) / g_Mat.ConcEps0;
-    const double t = -g_Sect.CurFc * (2.0 * x - x * x);
+    const double t = -g_Section.CurFc * (2.0 * x - x * x);
     if (t < g_Mat.ConcFr) {
         *cracked = true;
         return 0.0;
@@ -55,7 +55,7 @@ double Tension_Branch(double e, bool* cracked, bool axial_tension_test) {
 // Compression branch of the ordinary concrete: parabola to f'c at ConcEps0,
 // straight line to 0.85 f'c at 0.0038, crushed beyond.
 double Ordinary_Compression(double e) {
-    const double fc = g_Sect.CurFc;
+    const double fc = g_Section.CurFc;
     const double eps0 = g_Mat.ConcEps0;
     if (e > kCrushingStrain) return kCrushedStress;
     const double x = e / eps0;
@@ -120,9 +120,9 @@ void Compute_Slice_Strains(const double& curvature, const double& depth) {
 }
 
 void Compute_Concrete_Stress() {
-    if (g_Sect.i_ConcreteModel == kConcreteLaw) {
+    if (g_Section.i_ConcreteModel == ConcreteModels::ConcreteLaw) {
         Ordinary_Concrete_Law(g_SliceStates.SliceStress);
-    } else if (g_Sect.i_ConcreteModel == kNoConcrete) {
+    } else if (g_Section.i_ConcreteModel == ConcreteModels::NoConcrete) {
         g_SliceStates.SliceStress.fill(0.0);
     }
 }
@@ -151,10 +151,10 @@ void Compute_Confined_Core_Stress() {
 }
 
 void Compute_Core_Concrete_Stress() {
-    if (g_Sect.i_CoreConcreteModel != kConcreteLaw) return;
+    if (g_Section.i_CoreConcreteModel != ConcreteModels::ConcreteLaw) return;
     bool cracked = g_SliceStates.b_ConcreteCracked;
     if (Extreme_Tension_Strain() + g_Prestress.ConcretePrestrain < g_Mat.ConcEpsCrack) cracked = true;
-    const double fc = g_Sect.CurFc;
+    const double fc = g_Section.CurFc;
     const double eps0 = g_Mat.ConcEps0;
     auto& stress = g_SliceStates.SliceStressInsideCore;
     for (int32_t i = 1; i <= Slice_Count(); ++i) {
@@ -175,11 +175,11 @@ void Compute_Core_Concrete_Stress() {
 }
 
 double Reinforcement_Stress_At(double e, bool* at_yield) {
-    const int32_t model = g_Sect.i_SteelModel;
-    const bool si = g_Sect.i_SectionUnits == 2;
-    if (model == kElasticPlasticBars) {
-        double s = g_Sect.CurRebarE * e;
-        const double fy = g_Sect.CurRebarFy;
+    const int32_t model = g_Section.i_SteelModel;
+    const bool si = g_Section.i_SectionUnits == 2;
+    if (model == SteelModels::ReinforcingBars) {
+        double s = g_Section.CurRebarE * e;
+        const double fy = g_Section.CurRebarFy;
         if (s > fy) {
             s = fy;
             *at_yield = true;
@@ -229,8 +229,8 @@ double Reinforcement_Stress_At(double e, bool* at_yield) {
 void Compute_Reinforcement_Stress() {
     g_SliceStates.SliceStressRebar.fill(0.0);
     g_SliceStates.RebarAtYield.fill(false);
-    const int32_t model = g_Sect.i_SteelModel;
-    if (model != kElasticPlasticBars && (model < 4 || model > 10)) return;
+    const int32_t model = g_Section.i_SteelModel;
+    if (model != SteelModels::ReinforcingBars && (model < 4 || model > 10)) return;
     for (int32_t i = 1; i <= Slice_Count(); ++i) {
         bool at_yield = false;
         g_SliceStates.SliceStressRebar[i] = Reinforcement_Stress_At(g_SliceStates.SliceStrain[i], &at_yield);
@@ -242,12 +242,12 @@ void Compute_Rebar_Stress_Strain_Hardening() {
     g_SliceStates.SliceStressRebar.fill(0.0);
     g_SliceStates.RebarAtYield.fill(false);
     if (!g_Mat.b_HardeningGiven) {
-        Elastic_Plastic_Steel(g_Sect.CurRebarE, g_Sect.CurRebarFy, 1, Slice_Count(), g_SliceStates.SliceStressRebar,
+        Elastic_Plastic_Steel(g_Section.CurRebarE, g_Section.CurRebarFy, 1, Slice_Count(), g_SliceStates.SliceStressRebar,
                               g_SliceStates.RebarAtYield);
         return;
     }
-    const double fy = g_Sect.CurRebarFy;
-    const double e_mod = g_Sect.CurRebarE;
+    const double fy = g_Section.CurRebarFy;
+    const double e_mod = g_Section.CurRebarE;
     const double eps_y = fy / e_mod;
     const double sh = g_Mat.HardEpsSh, su = g_Mat.HardEpsSu, ratio = g_Mat.HardStressRatio;
     const double r = su - sh;
@@ -276,37 +276,37 @@ void Compute_Rebar_Stress_Strain_Hardening() {
 }
 
 void Compute_Core_Stress() {
-    if (g_Sect.CoreWallThickness <= 0.0) return;
-    Elastic_Plastic_Steel(g_Sect.ShapeE, g_Sect.ShapeFy, g_Slices.i_CoreTopSlice, g_Slices.i_CoreBottomSlice,
+    if (g_Section.CoreWallThickness <= 0.0) return;
+    Elastic_Plastic_Steel(g_Section.ShapeE, g_Section.ShapeFy, g_Slices.i_CoreTopSlice, g_Slices.i_CoreBottomSlice,
                           g_SliceStates.SliceStressCore, g_SliceStates.CoreAtYield);
 }
 
 void Compute_HPile_Stress() {
-    Elastic_Plastic_Steel(g_Sect.ShapeE, g_Sect.ShapeFy, g_Slices.i_HPTopSlice, g_Slices.i_HPBottomSlice,
+    Elastic_Plastic_Steel(g_Section.ShapeE, g_Section.ShapeFy, g_Slices.i_HPTopSlice, g_Slices.i_HPBottomSlice,
                           g_SliceStates.SliceStressCore, g_SliceStates.CoreAtYield);
 }
 
 void Compute_Casing_Stress() {
-    Elastic_Plastic_Steel(g_Sect.CurSteelE, g_Sect.CurSteelFy, 1, Slice_Count(), g_SliceStates.SliceStressCasing,
+    Elastic_Plastic_Steel(g_Section.CurSteelE, g_Section.CurSteelFy, 1, Slice_Count(), g_SliceStates.SliceStressCasing,
                           g_SliceStates.CasingAtYield);
 }
 
 bool Steel_At_Yield_In_Last_State() {
     using namespace SectionTypes;
-    const int32_t type = g_Sect.i_SectionType;
-    const bool casing = type == DrilledShaftCasing || type == DrilledShaftCasingCore || type == SteelPipePile ||
-                        type == CasingHStrongCore || type == CasingHWeakCore;
-    const bool pipe_core = type == SquarePileWithCore || type == DrilledShaftPipeInsert ||
-                           type == DrilledShaftCasingCore || type == CompositePile;
-    const bool h_shape = type == CasingHStrongCore || type == CasingHWeakCore || type == SteelHStrong ||
-                         type == SteelHWeak;
+    const int32_t type = g_Section.i_SectionType;
+    const bool casing = type == DrilledShaftWithPermanentCasing || type == DrilledShaftWithCasingAndCore || type == SteelPipePile ||
+                        type == DrilledShaftWithCasingAndHStrongCore || type == DrilledShaftWithCasingAndHWeakCore;
+    const bool pipe_core = type == SquarePileWithCore || type == DrilledShaftWithPipeInsert ||
+                           type == DrilledShaftWithCasingAndCore || type == CompositePile;
+    const bool h_shape = type == DrilledShaftWithCasingAndHStrongCore || type == DrilledShaftWithCasingAndHWeakCore || type == SteelHStrongPile ||
+                         type == SteelHWeakPile;
     for (int32_t i = 1; i <= Slice_Count(); ++i) {
-        if (g_SliceStates.RebarAtYield[i] && g_Slices.SliceAreaRebar[i] > 0.0 && g_Sect.i_CurNumBars >= 1) return true;
+        if (g_SliceStates.RebarAtYield[i] && g_Slices.SliceAreaRebar[i] > 0.0 && g_Section.i_CurNumBars >= 1) return true;
         if (casing && g_SliceStates.CasingAtYield[i] && g_Slices.SliceAreaCasing[i] > 0.0 &&
-            g_Sect.CurWallThickness > 0.0)
+            g_Section.CurWallThickness > 0.0)
             return true;
     }
-    if (pipe_core && g_Sect.CoreWallThickness > 0.0) {
+    if (pipe_core && g_Section.CoreWallThickness > 0.0) {
         for (int32_t i = std::max(1, g_Slices.i_CoreTopSlice); i <= std::min(Slice_Count(), g_Slices.i_CoreBottomSlice); ++i)
             if (g_SliceStates.CoreAtYield[i] && g_Slices.SliceAreaCore[i] > 0.0) return true;
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "section/section_state.h"
+#include "section/slice_grid.h"
 
 namespace torvi {
 

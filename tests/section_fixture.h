@@ -9,25 +9,27 @@
 #include "report/unit_labels.h"
 #include "section/section_reset.h"
 #include "section/section_state.h"
+#include "section/slice_grid.h"
 
 namespace torvi::test {
 
 inline void Fresh_Section_State(int32_t units = 1) {
     Reset_Run_Control();
     Reset_Input_Model();
+    Reset_Section_State();
     Reset_Section_Analysis();
     Reset_Unit_Labels();
     Set_Unit_Labels(units);
     g_Run.i_CurrentSection = 1;
     g_Input.Options.IUNITS = units;
-    g_Sect.i_SectionUnits = units;
+    g_Section.i_SectionUnits = units;
     const bool us = units == 1;
-    g_Sect.c_SectUnitLength = us ? "in      " : "m       ";
-    g_Sect.c_SectUnitStress = us ? "ksi     " : "kPa     ";
-    g_Sect.c_SectUnitForce = us ? "kips    " : "kN      ";
-    g_Sect.c_SectUnitCurvature = us ? "rad/in  " : "rad/m   ";
-    g_Sect.c_SectUnitArea = us ? "sq. in. " : "sq. m   ";
-    g_Sect.c_SectUnitInertia = us ? "in^4    " : "m^4     ";
+    g_Section.c_SectUnitLength = us ? "in      " : "m       ";
+    g_Section.c_SectUnitStress = us ? "ksi     " : "kPa     ";
+    g_Section.c_SectUnitForce = us ? "kips    " : "kN      ";
+    g_Section.c_SectUnitCurvature = us ? "rad/in  " : "rad/m   ";
+    g_Section.c_SectUnitArea = us ? "sq. in. " : "sq. m   ";
+    g_Section.c_SectUnitInertia = us ? "in^4    " : "m^4     ";
     g_Units.c_UnitMomentSection = us ? "in-kip  " : "kN-m    ";
     g_Units.c_UnitEISection = us ? "kip-in^2" : "kN-m^2  ";
 }

@@ -13,6 +13,7 @@
 #include "section/elastic_sections.h"
 #include "section/mphi_state.h"
 #include "section/section_state.h"
+#include "section/slice_grid.h"
 #include "section/section_tables.h"
 #include "tests/harness.h"
 #include "tests/section_fixture.h"
@@ -29,9 +30,9 @@ TEST_F(SectionTest, ElasticSectionTablesAreEIAtEveryPoint) {
     SectionRecord& rec = g_Input.Sections.SectionData[1];
     rec.SecElasticE = 29.0e6;
     rec.SecInertiaTop = 100.0;
-    g_Sect.i_NumThrusts = 2;
-    g_Sect.ThrustList[1] = 0.0;
-    g_Sect.ThrustList[2] = 100.0;
+    g_Section.i_NumThrusts = 2;
+    g_Section.ThrustList[1] = 0.0;
+    g_Section.ThrustList[2] = 100.0;
     const int32_t s = 1;
     const std::string plot = Capture_Channel(g_Files.plot, [&] {
         const std::string report = Capture_Channel(g_Files.report, [&] { Compute_Elastic_Section_MEI(s); });
@@ -61,7 +62,7 @@ TEST_F(SectionTest, ElasticPlasticSectionHasAPlateauAtThePlasticMoment) {
     rec.SecElasticE = 1.0e7;
     rec.SecInertiaTop = rec.SecInertiaBottom = 100.0;
     rec.SecPlasticMomentTop = rec.SecPlasticMomentBottom = 1.0e6;
-    g_Sect.i_NumThrusts = 1;
+    g_Section.i_NumThrusts = 1;
     const int32_t s = 1;
     Capture_Channel(g_Files.messages, [&] {
         Capture_Channel(g_Files.plot, [&] { Capture_Channel(g_Files.report, [&] { Compute_Elastic_Plastic_Section(s); }); });
@@ -102,7 +103,7 @@ TEST_F(SectionTest, TaperedCircularElasticPlasticPileScalesThePlasticMomentWithD
     g_Nodes.XNode[3] = 120.0;
     g_SectionNodes.i_TopNodeInSection[1] = 1;
     g_SectionNodes.i_BottomNodeInSection[1] = 3;
-    g_Sect.i_NumThrusts = 1;
+    g_Section.i_NumThrusts = 1;
     const int32_t s = 1;
     const std::string messages = Capture_Channel(g_Files.messages, [&] {
         Capture_Channel(g_Files.plot, [&] { Capture_Channel(g_Files.report, [&] { Compute_Elastic_Plastic_Section(s); }); });
@@ -121,7 +122,7 @@ TEST_F(SectionTest, ElasticSectionWithoutStiffnessIsRuntimeError77) {
     // An elastic-plastic section whose shape gave no values (E = 0, Mp = 0)
     // would divide by zero in its curvature step.
     g_Input.Sections.SectionData[1].i_SecShape = 9;
-    g_Sect.i_NumThrusts = 1;
+    g_Section.i_NumThrusts = 1;
     const int32_t s = 1;
     std::string report;
     Capture_Channel(g_Files.messages, [&] {

@@ -15,6 +15,7 @@
 #include "section/mphi_state.h"
 #include "section/prestress.h"
 #include "section/section_state.h"
+#include "section/slice_grid.h"
 #include "section/stress_laws.h"
 #include "tests/harness.h"
 #include "tests/section_fixture.h"
@@ -25,7 +26,6 @@ namespace {
 using test::Capture_Channel;
 using test::SectionTest;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kKsiToKPa = 6894.757291;
 
 // f'c = 4 ksi: Ec = 57 sqrt(4000) = 3604.9965 ksi, fr = 7.5 sqrt(4000) psi =
@@ -37,10 +37,10 @@ constexpr double kEps04 = 0.0018862708850127174;
 constexpr double kEpsCr4 = -0.00011537031245258208;
 
 void Set_Concrete_Section_US(double fc_ksi) {
-    g_Sect.CurFc = fc_ksi;
-    g_Sect.i_SteelModel = kElasticPlasticBars;
-    g_Sect.i_ConcreteModel = kConcreteLaw;
-    int32_t model = kConcreteLaw;
+    g_Section.CurFc = fc_ksi;
+    g_Section.i_SteelModel = SteelModels::ReinforcingBars;
+    g_Section.i_ConcreteModel = ConcreteModels::ConcreteLaw;
+    int32_t model = ConcreteModels::ConcreteLaw;
     Set_Concrete_Constants(model);
 }
 
@@ -52,27 +52,27 @@ TEST_F(SectionTest, ConcreteConstantsFollowTheAciModulusAndRupture) {
     EXPECT_NEAR(g_Mat.ConcEpsCrack, kEpsCr4, 1e-15);
 
     // Prestressed concrete: rupture 4 sqrt(f'c psi); f'c = 6 ksi gives 0.309839 ksi.
-    g_Sect.CurFc = 6.0;
-    g_Sect.i_SteelModel = 5;
-    int32_t model = kConcreteLaw;
+    g_Section.CurFc = 6.0;
+    g_Section.i_SteelModel = 5;
+    int32_t model = ConcreteModels::ConcreteLaw;
     Set_Concrete_Constants(model);
     EXPECT_NEAR(g_Mat.ConcFr, -0.30983866769659335, 1e-12);
 
     // The same concrete in SI units (f'c = 27579.03 kPa): Ec = 24855576 kPa,
     // fr = 3270.47 kPa, the same strains.
     test::Fresh_Section_State(2);
-    g_Sect.CurFc = 4.0 * kKsiToKPa;
-    g_Sect.i_SteelModel = kElasticPlasticBars;
-    g_Sect.i_SectionType = SectionTypes::SquarePile;
-    g_Sect.StationDepth[1] = 0.3;
-    g_Sect.StationWidth[1] = 0.3;
+    g_Section.CurFc = 4.0 * kKsiToKPa;
+    g_Section.i_SteelModel = SteelModels::ReinforcingBars;
+    g_Section.i_SectionType = SectionTypes::SquarePile;
+    g_Section.StationDepth[1] = 0.3;
+    g_Section.StationWidth[1] = 0.3;
     Capture_Channel(g_Files.report, [] { Compute_Concrete_Tension(); });
     EXPECT_NEAR(g_Mat.ConcEc / 24855576.13, 1.0, 1e-9);
     EXPECT_NEAR(g_Mat.ConcFr / -3270.470543, 1.0, 1e-9);
     EXPECT_NEAR(g_Mat.ConcEps0, kEps04, 1e-12);
     EXPECT_NEAR(g_Mat.ConcEpsCrack, kEpsCr4, 1e-12);
 
-    model = kNoConcrete;
+    model = ConcreteModels::NoConcrete;
     Set_Concrete_Constants(model);
     EXPECT_EQ(g_Mat.ConcEc, 0.0);
 }
@@ -125,7 +125,7 @@ TEST_F(SectionTest, OrdinaryConcreteLawAtChosenStrains) {
     EXPECT_TRUE(g_SliceStates.b_ConcreteCracked);
 
     // No concrete: every slice carries zero.
-    g_Sect.i_ConcreteModel = kNoConcrete;
+    g_Section.i_ConcreteModel = ConcreteModels::NoConcrete;
     Compute_Concrete_Stress();
     for (int k = 1; k <= kNumSlices; ++k) EXPECT_EQ(g_SliceStates.SliceStress[k], 0.0);
 }
@@ -151,8 +151,8 @@ void Set_Confined_Shaft(int32_t confine_type) {
     rec.i_SecConfineType = confine_type;
     rec.SecFc = 4000.0;
     rec.b_SecRebarCircle = true;
-    g_Sect.i_CurNumBars = 12;
-    for (int k = 1; k <= 12; ++k) g_Sect.CurBarArea[k] = 1.0;
+    g_Section.i_CurNumBars = 12;
+    for (int k = 1; k <= 12; ++k) g_Section.CurBarArea[k] = 1.0;
 }
 
 TEST_F(SectionTest, ConfinedConcreteFollowsMander) {
@@ -218,10 +218,10 @@ TEST_F(SectionTest, ConfinementThatCannotBeComputedIsRuntimeError76) {
 }
 
 TEST_F(SectionTest, ReinforcingBarLaws) {
-    g_Sect.CurRebarE = 29000.0;
-    g_Sect.CurRebarFy = 60.0;
-    g_Sect.i_SteelModel = kElasticPlasticBars;
-    g_Sect.i_CurNumBars = 4;
+    g_Section.CurRebarE = 29000.0;
+    g_Section.CurRebarFy = 60.0;
+    g_Section.i_SteelModel = SteelModels::ReinforcingBars;
+    g_Section.i_CurNumBars = 4;
     const StrainStress plain[] = {{0.001, 29.0}, {0.003, 60.0}, {-0.0025, -60.0}, {-0.002, -58.0}};
     for (const StrainStress& c : plain) {
         bool at_yield = false;
@@ -273,34 +273,34 @@ TEST_F(SectionTest, StrandAndHighStrengthBarCurves) {
         {10, 0, 0.0150, 0.0},                    // ruptured
         {10, 0, -0.0150, 0.0},
     };
-    g_Sect.CurRebarE = 28500.0;
-    g_Sect.CurRebarFy = 270.0;
+    g_Section.CurRebarE = 28500.0;
+    g_Section.CurRebarFy = 270.0;
     for (const StrandCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << " strain " << c.strain);
-        g_Sect.i_SteelModel = c.model;
+        g_Section.i_SteelModel = c.model;
         g_Input.Sections.SectionData[1].i_SecStrandSizes[1] = c.size;
         bool at_yield = false;
         EXPECT_NEAR(Reinforcement_Stress_At(c.strain, &at_yield), c.ksi, 1e-9);
         EXPECT_FALSE(at_yield);
     }
     // The strand curves add the strand prestrain: e' = 0.001 - 0.005.
-    g_Sect.i_SteelModel = 5;
+    g_Section.i_SteelModel = 5;
     g_Prestress.StrandPrestrain = -0.005;
     bool at_yield = false;
     EXPECT_NEAR(Reinforcement_Stress_At(0.001, &at_yield), -114.0, 1e-9);
     // SI units: the ksi curves converted to kPa.
     g_Prestress.StrandPrestrain = 0.0;
-    g_Sect.i_SectionUnits = 2;
-    g_Sect.i_SteelModel = 7;
+    g_Section.i_SectionUnits = 2;
+    g_Section.i_SteelModel = 7;
     EXPECT_NEAR(Reinforcement_Stress_At(0.006, &at_yield), 145.0 * kKsiToKPa, 1e-6);
 }
 
 TEST_F(SectionTest, YieldOfTheStateCountsOnlySlicesThatCarrySteel) {
-    g_Sect.CurRebarE = 29000.0;
-    g_Sect.CurRebarFy = 60.0;
-    g_Sect.i_SteelModel = kElasticPlasticBars;
-    g_Sect.i_SectionType = SectionTypes::DrilledShaft;
-    g_Sect.i_CurNumBars = 2;
+    g_Section.CurRebarE = 29000.0;
+    g_Section.CurRebarFy = 60.0;
+    g_Section.i_SteelModel = SteelModels::ReinforcingBars;
+    g_Section.i_SectionType = SectionTypes::DrilledShaft;
+    g_Section.i_CurNumBars = 2;
     g_Slices.SliceAreaRebar[50] = 1.0;
     g_SliceStates.SliceStrain[1] = 0.01;  // no bar in slice 1
     g_SliceStates.SliceStrain[50] = 0.001;
@@ -310,14 +310,14 @@ TEST_F(SectionTest, YieldOfTheStateCountsOnlySlicesThatCarrySteel) {
     g_SliceStates.SliceStrain[50] = -0.0021;
     Compute_Reinforcement_Stress();
     EXPECT_TRUE(Steel_At_Yield_In_Last_State());
-    g_Sect.i_CurNumBars = 0;
+    g_Section.i_CurNumBars = 0;
     EXPECT_FALSE(Steel_At_Yield_In_Last_State());
 
     // A steel pipe yields through its wall.
-    g_Sect.i_SectionType = SectionTypes::SteelPipePile;
-    g_Sect.CurSteelE = 29000.0;
-    g_Sect.CurSteelFy = 36.0;
-    g_Sect.CurWallThickness = 0.5;
+    g_Section.i_SectionType = SectionTypes::SteelPipePile;
+    g_Section.CurSteelE = 29000.0;
+    g_Section.CurSteelFy = 36.0;
+    g_Section.CurWallThickness = 0.5;
     g_Slices.SliceAreaCasing[1] = 0.3;
     g_SliceStates.SliceStrain[1] = 0.002;
     Compute_Casing_Stress();
@@ -327,7 +327,7 @@ TEST_F(SectionTest, YieldOfTheStateCountsOnlySlicesThatCarrySteel) {
 
 TEST_F(SectionTest, ConcreteInsideACoreIsCrushedPastItsParabola) {
     Set_Concrete_Section_US(4.0);
-    g_Sect.i_CoreConcreteModel = kConcreteLaw;
+    g_Section.i_CoreConcreteModel = ConcreteModels::ConcreteLaw;
     g_SliceStates.SliceStrain.fill(0.0);
     g_SliceStates.SliceStrain[1] = 0.001;                // parabola
     g_SliceStates.SliceStrain[2] = 2.0 * kEps04 + 1e-5;  // past the parabola's end (3.77e-3 < 0.0038)
@@ -356,36 +356,36 @@ TEST_F(SectionTest, NominalAxialCapacitiesByClosedForm) {
     const double h14 = 2.0 * 14.585 * 0.805 + (14.21 - 2.0 * 0.805) * 0.805;  // HP14x89-like, 33.625 in2
     const CapacityCase cases[] = {
         {"steel pipe", SectionTypes::SteelPipePile, 24.0, 0.0, 0.5, 0.0, 0.0, 0, pipe, 36.0, 36.0 * pipe, -36.0 * pipe},
-        {"H pile", SectionTypes::SteelHStrong, 14.21, 14.585, 0.0, 0.0, 0.0, 0, h14, 50.0, 50.0 * h14, -50.0 * h14},
+        {"H pile", SectionTypes::SteelHStrongPile, 14.21, 14.585, 0.0, 0.0, 0.0, 0, h14, 50.0, 50.0 * h14, -50.0 * h14},
         {"rectangle", SectionTypes::SquarePile, 12.0, 10.0, 0.0, 4.0, 0.79, 4, 0.0, 0.0,
          0.85 * 4.0 * (120.0 - 3.16) + 60.0 * 3.16, -60.0 * 3.16},
         {"shaft", SectionTypes::DrilledShaft, 36.0, 0.0, 0.0, 4.0, 1.0, 12, 0.0, 0.0,
          0.85 * 4.0 * (circle36 - 12.0) + 60.0 * 12.0, -720.0},
-        {"cased shaft", SectionTypes::DrilledShaftCasing, 36.0, 0.0, 0.5, 4.0, 1.0, 12, 0.0, 0.0,
+        {"cased shaft", SectionTypes::DrilledShaftWithPermanentCasing, 36.0, 0.0, 0.5, 4.0, 1.0, 12, 0.0, 0.0,
          ring36 * 36.0 + 0.85 * 4.0 * (circle36 - ring36 - 12.0) + 720.0, -(36.0 * ring36 + 720.0)},
     };
     for (const CapacityCase& c : cases) {
         SCOPED_TRACE(c.name);
         test::Fresh_Section_State(1);
-        g_Sect.i_SectionType = c.type;
-        g_Sect.StationDepth[1] = c.depth;
-        g_Sect.StationWidth[1] = c.width;
-        g_Sect.CurWallThickness = c.wall;
-        g_Sect.CurFc = c.fc;
-        g_Sect.CurRebarFy = 60.0;
-        g_Sect.CurRebarE = 29000.0;
-        g_Sect.i_SteelModel = c.bars > 0 ? kElasticPlasticBars : kSteelShapeModel;
-        g_Sect.i_CurNumBars = c.bars;
-        for (int k = 1; k <= c.bars; ++k) g_Sect.CurBarArea[k] = c.bar_area;
-        g_Sect.ShapeArea = c.shape_area;
-        g_Sect.CurSteelFy = c.shape_fy > 0.0 ? c.shape_fy : 36.0;
-        g_Sect.CurSteelE = 29000.0;
+        g_Section.i_SectionType = c.type;
+        g_Section.StationDepth[1] = c.depth;
+        g_Section.StationWidth[1] = c.width;
+        g_Section.CurWallThickness = c.wall;
+        g_Section.CurFc = c.fc;
+        g_Section.CurRebarFy = 60.0;
+        g_Section.CurRebarE = 29000.0;
+        g_Section.i_SteelModel = c.bars > 0 ? SteelModels::ReinforcingBars : SteelModels::SteelShape;
+        g_Section.i_CurNumBars = c.bars;
+        for (int k = 1; k <= c.bars; ++k) g_Section.CurBarArea[k] = c.bar_area;
+        g_Section.ShapeArea = c.shape_area;
+        g_Section.CurSteelFy = c.shape_fy > 0.0 ? c.shape_fy : 36.0;
+        g_Section.CurSteelE = 29000.0;
         const std::string report = Capture_Channel(g_Files.report, [] {
             Compute_Axial_Structural_Capacity();
             Compute_Concrete_Tension();
         });
-        EXPECT_NEAR(g_Mat.NomAxialCompCap, c.compression, 1e-9 * c.compression);
-        EXPECT_NEAR(g_Mat.NomAxialTensCap, c.tension, 1e-9 * std::fabs(c.tension));
+        EXPECT_NEAR(g_Section.NomAxialCompCap, c.compression, 1e-9 * c.compression);
+        EXPECT_NEAR(g_Section.NomAxialTensCap, c.tension, 1e-9 * std::fabs(c.tension));
         EXPECT_NE(report.find("Nominal Axial Tensile Capacity"), std::string::npos);
         EXPECT_EQ(report.find("Tensile Load for Cracking") != std::string::npos, c.fc > 0.0);
     }
@@ -395,15 +395,15 @@ TEST_F(SectionTest, CapacityAndCrackingReportLines) {
     // 12 x 10 in pile, f'c 4 ksi, four bars of 0.79 in2: Pn = 0.85 * 4 *
     // (120 - 3.16) + 60 * 3.16 = 586.856 kips; cracking load (29000 * 3.16 +
     // Ec * 116.84) * eps_cr = -59.1674 kips.
-    g_Sect.i_SectionType = SectionTypes::SquarePile;
-    g_Sect.StationDepth[1] = 12.0;
-    g_Sect.StationWidth[1] = 10.0;
-    g_Sect.CurFc = 4.0;
-    g_Sect.CurRebarFy = 60.0;
-    g_Sect.CurRebarE = 29000.0;
-    g_Sect.i_SteelModel = kElasticPlasticBars;
-    g_Sect.i_CurNumBars = 4;
-    for (int k = 1; k <= 4; ++k) g_Sect.CurBarArea[k] = 0.79;
+    g_Section.i_SectionType = SectionTypes::SquarePile;
+    g_Section.StationDepth[1] = 12.0;
+    g_Section.StationWidth[1] = 10.0;
+    g_Section.CurFc = 4.0;
+    g_Section.CurRebarFy = 60.0;
+    g_Section.CurRebarE = 29000.0;
+    g_Section.i_SteelModel = SteelModels::ReinforcingBars;
+    g_Section.i_CurNumBars = 4;
+    for (int k = 1; k <= 4; ++k) g_Section.CurBarArea[k] = 0.79;
     const std::string report = Capture_Channel(g_Files.report, [] {
         Compute_Axial_Structural_Capacity();
         Compute_Concrete_Tension();
@@ -438,11 +438,11 @@ TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
     rec.SecPrestressForce = 200000.0;
     rec.SecPrestressLoss = 0.2;
     const std::string report = Capture_Channel(g_Files.report, [] { Setup_Strand_Properties(); });
-    EXPECT_EQ(g_Sect.i_SteelModel, 5);
-    EXPECT_DOUBLE_EQ(g_Sect.CurRebarFy, 270.0);
-    EXPECT_EQ(g_Sect.i_CurNumBars, 2);
-    EXPECT_DOUBLE_EQ(g_Sect.CurBarArea[2], 0.153);
-    EXPECT_DOUBLE_EQ(g_Sect.CurBarY[2], -5.0);
+    EXPECT_EQ(g_Section.i_SteelModel, 5);
+    EXPECT_DOUBLE_EQ(g_Section.CurRebarFy, 270.0);
+    EXPECT_EQ(g_Section.i_CurNumBars, 2);
+    EXPECT_DOUBLE_EQ(g_Section.CurBarArea[2], 0.153);
+    EXPECT_DOUBLE_EQ(g_Section.CurBarY[2], -5.0);
     EXPECT_DOUBLE_EQ(g_Mat.PrestressForce, 200000.0);
     EXPECT_NE(report.find("Strand Type                                            =    PCI 270\n"), std::string::npos);
     EXPECT_NE(report.find("Yield Stress, fpu                                      =       270. ksi     \n"),
@@ -457,12 +457,12 @@ TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
     si.i_SecStrandType = 1;
     si.SecStrandFpu = 270000.0;
     Capture_Channel(g_Files.report, [] { Setup_Strand_Properties(); });
-    EXPECT_NEAR(g_Sect.CurRebarFy, 270000.0 * 6.89475729, 1e-6);
+    EXPECT_NEAR(g_Section.CurRebarFy, 270000.0 * 6.89475729, 1e-6);
     si.i_SecStrandType = 6;
     si.SecStrandFpu = 2500000.0;
     Capture_Channel(g_Files.report, [] { Setup_Strand_Properties(); });
-    EXPECT_EQ(g_Sect.CurRebarFy, 2500000.0);
-    EXPECT_EQ(g_Sect.i_SteelModel, 10);
+    EXPECT_EQ(g_Section.CurRebarFy, 2500000.0);
+    EXPECT_EQ(g_Section.i_SteelModel, 10);
 }
 
 // Square prestressed pile: concrete 140 in2 net, strands 1.224 in2 (8 x
@@ -473,13 +473,13 @@ TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
 // kips, cracking = Ac Ec eps_t + (eps_t + eps_s) As Es with eps_t from
 // fr = 4 sqrt(6000) psi.
 void Set_Prestressed_Pile() {
-    g_Sect.i_SectionType = SectionTypes::SquarePile;
-    g_Sect.i_SectionKind = 8;
-    g_Sect.CurFc = 6.0;
-    g_Sect.CurRebarE = 28000.0;
-    g_Sect.CurRebarFy = 270.0;
-    g_Sect.i_SteelModel = 5;
-    int32_t model = kConcreteLaw;
+    g_Section.i_SectionType = SectionTypes::SquarePile;
+    g_Section.i_SectionKind = 8;
+    g_Section.CurFc = 6.0;
+    g_Section.CurRebarE = 28000.0;
+    g_Section.CurRebarFy = 270.0;
+    g_Section.i_SteelModel = 5;
+    int32_t model = ConcreteModels::ConcreteLaw;
     Set_Concrete_Constants(model);
     g_Mat.PrestressForce = 200000.0;
     g_Mat.PrestressLossFraction = 0.2;
@@ -498,8 +498,8 @@ TEST_F(SectionTest, PrestressStrainsAndCapacities) {
     EXPECT_NEAR(g_Prestress.ConcretePrestrain, 160.0 / (140.0 * ec), 1e-15);
     EXPECT_NEAR(g_Prestress.ConcretePrestrain, 2.58846e-4, 1e-9);
     EXPECT_NEAR(g_Prestress.StrandPrestrain, -4.66853e-3, 1e-8);
-    EXPECT_NEAR(g_Mat.NomAxialCompCap, 623.4031, 1e-4);
-    EXPECT_NEAR(g_Mat.NomAxialTensCap, -330.48, 1e-9);
+    EXPECT_NEAR(g_Section.NomAxialCompCap, 623.4031, 1e-4);
+    EXPECT_NEAR(g_Section.NomAxialTensCap, -330.48, 1e-9);
     const double eps_t = g_Mat.ConcEpsCrack;
     EXPECT_NEAR(g_Mat.CrackingLoad, 140.0 * ec * eps_t + (eps_t - 160.0 / (1.224 * 28000.0)) * 1.224 * 28000.0, 1e-9);
     EXPECT_DOUBLE_EQ(g_Prestress.PrestressSteelArea, 1.224);
