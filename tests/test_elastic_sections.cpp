@@ -16,7 +16,7 @@
 #include "section/slice_grid.h"
 #include "section/section_tables.h"
 #include "tests/harness.h"
-#include "tests/section_fixture.h"
+#include "tests/section_analysis_fixture.h"
 
 namespace torvi {
 namespace {

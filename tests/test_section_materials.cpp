@@ -18,7 +18,7 @@
 #include "section/slice_grid.h"
 #include "section/stress_laws.h"
 #include "tests/harness.h"
-#include "tests/section_fixture.h"
+#include "tests/section_analysis_fixture.h"
 
 namespace torvi {
 namespace {
