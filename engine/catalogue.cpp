@@ -54,11 +54,31 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"INP099", {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
                 "{}", "", ""}},
 
+
     // ---- Pile solution ----
 
     // ---- Soil and rock p-y models ----
 
     // ---- Section analysis ----
+    // Bar and strand layouts: written to the report only, code stored directly.
+    {"RUN039/circle", {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile diameter.", "Solution: Correct the pile geometry data.", ""}},
+    {"RUN039/width", {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile width.", "Solution: Correct the pile geometry data.", ""}},
+    {"RUN039/depth", {"**** Runtime Error No. 39 ****", "", "Problem:  Input value for rebar diameter is greater than pile depth.", "Solution: Correct the pile geometry data.", ""}},
+    {"RUN040/circle", {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile diameter is less than zero.", "Solution: Correct the pile geometry data.", ""}},
+    {"RUN040/width", {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile width is less than zero.", "Solution: Correct the pile geometry data.", ""}},
+    {"RUN040/depth", {"**** Runtime Error No. 40 ****", "", "Problem:  Input pile depth is less than zero.", "Solution: Correct the pile geometry data.", ""}},
+    {"RUN041", {"**** Runtime Error No. 41 ****", "", "Problem:  Clear cover over rebar is less than zero.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN042", {"**** Runtime Error No. 42 ****", "", "Problem:  Number of bar bundles is less than zero or greater than 300.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN043", {"**** Runtime Error No. 43 ****", "", "Problem:  Number of bars per bundle is less than zero or greater than 3.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN044/circle", {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed diameter of rebar circle is less than or equal to zero.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN044/width", {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed width of rebar layout is less than or equal to zero.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN044/depth", {"**** RUNTIME ERROR NO. 44 ****", "", "Problem:  Computed depth of rebar layout is less than or equal to zero.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN055/bars", {"**** Runtime Error No. 55 ****", "", "Problem:  Number of bars of the layout (bundles times bars per bundle) is greater than 300.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN055/strands", {"**** Runtime Error No. 55 ****", "", "Problem:  Number of strands is less than zero or greater than 300.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN056", {"**** Runtime Error No. 56 ****", "", "Problem:  Number of bar bundles differs from the number of bar positions on the perimeter of the rectangular layout.", "Solution: Correct the number of bundles or the bar positions along the width and the depth.", ""}},
+    {"RUN057", {"**** Runtime Error No. 57 ****", "", "Problem:  Strand pattern 2 cannot place 2 or 3 strands on the sides of a square.", "Solution: Use strand pattern 1 or the circular pattern for fewer than 4 strands.", ""}},
+    {"RUN058", {"**** Runtime Error No. 58 ****", "", "Problem:  Computed half-side of the square of strands is less than or equal to zero.", "Solution: Correct pile geometry data.", ""}},
+    {"RUN059", {"**** Runtime Error No. 59 ****", "", "Problem:  Number of bars is not a multiple of the number of bars per bundle.", "Solution: Correct the rebar data.", ""}},
 
     // ---- Report writers ----
 
