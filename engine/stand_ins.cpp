@@ -13,8 +13,6 @@
 namespace torvi {
 
 void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
-void Convert_Input_Units_English() { Stop_Feature_Not_Available("The conversion of input units"); }
-void Convert_Input_Units_SI() { Stop_Feature_Not_Available("The conversion of input units"); }
 void Echo_Input_Data() { Stop_Feature_Not_Available("The input echo"); }
 void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
 void Setup_Section_Properties() { Stop_Feature_Not_Available("The section analysis"); }

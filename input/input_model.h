@@ -356,7 +356,7 @@ struct SectionRecord {
     double SecCoreFy = 0.0;               // yield stress of the core steel
     double SecCoreE = 0.0;                // elastic modulus of the core steel
     double SecBarFy = 0.0;                // yield stress of the longitudinal bars
-    double SecBarE = 0.0;                 // elastic modulus of the longitudinal bars, or of the strands (strand table: ksi for US, kPa for SI)
+    double SecBarE = 0.0;                 // elastic modulus of the longitudinal bars or of the strands (psi | kPa)
     double SecLayoutBarDiameter = 0.0;    // bar diameter of the circle and rectangular layouts
     double SecLayoutBarArea = 0.0;        // area of one bar of those layouts
     double SecCover = 0.0;                // concrete cover to the edge of the longitudinal bars
@@ -365,7 +365,7 @@ struct SectionRecord {
     double SecTransBarFy = 0.0;           // yield stress of the transverse bars
     std::array<double, kNumHardeningValues + 1> SecHardening{};  // 1: ultimate/yield stress ratio, 2: strain at onset of hardening, 3: ultimate strain
     double SecTransBarSpacing = 0.0;      // spacing of the transverse bars
-    double SecStrandFpu = 0.0;            // ultimate strength of the strand type (psi; kPa for SI type 6)
+    double SecStrandFpu = 0.0;            // ultimate strength of the strand type (psi | kPa)
     double SecStrandDiameter = 0.0;       // diameter of strand 1 of auto-positioned strands
     double SecStrandArea = 0.0;           // area of strand 1 of auto-positioned strands
     double SecStrandCover = 0.0;          // concrete cover over auto-positioned strands
@@ -410,7 +410,7 @@ struct SectionRecord {
     int32_t i_SecShape = 0;               // shape code 1..9 of an elastic or elastic-plastic section
     int32_t i_SecCoreKind = 0;            // core of type 3: 0 pipe, 1 H strong, 2 H weak, 3 AISC strong, 4 AISC weak axis
     int32_t i_SecNumBars = 0;             // number of longitudinal bars
-    int32_t i_SecLayoutExtra = 0;         // last integer of the circle and rectangular layout lines (the layout's bar count)
+    int32_t i_SecLayoutExtra = 0;         // last integer of the circle and rectangular layout lines (stored only)
     int32_t i_SecBarsPerBundle = 0;       // bars per bundle, 1..3
     int32_t i_SecBarsAlongWidth = 0;      // bar positions along the width (rectangular layout)
     int32_t i_SecBarsAlongDepth = 0;      // bar positions along the depth (rectangular layout)
@@ -474,8 +474,11 @@ struct SectionsData {
 // Types 0..4 have one fpu and one modulus per type; type 5 has one modulus and
 // fpu by size; type 6 has every value by size and unit system.  fpu in psi
 // for types 0..5; modulus in ksi (US) or kPa (SI); diameters and areas of
-// types 0..5 in inches and square inches (converted for SI input by the
-// reader); type 6 SI values in kPa, m and m2.
+// types 0..5 in inches and square inches; type 6 SI values in kPa, m and m2.
+// The strand reader (Set_Strand_Properties) stores every strength and modulus
+// in the run's stress unit, psi (US) or kPa (SI), like those of the bars, and
+// converts diameters and areas to metres for SI input.  The SI moduli are the
+// US ones times 6894.757293 kPa per ksi (to 0.1 kPa or better).
 struct StrandTable {
     std::array<int32_t, kNumStrandTypes> i_LargestSize;  // largest valid size code of each type
     std::array<double, 5> TypeFpu;                       // fpu of types 0..4 (psi)
@@ -502,7 +505,7 @@ inline constexpr StrandTable kStrandTable{
     // TypeE_US, types 0..5
     {28000.0, 28000.0, 28000.0, 29000.0, 29000.0, 29000.0},
     // TypeE_SI, types 0..5
-    {193053204.0, 193053204.0, 193053204.0, 199947761.3, 199947761.3, 199947761.3},
+    {193053204.0, 193053204.0, 193053204.0, 199947961.5, 199947961.5, 199947961.5},
     // Diameter[type][size]
     {{
         {0.34, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.6, 0.0},

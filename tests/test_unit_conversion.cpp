@@ -1,0 +1,192 @@
+// One-time conversion of US customary input to internal units (ft -> in,
+// psf -> psi, pcf -> pci), the SI path that converts nothing, and a US and an
+// SI version of the same pile reading to the same internal values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "input/reader.h"
+#include "tests/section_fixture.h"
+
+namespace torvi {
+namespace {
+
+using test::SectionReaderTest;
+
+// A soft clay layer 0..10 ft and a weak rock layer 10..20 ft, and one value
+// in every other converted table.
+void Fill_US_Model() {
+    Reset_Input_Model();
+    InputModel& m = g_Input;
+    m.Options.IUNITS = 1;
+    SoilProfileData& s = m.SoilProfile;
+    s.i_Number_of_Layers = 2;
+    s.i_SoilLayer_py_Type[1] = 1;   // SoftClay
+    s.i_SoilLayer_py_Type[2] = 10;  // WeakRock
+    s.XLayerTop[1] = 0.0;
+    s.XLayerBottom[1] = 10.0;
+    s.XLayerTop[2] = 10.0;
+    s.XLayerBottom[2] = 20.0;
+    const double depth[] = {0.0, 10.0, 10.0, 20.0};
+    for (int p = 1; p <= 4; ++p) {
+        s.StrengthDepth[p] = depth[p - 1];
+        s.GammaDepth[p] = depth[p - 1];
+        s.StrengthC[p] = 1440.0;
+        s.GammaEff[p] = 120.0;
+    }
+    s.StrengthSr[80] = 288.0;
+    s.GroundSurfaceDepth = 2.0;
+    s.kTop[1] = 100.0;
+    s.UserPY_p[80][0] = 3.0;
+    s.UserPY_p[80][1] = 50.0;
+    m.SoilMovements.SoilMoveDepth[1][0] = 5.0;
+    m.SoilMovements.SoilMoveDepth[100][100] = 1.0;
+    m.PYOutputDepths.i_NumPYOutputDepths = 2;
+    m.PYOutputDepths.SpecifiedPYDepth[1].Depth = 5.0;
+    m.PYOutputDepths.SpecifiedPYDepth[2].Depth = 6.0;
+    m.PYOutputDepths.SpecifiedPYDepth[3].Depth = 7.0;
+    m.PYModifiers.PMultDepth[80] = 2.0;
+    m.DistLoads.DistLoadDepth[1][0] = 24.0;
+    m.Sections.PileLength = 40.0;
+    m.Sections.PilePropX[40] = 3.0;
+    m.Sections.SectionData[20].SecLength = 1.0;
+    m.Sections.SectionData[20].SecTopDepth = 2.0;
+    m.Sections.SectionData[20].SecBottomDepth = 3.0;
+    m.Sections.SectionData[1].SecDiameter = 24.0;
+}
+
+TEST(UnitConversion, USCustomaryInputBecomesPoundsAndInches) {
+    Fill_US_Model();
+    Convert_Input_Units_English();
+    const InputModel& m = g_Input;
+    const SoilProfileData& s = m.SoilProfile;
+    EXPECT_TRUE(m.Reader.b_UnitsConverted);
+    EXPECT_DOUBLE_EQ(s.XLayerBottom[1], 120.0);
+    EXPECT_DOUBLE_EQ(s.XLayerTop[2], 120.0);
+    EXPECT_DOUBLE_EQ(s.StrengthDepth[2], 120.0);
+    EXPECT_DOUBLE_EQ(s.GammaDepth[4], 240.0);
+    EXPECT_DOUBLE_EQ(s.StrengthC[1], 10.0);     // 1440 psf = 10 psi
+    EXPECT_DOUBLE_EQ(s.StrengthC[2], 10.0);
+    EXPECT_DOUBLE_EQ(s.StrengthC[3], 1440.0);   // rock strength is given in psi
+    EXPECT_DOUBLE_EQ(s.StrengthC[4], 1440.0);
+    EXPECT_DOUBLE_EQ(s.GammaEff[1], 120.0 / 1728.0);
+    EXPECT_DOUBLE_EQ(s.StrengthSr[80], 2.0);
+    EXPECT_DOUBLE_EQ(s.GroundSurfaceDepth, 24.0);
+    EXPECT_DOUBLE_EQ(s.UserPY_p[80][0], 36.0);
+    EXPECT_DOUBLE_EQ(s.UserPY_p[80][1], 50.0);  // a resistance, not a depth
+    EXPECT_DOUBLE_EQ(s.kTop[1], 100.0);
+    EXPECT_DOUBLE_EQ(m.SoilMovements.SoilMoveDepth[1][0], 60.0);
+    EXPECT_DOUBLE_EQ(m.SoilMovements.SoilMoveDepth[100][100], 12.0);
+    EXPECT_DOUBLE_EQ(m.PYOutputDepths.SpecifiedPYDepth[2].Depth, 72.0);
+    EXPECT_DOUBLE_EQ(m.PYOutputDepths.SpecifiedPYDepth[3].Depth, 7.0);  // beyond the count
+    EXPECT_DOUBLE_EQ(m.PYModifiers.PMultDepth[80], 24.0);
+    EXPECT_DOUBLE_EQ(m.DistLoads.DistLoadDepth[1][0], 24.0);  // converted when read
+    EXPECT_DOUBLE_EQ(m.Sections.PileLength, 480.0);
+    EXPECT_DOUBLE_EQ(m.Sections.PilePropX[40], 36.0);
+    EXPECT_DOUBLE_EQ(m.Sections.SectionData[20].SecLength, 12.0);
+    EXPECT_DOUBLE_EQ(m.Sections.SectionData[20].SecTopDepth, 24.0);
+    EXPECT_DOUBLE_EQ(m.Sections.SectionData[20].SecBottomDepth, 36.0);
+    EXPECT_DOUBLE_EQ(m.Sections.SectionData[1].SecDiameter, 24.0);  // section dimensions are in inches
+
+    // A second call in the same run changes nothing.
+    Convert_Input_Units_English();
+    EXPECT_DOUBLE_EQ(s.XLayerBottom[1], 120.0);
+    EXPECT_DOUBLE_EQ(s.StrengthC[1], 10.0);
+    EXPECT_DOUBLE_EQ(s.StrengthC[3], 1440.0);
+    Reset_Input_Model();
+}
+
+TEST(UnitConversion, SIAndOtherUnitsAreLeftAsTheyAre) {
+    for (int32_t iunits : {2, 3}) {
+        SCOPED_TRACE(iunits);
+        Fill_US_Model();
+        g_Input.Options.IUNITS = iunits;
+        g_Input.Reader.b_UnitsConverted = iunits == 2;  // as the entry point leaves it
+        Convert_Input_Units_SI();
+        EXPECT_TRUE(g_Input.Reader.b_UnitsConverted);
+        g_Input.Reader.b_UnitsConverted = false;
+        Convert_Input_Units_English();  // converts only US customary input
+        EXPECT_TRUE(g_Input.Reader.b_UnitsConverted);
+        EXPECT_DOUBLE_EQ(g_Input.SoilProfile.XLayerBottom[1], 10.0);
+        EXPECT_DOUBLE_EQ(g_Input.SoilProfile.StrengthC[1], 1440.0);
+        EXPECT_DOUBLE_EQ(g_Input.SoilProfile.GammaEff[1], 120.0);
+        EXPECT_DOUBLE_EQ(g_Input.Sections.PileLength, 40.0);
+    }
+    Reset_Input_Model();
+}
+
+// The same pile in both unit systems: a steel pipe 24 x 0.5 in, 40 ft; a
+// round prestressed section with eight 1/2 in 270 ksi strands; a square
+// section with four 3/4 in smooth 145 ksi bars.  SI values were converted by
+// hand: 1 in = 25.4 mm, 1 ft = 0.3048 m, 1 psi = 6.894757293168 kPa.
+const char* kUSPile =
+    "3\n"
+    "1\n4\n40\n0\n24\n0.5\n36000\n29000000\n"
+    "2\n5\n40\n0\n24\n6000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+    "Autoposition strands\n1\n3\n8\n200000\n0.2\n3\n0\nAdjust Softening of Moment Curvature\n"
+    "3\n7\n20\n0\n14\n0\n6000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+    "Autoposition strands\n3\n0\n4\n100000\n0.2\n2\n1\nAdjust Softening of Moment Curvature\n";
+const char* kSIPile =
+    "3\n"
+    "1\n4\n12.192\n0\n609.6\n12.7\n248211.262554\n199947961.50188\n"
+    "2\n5\n12.192\n0\n609.6\n41368.543759\n19.05\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n"
+    "Autoposition strands\n1\n3\n8\n889.644\n0.2\n76.2\n0\nAdjust Softening of Moment Curvature\n"
+    "3\n7\n6.096\n0\n355.6\n0\n41368.543759\n19.05\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n"
+    "Autoposition strands\n3\n0\n4\n444.822\n0.2\n50.8\n1\nAdjust Softening of Moment Curvature\n";
+
+TEST_F(SectionReaderTest, AUSAndAnSIPileReadToTheSameInternalValues) {
+    Read(kUSPile, 1);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << report;
+    Convert_Input_Units_English();
+    const auto us = std::make_unique<SectionsData>(g_Input.Sections);
+    Read(kSIPile, 2);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << report;
+    g_Input.Reader.b_UnitsConverted = true;
+    Convert_Input_Units_SI();
+    const SectionsData& si = g_Input.Sections;
+
+    const double m = 0.0254, kpa = 6.894757293168361;
+    auto same = [](double us_value, double factor, double si_v, const char* what) {
+        EXPECT_NEAR(us_value * factor, si_v, 1e-8 * std::fabs(si_v) + 1e-15) << what;
+    };
+    same(us->PileLength, m, si.PileLength, "pile length");
+    for (int p = 1; p <= 6; ++p) {
+        SCOPED_TRACE(p);
+        same(us->PilePropX[p], m, si.PilePropX[p], "depth");
+        same(us->PilePropWidth[p], m, si.PilePropWidth[p], "width");
+    }
+    same(us->PilePropI[1], m * m * m * m, si.PilePropI[1], "pipe inertia");
+    same(us->PilePropA[2], m * m, si.PilePropA[2], "pipe area");
+    same(us->PilePropE[1], kpa, si.PilePropE[1], "pipe modulus");
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        const SectionRecord& a = us->SectionData[s];
+        const SectionRecord& b = si.SectionData[s];
+        same(a.SecLength, m, b.SecLength, "section length");
+        same(a.SecDiameter, m, b.SecDiameter, "diameter");
+        same(a.SecSteelFy, kpa, b.SecSteelFy, "steel yield stress");
+        same(a.SecFc, kpa, b.SecFc, "f'c");
+        same(a.SecAggregateSize, m, b.SecAggregateSize, "aggregate");
+        same(a.SecStrandCover, m, b.SecStrandCover, "strand cover");
+        same(a.SecStrandFpu, kpa, b.SecStrandFpu, "strand fpu");
+        same(a.SecBarE, kpa, b.SecBarE, "strand modulus");
+        for (int k = 1; k <= a.i_SecNumStrands; ++k) {
+            SCOPED_TRACE(k);
+            same(a.SecBarDiameter[k], m, b.SecBarDiameter[k], "strand diameter");
+            same(a.SecBarArea[k], m * m, b.SecBarArea[k], "strand area");
+            same(a.SecBarX[k], m, b.SecBarX[k], "strand X");
+            same(a.SecBarY[k], m, b.SecBarY[k], "strand Y");
+        }
+    }
+    // The strand strengths and moduli are in psi and kPa like those of steel.
+    EXPECT_DOUBLE_EQ(us->SectionData[2].SecStrandFpu, 270000.0);
+    EXPECT_DOUBLE_EQ(us->SectionData[3].SecBarE, 29.0e6);
+    EXPECT_NEAR(si.SectionData[3].SecStrandFpu, 145000.0 * kpa, 1e-6);
+}
+
+}  // namespace
+}  // namespace torvi
