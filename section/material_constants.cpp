@@ -323,10 +323,10 @@ void Compute_Confined_Concrete() {
 void Setup_Strand_Properties() {
     SectionRecord& rec = Current_Record();
     const bool us = Us_Units();
-    g_Section.CurRebarE = rec.SecBarE;
-    if (us) g_Section.CurRebarFy = rec.SecStrandFpu / 1000.0;
-    else if (rec.i_SecStrandType != 6) g_Section.CurRebarFy = rec.SecStrandFpu * 6894.75729 / 1000.0;
-    else g_Section.CurRebarFy = rec.SecStrandFpu;
+    // The strand reader keeps fpu and the modulus in the run's stress unit
+    // (psi | kPa): ksi for the section analysis under US units.
+    g_Section.CurRebarE = us ? rec.SecBarE / 1000.0 : rec.SecBarE;
+    g_Section.CurRebarFy = us ? rec.SecStrandFpu / 1000.0 : rec.SecStrandFpu;
     g_Section.CurCover = rec.SecStrandCover;
     g_Mat.PrestressForce = rec.SecPrestressForce;
     g_Mat.PrestressLossFraction = rec.SecPrestressLoss;

@@ -427,7 +427,7 @@ TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
     SectionRecord& rec = g_Input.Sections.SectionData[1];
     rec.i_SecStrandType = 1;
     rec.SecStrandFpu = 270000.0;
-    rec.SecBarE = 28000.0;
+    rec.SecBarE = 28000000.0;
     rec.i_SecNumStrands = 2;
     rec.SecStrandArea = 0.153;
     rec.SecStrandCover = 3.0;
@@ -440,6 +440,7 @@ TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
     const std::string report = Capture_Channel(g_Files.report, [] { Setup_Strand_Properties(); });
     EXPECT_EQ(g_Section.i_SteelModel, 5);
     EXPECT_DOUBLE_EQ(g_Section.CurRebarFy, 270.0);
+    EXPECT_DOUBLE_EQ(g_Section.CurRebarE, 28000.0);
     EXPECT_EQ(g_Section.i_CurNumBars, 2);
     EXPECT_DOUBLE_EQ(g_Section.CurBarArea[2], 0.153);
     EXPECT_DOUBLE_EQ(g_Section.CurBarY[2], -5.0);
@@ -450,18 +451,15 @@ TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
         << report;
     EXPECT_NE(report.find("   2         0.500         0.153         0.000        -5.000\n"), std::string::npos);
 
-    // SI: fpu in psi becomes kPa, except the composite cable, whose table
-    // value is in kPa already.
+    // SI: the record holds kPa already (the reader converts the table's psi).
     test::Fresh_Section_State(2);
     SectionRecord& si = g_Input.Sections.SectionData[1];
-    si.i_SecStrandType = 1;
-    si.SecStrandFpu = 270000.0;
-    Capture_Channel(g_Files.report, [] { Setup_Strand_Properties(); });
-    EXPECT_NEAR(g_Section.CurRebarFy, 270000.0 * 6.89475729, 1e-6);
     si.i_SecStrandType = 6;
     si.SecStrandFpu = 2500000.0;
+    si.SecBarE = 1.67e8;
     Capture_Channel(g_Files.report, [] { Setup_Strand_Properties(); });
     EXPECT_EQ(g_Section.CurRebarFy, 2500000.0);
+    EXPECT_EQ(g_Section.CurRebarE, 1.67e8);
     EXPECT_EQ(g_Section.i_SteelModel, 10);
 }
 
