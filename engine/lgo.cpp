@@ -153,12 +153,11 @@ void Run_Bending_Properties_Only() {
         Message_Line("Start computing nonlinear bending stiffness of EI only section " + Format_Integer(s, 0));
         if (s == 1) Write_Section_Count_Lines("Axial thrust force values were determined from input values");
         Write_Section_Number_Lines(s);
-        // The section analysis may rewrite the thrust list; every section
-        // starts from the list of the input.
-        if (g_Input.Thrusts.i_AxialThrustMode < 2) {
-            g_Input.Thrusts.EIThrustList = kept.EIThrustList;
-            g_Input.Thrusts.i_NumEIThrusts = kept.i_NumEIThrusts;
-        }
+        // The section analysis keeps only the thrusts within a section's
+        // capacities and rewrites the list; every section starts again from
+        // the list of the input, fractions or thrusts alike.
+        g_Input.Thrusts.EIThrustList = kept.EIThrustList;
+        g_Input.Thrusts.i_NumEIThrusts = kept.i_NumEIThrusts;
         Setup_Section_Properties();
         if (Run_Failed()) return;
         Message_Line("Completed computing nonlinear bending stiffness of EI only section " + Format_Integer(s, 0));
