@@ -34,7 +34,7 @@ inline void Fresh_Section_State(int32_t units = 1) {
     g_Units.c_UnitEISection = us ? "kip-in^2" : "kN-m^2  ";
 }
 
-class SectionTest : public ::testing::Test {
+class SectionAnalysisTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh_Section_State(1); }
 };

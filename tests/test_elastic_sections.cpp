@@ -22,9 +22,9 @@ namespace torvi {
 namespace {
 
 using test::Capture_Channel;
-using test::SectionTest;
+using test::SectionAnalysisTest;
 
-TEST_F(SectionTest, ElasticSectionTablesAreEIAtEveryPoint) {
+TEST_F(SectionAnalysisTest, ElasticSectionTablesAreEIAtEveryPoint) {
     // E = 29,000,000 psi, I = 100 in4: EI = 2.9e9 lb-in2 = 2.9e6 kip-in2 and
     // M = 2.9e7 k in-kips at curvature 10 k.
     SectionRecord& rec = g_Input.Sections.SectionData[1];
@@ -54,7 +54,7 @@ TEST_F(SectionTest, ElasticSectionTablesAreEIAtEveryPoint) {
     EXPECT_NE(plot.find("for Sect#=1, AxLd#=2, CurvPnt#=150"), std::string::npos);
 }
 
-TEST_F(SectionTest, ElasticPlasticSectionHasAPlateauAtThePlasticMoment) {
+TEST_F(SectionAnalysisTest, ElasticPlasticSectionHasAPlateauAtThePlasticMoment) {
     // Mp = 1.0e6 in-lb, EI = 1.0e9 lb-in2: yield curvature 1e-3, step 1e-5;
     // point 100 at 0.001 with 1000 in-kips, point 150 at 0.011 with 1000.001.
     SectionRecord& rec = g_Input.Sections.SectionData[1];
@@ -79,7 +79,7 @@ TEST_F(SectionTest, ElasticPlasticSectionHasAPlateauAtThePlasticMoment) {
     for (int k = 2; k <= 150; ++k) EXPECT_GT(t.SectionMoment[1][1][k], t.SectionMoment[1][1][k - 1]) << k;
 }
 
-TEST_F(SectionTest, TaperedCircularElasticPlasticPileScalesThePlasticMomentWithDiameterCubed) {
+TEST_F(SectionAnalysisTest, TaperedCircularElasticPlasticPileScalesThePlasticMomentWithDiameterCubed) {
     // Solid circle, D 24 in at the top and 12 in at the bottom of a 120-in
     // section: at mid-length D = 18 in and Mp = Mp_top (18/24)^3.
     SectionRecord& rec = g_Input.Sections.SectionData[1];
@@ -118,7 +118,7 @@ TEST_F(SectionTest, TaperedCircularElasticPlasticPileScalesThePlasticMomentWithD
     EXPECT_NE(messages.find("Completed computing elastic-plastic stiffness of Section 1"), std::string::npos);
 }
 
-TEST_F(SectionTest, ElasticSectionWithoutStiffnessIsRuntimeError77) {
+TEST_F(SectionAnalysisTest, ElasticSectionWithoutStiffnessIsRuntimeError77) {
     // An elastic-plastic section whose shape gave no values (E = 0, Mp = 0)
     // would divide by zero in its curvature step.
     g_Input.Sections.SectionData[1].i_SecShape = 9;

@@ -23,7 +23,7 @@ namespace torvi {
 namespace {
 
 using test::Capture_Channel;
-using test::SectionTest;
+using test::SectionAnalysisTest;
 
 constexpr double kB = 10.0, kH = 20.0, kE = 29000.0;
 
@@ -56,7 +56,7 @@ double Moment_At(double phi, double thrust) {
     return g_MPhi.MPhiMoment[1][1];
 }
 
-TEST_F(SectionTest, ElasticRectangleFindsItsNeutralAxisAndMomentInClosedForm) {
+TEST_F(SectionAnalysisTest, ElasticRectangleFindsItsNeutralAxisAndMomentInClosedForm) {
     Lay_Steel_Rectangle(1.0e9);  // no yield
     const double inertia = kB * std::pow(kH, 3) / 12.0 * (1.0 - 1.0 / 10000.0);
     const double phi = 1e-4;
@@ -77,7 +77,7 @@ TEST_F(SectionTest, ElasticRectangleFindsItsNeutralAxisAndMomentInClosedForm) {
     }
 }
 
-TEST_F(SectionTest, YieldedRectangleReachesThePlasticMoment) {
+TEST_F(SectionAnalysisTest, YieldedRectangleReachesThePlasticMoment) {
     // Fy = 36 ksi: at a curvature of 200 yield curvatures only the slice at
     // mid-depth is still elastic; the slice sum of Fy |arm| A gives
     // Fy b h^2/4 = 36000 in-kips less the elastic core of that slice.
@@ -89,7 +89,7 @@ TEST_F(SectionTest, YieldedRectangleReachesThePlasticMoment) {
     EXPECT_TRUE(Steel_At_Yield_In_Last_State());
 }
 
-TEST_F(SectionTest, NoRootIsRuntimeError16NotAnAcceptedDepth) {
+TEST_F(SectionAnalysisTest, NoRootIsRuntimeError16NotAnAcceptedDepth) {
     // A thrust above the squash load has no neutral axis: the force sum is
     // flat (every slice at Fy) where the search ends, so its steps become
     // tiny while the residual stays large.
@@ -103,7 +103,7 @@ TEST_F(SectionTest, NoRootIsRuntimeError16NotAnAcceptedDepth) {
     EXPECT_EQ(g_MPhi.MPhiNADepth[1][1], 0.0);
 }
 
-TEST_F(SectionTest, MomentSumsUseTheArmAboutMidDepth) {
+TEST_F(SectionAnalysisTest, MomentSumsUseTheArmAboutMidDepth) {
     // One bar force of 10 kips two slices above mid-depth (arm 0.3 in of a
     // 20-in section sliced in 0.2-in slices) and one of -10 kips at mid-depth.
     Lay_Steel_Rectangle(36.0);

@@ -24,7 +24,7 @@ namespace torvi {
 namespace {
 
 using test::Capture_Channel;
-using test::SectionTest;
+using test::SectionAnalysisTest;
 
 constexpr double kKsiToKPa = 6894.757291;
 
@@ -44,7 +44,7 @@ void Set_Concrete_Section_US(double fc_ksi) {
     Set_Concrete_Constants(model);
 }
 
-TEST_F(SectionTest, ConcreteConstantsFollowTheAciModulusAndRupture) {
+TEST_F(SectionAnalysisTest, ConcreteConstantsFollowTheAciModulusAndRupture) {
     Set_Concrete_Section_US(4.0);
     EXPECT_NEAR(g_Mat.ConcEc, kEc4, 1e-9);
     EXPECT_NEAR(g_Mat.ConcFr, kFr4, 1e-12);
@@ -82,7 +82,7 @@ struct StrainStress {
     double stress;
 };
 
-TEST_F(SectionTest, OrdinaryConcreteLawAtChosenStrains) {
+TEST_F(SectionAnalysisTest, OrdinaryConcreteLawAtChosenStrains) {
     Set_Concrete_Section_US(4.0);
     g_Slices.SectionDepth = 36.0;
     g_MPhi.MPhiCurvature[1][1] = 0.0;  // extreme fibre at zero strain: not cracked at the start
@@ -155,7 +155,7 @@ void Set_Confined_Shaft(int32_t confine_type) {
     for (int k = 1; k <= 12; ++k) g_Section.CurBarArea[k] = 1.0;
 }
 
-TEST_F(SectionTest, ConfinedConcreteFollowsMander) {
+TEST_F(SectionAnalysisTest, ConfinedConcreteFollowsMander) {
     Set_Confined_Shaft(1);
     const std::string report = Capture_Channel(g_Files.report, [] { Compute_Confined_Concrete(); });
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
@@ -191,7 +191,7 @@ TEST_F(SectionTest, ConfinedConcreteFollowsMander) {
     EXPECT_NEAR(g_SliceStates.SliceStressConfined[4], -0.20924806593101453, 1e-9);
 }
 
-TEST_F(SectionTest, ConfinementThatCannotBeComputedIsRuntimeError76) {
+TEST_F(SectionAnalysisTest, ConfinementThatCannotBeComputedIsRuntimeError76) {
     // A rectangular section with hoops but no leg counts.
     SectionRecord& rec = g_Input.Sections.SectionData[1];
     rec.i_SecType = 0;
@@ -217,7 +217,7 @@ TEST_F(SectionTest, ConfinementThatCannotBeComputedIsRuntimeError76) {
     EXPECT_EQ(g_Run.i_ErrorStatus, 276);
 }
 
-TEST_F(SectionTest, ReinforcingBarLaws) {
+TEST_F(SectionAnalysisTest, ReinforcingBarLaws) {
     g_Section.CurRebarE = 29000.0;
     g_Section.CurRebarFy = 60.0;
     g_Section.i_SteelModel = SteelModels::ReinforcingBars;
@@ -254,7 +254,7 @@ struct StrandCase {
     double ksi;
 };
 
-TEST_F(SectionTest, StrandAndHighStrengthBarCurves) {
+TEST_F(SectionAnalysisTest, StrandAndHighStrengthBarCurves) {
     const StrandCase cases[] = {
         {5, 0, 0.0086, 245.1},                   // PCI 270: linear 28500 e at the band edge
         {5, 0, 0.0086001, 245.00156240234983},   // just beyond: 270 - 0.04/(e - 0.007)
@@ -295,7 +295,7 @@ TEST_F(SectionTest, StrandAndHighStrengthBarCurves) {
     EXPECT_NEAR(Reinforcement_Stress_At(0.006, &at_yield), 145.0 * kKsiToKPa, 1e-6);
 }
 
-TEST_F(SectionTest, YieldOfTheStateCountsOnlySlicesThatCarrySteel) {
+TEST_F(SectionAnalysisTest, YieldOfTheStateCountsOnlySlicesThatCarrySteel) {
     g_Section.CurRebarE = 29000.0;
     g_Section.CurRebarFy = 60.0;
     g_Section.i_SteelModel = SteelModels::ReinforcingBars;
@@ -325,7 +325,7 @@ TEST_F(SectionTest, YieldOfTheStateCountsOnlySlicesThatCarrySteel) {
     EXPECT_EQ(g_SliceStates.SliceStressCasing[1], 36.0);
 }
 
-TEST_F(SectionTest, ConcreteInsideACoreIsCrushedPastItsParabola) {
+TEST_F(SectionAnalysisTest, ConcreteInsideACoreIsCrushedPastItsParabola) {
     Set_Concrete_Section_US(4.0);
     g_Section.i_CoreConcreteModel = ConcreteModels::ConcreteLaw;
     g_SliceStates.SliceStrain.fill(0.0);
@@ -349,7 +349,7 @@ struct CapacityCase {
 
 // Closed forms: A_pipe = pi/4 (D^2 - (D - 2t)^2); concrete 0.85 f'c on the
 // net concrete plus fy on the bars; casing Fy on the ring.
-TEST_F(SectionTest, NominalAxialCapacitiesByClosedForm) {
+TEST_F(SectionAnalysisTest, NominalAxialCapacitiesByClosedForm) {
     const double pipe = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);          // 36.9137 in2
     const double ring36 = kPi / 4.0 * (36.0 * 36.0 - 35.0 * 35.0);        // 55.7633 in2
     const double circle36 = kPi / 4.0 * 36.0 * 36.0;                     // 1017.876 in2
@@ -391,7 +391,7 @@ TEST_F(SectionTest, NominalAxialCapacitiesByClosedForm) {
     }
 }
 
-TEST_F(SectionTest, CapacityAndCrackingReportLines) {
+TEST_F(SectionAnalysisTest, CapacityAndCrackingReportLines) {
     // 12 x 10 in pile, f'c 4 ksi, four bars of 0.79 in2: Pn = 0.85 * 4 *
     // (120 - 3.16) + 60 * 3.16 = 586.856 kips; cracking load (29000 * 3.16 +
     // Ec * 116.84) * eps_cr = -59.1674 kips.
@@ -423,7 +423,7 @@ TEST_F(SectionTest, CapacityAndCrackingReportLines) {
               "\n");
 }
 
-TEST_F(SectionTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
+TEST_F(SectionAnalysisTest, StrandPropertiesSetTheModelAndStrengthInSectionUnits) {
     SectionRecord& rec = g_Input.Sections.SectionData[1];
     rec.i_SecStrandType = 1;
     rec.SecStrandFpu = 270000.0;
@@ -489,7 +489,7 @@ void Set_Prestressed_Pile() {
     g_Slices.SliceAreaRebar[90] = 0.612;
 }
 
-TEST_F(SectionTest, PrestressStrainsAndCapacities) {
+TEST_F(SectionAnalysisTest, PrestressStrainsAndCapacities) {
     Set_Prestressed_Pile();
     const std::string report = Capture_Channel(g_Files.report, [] { Calc_Bending_Strains_Due_To_Prestressing(); });
     const double ec = 57.0 * std::sqrt(6000.0);
@@ -513,7 +513,7 @@ TEST_F(SectionTest, PrestressStrainsAndCapacities) {
     EXPECT_NEAR(g_Prestress.ConcretePrestrain, 2.58846e-4, 1e-9);
 }
 
-TEST_F(SectionTest, PrestressWithoutConcreteOrStrandAreaIsARuntimeError) {
+TEST_F(SectionAnalysisTest, PrestressWithoutConcreteOrStrandAreaIsARuntimeError) {
     Set_Prestressed_Pile();
     g_Slices.SliceAreaRebar.fill(0.0);
     std::string report = Capture_Channel(g_Files.report, [] { Calc_Bending_Strains_Due_To_Prestressing(); });
