@@ -27,6 +27,7 @@
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
 #include "section/section_setup.h"
+#include "section/section_state.h"
 #include "soil/layering.h"
 
 namespace torvi {
@@ -46,6 +47,7 @@ void Reset_All_State() {
     Reset_Input_Model();
     Reset_Node_State();
     Reset_Item_Reader();
+    Reset_Section_State();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime
