@@ -28,6 +28,7 @@
 #include "report/unit_labels.h"
 #include "section/section_setup.h"
 #include "soil/layering.h"
+#include "soil/py_frame.h"
 
 namespace torvi {
 
@@ -46,6 +47,7 @@ void Reset_All_State() {
     Reset_Input_Model();
     Reset_Node_State();
     Reset_Item_Reader();
+    Reset_Soil_State();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime
