@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/pile_solution.h"
@@ -100,7 +101,7 @@ TEST_F(SoftClay, SecantModuliMatchHandCalculations) {
         if (t.units == 1) US_Profile(t.model, t.J);
         else SI_Profile(t.model, t.J);
         g_Input.Options.b_CyclicLoading = t.cyclic;
-        g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = t.slope_deg * M_PI / 180.0;
+        g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = t.slope_deg * std::numbers::pi / 180.0;
         if (t.pm != 1 || t.ym != 1) Multipliers(t.pm, t.ym, 1000.0);
         const double es = Modulus(t.model, t.z, t.Y);
         EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
@@ -172,7 +173,7 @@ TEST_F(SoftClay, ModulusThatIsNotANumberIsRuntimeError34) {
 
 TEST_F(SoftClay, SlopeOf45DegreesOrMoreIsInputError44) {
     US_Profile(kSoftClay);
-    g_Input.BatterSlope.EffectiveSlopeAngle = M_PI / 4.0;
+    g_Input.BatterSlope.EffectiveSlopeAngle = std::numbers::pi / 4.0;
     Modulus(kSoftClay, 120.0, 0.6);
     EXPECT_EQ(g_Run.i_ErrorStatus, 144);
     EXPECT_NE(Report().find("          is 45.000 degrees."), std::string::npos) << Report();
@@ -249,7 +250,7 @@ TEST_F(SoftClay, PrintedCyclicCurveOnASlopeShowsBothDirections) {
     US_Profile(kSoftClay);
     g_Input.Options.b_CyclicLoading = true;
     g_Input.Options.NumCycles = 100.0;
-    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = 20.0 * M_PI / 180.0;
+    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = 20.0 * std::numbers::pi / 180.0;
     Print_Depth(1, 120.0);
     Range(1, 1);
     g_PY.i_Num_py_Directions = 2;
