@@ -29,6 +29,7 @@
 #include "section/section_setup.h"
 #include "section/section_state.h"
 #include "soil/layering.h"
+#include "soil/py_frame.h"
 
 namespace torvi {
 
@@ -48,6 +49,7 @@ void Reset_All_State() {
     Reset_Node_State();
     Reset_Item_Reader();
     Reset_Section_State();
+    Reset_Soil_State();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime
