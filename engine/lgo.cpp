@@ -30,6 +30,7 @@
 #include "section/section_setup.h"
 #include "section/section_state.h"
 #include "soil/layering.h"
+#include "soil/py_frame.h"
 
 namespace torvi {
 
@@ -50,6 +51,7 @@ void Reset_All_State() {
     Reset_Item_Reader();
     Reset_Section_State();
     Reset_Section_Analysis();
+    Reset_Soil_State();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

@@ -8,6 +8,7 @@ namespace torvi {
 
 constexpr int kMaxIncrements = 500;
 constexpr int kNodeSlots = 505;  // nodes 1..501 and the image slots beyond the tip
+constexpr int kLayerMapSlots = 80;  // slots of the layer-to-node maps
 
 // Node arrays of the current solution, 1-based by node number from the head.
 struct NodeState {
@@ -15,6 +16,11 @@ struct NodeState {
     double PileIncrement = 0.0;    // node spacing h (in or m)
     double SavedPileLength = 0.0;  // pile length of the run, restored per load case
     std::array<double, kNodeSlots + 1> XNode{}, ZNode{}, YNode{}, EsNode{}, EINode{}, NodalLoad{};
+    std::array<double, kNodeSlots + 1> SoilMovementAtNode{};  // lateral soil movement at the node (in | m)
+    // First and last node of soil layer k; 0 in i_TopNodeInLayer: the layer
+    // holds no node.
+    std::array<int32_t, kLayerMapSlots + 1> i_TopNodeInLayer{}, i_BottomNodeInLayer{};
+    int32_t i_CaseForDistLoad = 0;  // distributed-load profile of the current case (0: all cases)
 };
 
 extern NodeState g_Nodes;

@@ -7,16 +7,15 @@
 #include "engine/run_state.h"
 #include "input/reader.h"
 #include "report/echo.h"
-#include "section/section_setup.h"
-#include "soil/layering.h"
+#include "section/moment_curvature.h"
+#include "section/section_builders.h"
+#include "soil/py_criteria.h"
 
 namespace torvi {
 
 void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
 void Echo_Input_Data() { Stop_Feature_Not_Available("The input echo"); }
 void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
-void Setup_Section_Properties() { Stop_Feature_Not_Available("The section analysis"); }
-void Compute_Layering_Corrections() { Stop_Feature_Not_Available("The layering correction"); }
 void Generate_Nodes() { Stop_Feature_Not_Available("The division of the pile into nodes"); }
 void Assign_Nodes_To_Sections() { Stop_Feature_Not_Available("The assignment of nodes to sections"); }
 void Run_Load_Case_Loop() {
@@ -27,6 +26,31 @@ void Compute_Pile_Head_Stiffness_Matrix() { Stop_Feature_Not_Available("The pile
 void Print_Pile_Head_Stiffness_Matrix() {}
 void Run_Pushover_Analysis() { Stop_Feature_Not_Available("The pushover analysis"); }
 void Pile_Buckling_Analysis() { Stop_Feature_Not_Available("The buckling analysis"); }
+
+// Section analysis: the property report writes nothing yet; the parts not
+// built end the run.
+void Write_Section_Property_Report() {}
+void Write_Rebar_Table() {}
+void Compute_Equivalent_Elastoplastic_Curve(int32_t) {
+    Stop_Feature_Not_Available("The equivalent elastoplastic moment-curvature curve");
+}
+void Build_Input_MEI_Curves() { Stop_Feature_Not_Available("The input M-EI curves"); }
+
+// p-y criteria not built yet: a layer of such a model ends the run rather
+// than leaving its nodes with a modulus that no soil property produced.
+void Compute_PY_Stiff_Clay_Free_Water(int32_t) { Stop_Feature_Not_Available("The p-y criterion StfClyBW"); }
+void Compute_PY_Stiff_Clay_No_Water(int32_t) { Stop_Feature_Not_Available("The p-y criterion StfClyAW"); }
+void Compute_PY_Stiff_Clay_No_Water_K(int32_t) { Stop_Feature_Not_Available("The p-y criterion StfClyAK"); }
+void Compute_PY_Reese_Sand(int32_t) { Stop_Feature_Not_Available("The p-y criterion Sand"); }
+void Compute_PY_API_Sand(int32_t) { Stop_Feature_Not_Available("The p-y criterion API Sand"); }
+void Compute_PY_Liquefied_Sand(int32_t) { Stop_Feature_Not_Available("The p-y criterion Liq Sand"); }
+void Compute_PY_Hybrid_Liquefied_Sand(int32_t) { Stop_Feature_Not_Available("The p-y criterion HyLiqSnd"); }
+void Compute_PY_Weak_Rock(int32_t) { Stop_Feature_Not_Available("The p-y criterion WeakRock"); }
+void Compute_PY_Piedmont(int32_t) { Stop_Feature_Not_Available("The p-y criterion Piedmont"); }
+void Compute_PY_Massive_Rock(int32_t) { Stop_Feature_Not_Available("The p-y criterion MassRock"); }
+void Compute_PY_Loess(int32_t) { Stop_Feature_Not_Available("The p-y criterion KS Loess"); }
+void Compute_PY_Cemented_Silt(int32_t) { Stop_Feature_Not_Available("The p-y criterion Cem Silt"); }
+void Compute_PY_User_Input(int32_t) { Stop_Feature_Not_Available("The p-y criterion User p-y"); }
 
 NodeState g_Nodes;
 void Reset_Node_State() { g_Nodes = NodeState{}; }

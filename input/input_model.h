@@ -319,6 +319,11 @@ struct LRFDData {
     std::array<double, kMaxLRFDCases + 1> ResistFactorMoment{};  // resistance factor for moment (0 or less read as 0.75)
     std::array<double, kMaxLRFDCases + 1> ResistFactorShear{};   // resistance factor for shear (0 or less read as 0.75)
     std::array<std::string, kMaxLRFDCases + 1> LRFD_CaseName{};  // name of combination j
+
+    // Axial thrusts of the moment-curvature curves of an LRFD run, built from
+    // the factored loads by the input echo.
+    std::array<double, kMaxThrusts + 1> LRFDThrustList{};  // ascending distinct thrusts 1..n (kips | kN)
+    int32_t i_NumLRFDThrusts = 0;                           // number of thrusts in the list
 };
 
 // ---------------------------------------------------------------------------

@@ -300,11 +300,8 @@ void Compute_Confined_Concrete() {
             problem = "the confined-concrete curve has no finite exponent r above 1";
         }
     }
-    if (!defined) {
-        Write_Catalogue_Block("RUN076", {Format_Integer(g_Run.i_CurrentSection, 0), problem}, {&g_Files.report});
-        Stop_Run_With_Error(Runtime_Error_Name(76), 276);
-        return;
-    }
+    g_Mat.c_ConfinementProblem = defined ? "" : problem;
+    if (!defined) return;
 
     Write_Toolbox_Line("rho_s", rho_s, "");
     Write_Toolbox_Line("ke", ke, "");

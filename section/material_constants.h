@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "section/section_builders.h"
 
@@ -24,6 +25,11 @@ struct MaterialConstants {
 
     // Confined concrete (confined rectangular sections and shafts).
     double ConfFcc = 0.0, ConfEpsCC = 0.0, ConfR = 0.0, ConfEpsCU = 0.0;
+
+    // Empty when the confinement values are defined; otherwise what leaves
+    // them undefined (the moment-curvature driver then ends the run with
+    // Runtime Error No. 76, after the section's geometry checks).
+    std::string c_ConfinementProblem;
 
     // Strain hardening of the bars of a confined section.
     bool b_HardeningGiven = false;
@@ -42,7 +48,7 @@ void Reset_Material_Constants();
 // Compute_Concrete_Tension, Compute_Axial_Structural_Capacity,
 // Compute_Confined_Concrete, Setup_Strand_Properties) are declared with the
 // other routines the set-up calls, in section/section_builders.h.  Compute_
-// Confined_Concrete sets Runtime Error No. 76 when the transverse
-// reinforcement leaves the confinement undefined.
+// Confined_Concrete records in c_ConfinementProblem when the transverse
+// reinforcement leaves the confinement undefined, and then writes no values.
 
 }  // namespace torvi

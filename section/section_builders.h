@@ -13,13 +13,6 @@
 
 namespace torvi {
 
-// Places n bundles of m bars on a circle of diameter D (in | m) with the
-// given cover to the edge of the bars and bar diameter d (set to 0 when
-// |d| > 100); X and Y receive the centres (all 300 slots cleared first).
-// ok comes back false after one of Runtime Errors 39 to 44.
-void Compute_Circular_Bar_Layout(std::array<double, kMaxBars + 1>& X, std::array<double, kMaxBars + 1>& Y,
-                                 double D, double cover, double& d, int32_t n, int32_t m, bool& ok);
-
 // Section property report: the block of the section's dimensions and
 // materials, and the table of the bars used in the computations.
 void Write_Section_Property_Report();

@@ -14,6 +14,7 @@
 #include "section/material_constants.h"
 #include "section/mphi_state.h"
 #include "section/prestress.h"
+#include "section/section_setup.h"
 #include "section/section_state.h"
 #include "section/slice_grid.h"
 #include "section/stress_laws.h"
@@ -192,11 +193,15 @@ TEST_F(SectionAnalysisTest, ConfinedConcreteFollowsMander) {
 }
 
 TEST_F(SectionAnalysisTest, ConfinementThatCannotBeComputedIsRuntimeError76) {
-    // A rectangular section with hoops but no leg counts.
+    // A confined rectangular pile with manual bars and hoops but no leg
+    // counts: the confinement is undefined (it would divide by zero).  The
+    // run ends with Runtime Error No. 76 once the section has been sliced.
     SectionRecord& rec = g_Input.Sections.SectionData[1];
     rec.i_SecType = 0;
+    rec.b_SecConfined = true;
     rec.SecWidth = 24.0;
     rec.SecDepth = 24.0;
+    rec.SecDiameter = 24.0;
     rec.SecCover = 2.0;
     rec.SecTransBarDiameter = 0.5;
     rec.SecTransBarArea = 0.2;
@@ -204,17 +209,41 @@ TEST_F(SectionAnalysisTest, ConfinementThatCannotBeComputedIsRuntimeError76) {
     rec.SecTransBarFy = 60000.0;
     rec.i_SecNumTransBars = 1;
     rec.SecFc = 4000.0;
-    const std::string report = Capture_Channel(g_Files.report, [] { Compute_Confined_Concrete(); });
+    rec.SecBarFy = 60000.0;
+    rec.SecBarE = 29.0e6;
+    rec.i_SecNumBars = 4;
+    const double at[4][2] = {{8, 8}, {-8, 8}, {-8, -8}, {8, -8}};
+    for (int k = 1; k <= 4; ++k) {
+        rec.SecBarX[k] = at[k - 1][0];
+        rec.SecBarY[k] = at[k - 1][1];
+        rec.SecBarDiameter[k] = 1.0;
+        rec.SecBarArea[k] = 0.79;
+    }
+    g_Input.Sections.i_NumSections = 1;
+    g_Input.Options.i_Analysis_Type = 2;
+    g_Input.Thrusts.i_AxialThrustMode = 2;
+    g_Input.Thrusts.i_NumEIThrusts = 1;
+    std::string report;
+    Capture_Channel(g_Files.messages, [&] {
+        Capture_Channel(g_Files.plot, [&] { report = Capture_Channel(g_Files.report, [] { Setup_Section_Properties(); }); });
+    });
     EXPECT_EQ(g_Run.i_ErrorStatus, 276);
-    EXPECT_NE(report.find("**** Runtime Error No. 76 ****"), std::string::npos);
-    EXPECT_NE(report.find("hoop legs"), std::string::npos);
+    EXPECT_NE(report.find("**** Runtime Error No. 76 ****\n\n"
+                          "Problem:  The confinement of the concrete of section 1 cannot be computed:\n"
+                          "          the numbers of hoop legs across the width and the depth are not both greater than zero."),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("f'cc"), std::string::npos);
 
-    // A spacing of zero.
+    // A spacing of zero leaves a confined shaft undefined as well.
     test::Fresh_Section_State(1);
     Set_Confined_Shaft(1);
     g_Input.Sections.SectionData[1].SecTransBarSpacing = 0.0;
     Capture_Channel(g_Files.report, [] { Compute_Confined_Concrete(); });
-    EXPECT_EQ(g_Run.i_ErrorStatus, 276);
+    EXPECT_FALSE(g_Mat.c_ConfinementProblem.empty());
+    Set_Confined_Shaft(1);
+    Capture_Channel(g_Files.report, [] { Compute_Confined_Concrete(); });
+    EXPECT_TRUE(g_Mat.c_ConfinementProblem.empty());
 }
 
 TEST_F(SectionAnalysisTest, ReinforcingBarLaws) {

@@ -1,0 +1,164 @@
+// Dispatch of the soil layers to their p-y criteria (solve mode).
+#include "soil/py_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/error_stop.h"
+#include "engine/fortran_format.h"
+#include "engine/pile_solution.h"
+#include "engine/run_files.h"
+#include "engine/run_state.h"
+#include "input/input_model.h"
+#include "report/unit_labels.h"
+#include "soil/py_criteria.h"
+#include "soil/py_frame.h"
+
+namespace torvi {
+
+namespace {
+
+// What the pass does with the rock-layer count after a criterion.
+enum class RockCount {
+    FlagOnly,       // flag the layer when rock lies above
+    Nothing,        // user-input curves
+    CountThenFlag,  // weak rock: counts itself, so it is always flagged
+    FlagThenCount,  // the other rock-like models
+};
+
+struct DispatchEntry {
+    const char* code;
+    void (*criterion)(int32_t);
+    RockCount after;
+};
+
+// In the order the codes are tested.
+const DispatchEntry kDispatch[] = {
+    {"SoftClay", Compute_PY_Soft_Clay, RockCount::FlagOnly},
+    {"SoftClyJ", Compute_PY_Soft_Clay_J, RockCount::FlagOnly},
+    {"StfClyBW", Compute_PY_Stiff_Clay_Free_Water, RockCount::FlagOnly},
+    {"StfClyAW", Compute_PY_Stiff_Clay_No_Water, RockCount::FlagOnly},
+    {"StfClyAK", Compute_PY_Stiff_Clay_No_Water_K, RockCount::FlagOnly},
+    {"Sand", Compute_PY_Reese_Sand, RockCount::FlagOnly},
+    {"API Sand", Compute_PY_API_Sand, RockCount::FlagOnly},
+    {"Liq Sand", Compute_PY_Liquefied_Sand, RockCount::FlagOnly},
+    {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, RockCount::FlagOnly},
+    {"Cem Silt", Compute_PY_Cemented_Silt, RockCount::FlagOnly},
+    {"User p-y", Compute_PY_User_Input, RockCount::Nothing},
+    {"WeakRock", Compute_PY_Weak_Rock, RockCount::CountThenFlag},
+    {"Vuggy LS", Compute_PY_Vuggy_Limestone, RockCount::FlagThenCount},
+    {"MassRock", Compute_PY_Massive_Rock, RockCount::FlagThenCount},
+    {"KS Loess", Compute_PY_Loess, RockCount::FlagOnly},
+    {"Piedmont", Compute_PY_Piedmont, RockCount::FlagThenCount},
+    {"Elast SG", Compute_PY_Elastic_Subgrade, RockCount::FlagThenCount},
+};
+
+int32_t Num_Layers() { return std::clamp(g_Input.SoilProfile.i_Number_of_Layers, 0, kMaxLayers); }
+
+void Flag_If_Below_Rock(int32_t k) {
+    if (g_PY.i_RockLayersAbove > 0) g_PY.b_BelowRock_py[k] = true;
+}
+
+std::string Depth_Text(double depth) {
+    return Format_Fixed(PY_Report_Depth(depth), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
+}
+
+// Every node below the ground surface must lie in a layer and above the
+// bottom of the deepest layer; otherwise it would get no soil at all.
+bool Check_Nodes_In_Soil_Layers() {
+    const SoilProfileData& s = g_Input.SoilProfile;
+    const int32_t n = std::clamp(g_Nodes.i_NumNodes, 0, kNodeSlots);
+    const int32_t layers = Num_Layers();
+    const double deepest = layers >= 1 ? s.XLayerBottom[layers] : s.GroundSurfaceDepth;
+    const double margin = 1e-6 * g_Nodes.PileIncrement;
+    for (int32_t i = 1; i <= n; ++i) {
+        const double z = g_Nodes.ZNode[i];
+        if (z < s.GroundSurfaceDepth) continue;
+        bool covered = false;
+        for (int32_t k = 1; k <= layers && !covered; ++k) {
+            const int32_t top = g_Nodes.i_TopNodeInLayer[k];
+            covered = top > 0 && top <= i && i <= g_Nodes.i_BottomNodeInLayer[k];
+        }
+        if (!covered || layers < 1 || z > deepest + margin) {
+            Stop_With_Input_Error(45, "INP045/nolayer", {Depth_Text(z), Depth_Text(deepest)});
+            return false;
+        }
+    }
+    return true;
+}
+
+void Set_Layer_Range(int32_t k) {
+    g_PY.i_LayerTopNode = g_Nodes.i_TopNodeInLayer[k];
+    g_PY.i_LayerBottomNode = g_Nodes.i_BottomNodeInLayer[k];
+    g_PY.i_py_Direction = 0;
+    g_PY.i_Num_py_Directions = 1;
+}
+
+}  // namespace
+
+void Dispatch_PY_Layers() {
+    g_PY.i_RockLayersAbove = 0;
+    if (!Check_Nodes_In_Soil_Layers()) return;
+    const int32_t layers = Num_Layers();
+    for (int32_t k = 1; k <= layers; ++k) {
+        if (g_Nodes.i_TopNodeInLayer[k] == 0) continue;
+        Set_Layer_Range(k);
+        const int32_t model = g_Input.SoilProfile.i_SoilLayer_py_Type[k];
+        const DispatchEntry* entry = nullptr;
+        for (const DispatchEntry& e : kDispatch)
+            if (Soil_Model_Is(model, e.code)) {
+                entry = &e;
+                break;
+            }
+        if (entry == nullptr) {
+            if (Soil_Model_Is(model, "Frz Soil")) {
+                Stop_Feature_Not_Available("The p-y criterion Frz Soil");
+            } else {
+                Stop_With_Runtime_Error(66, "RUN066", {Format_Integer(k, 0), Format_Integer(model, 0)});
+            }
+            return;
+        }
+        entry->criterion(k);
+        if (Run_Failed()) return;
+        switch (entry->after) {
+            case RockCount::FlagOnly: Flag_If_Below_Rock(k); break;
+            case RockCount::Nothing: break;
+            case RockCount::CountThenFlag:
+                ++g_PY.i_RockLayersAbove;
+                Flag_If_Below_Rock(k);
+                break;
+            case RockCount::FlagThenCount:
+                Flag_If_Below_Rock(k);
+                ++g_PY.i_RockLayersAbove;
+                break;
+        }
+    }
+}
+
+void Compute_PY_All_Layers(int32_t pass) {
+    Dispatch_PY_Layers();
+    if (Run_Failed() || pass != 1) return;
+    const int32_t n = std::clamp(g_Nodes.i_NumNodes, 0, kNodeSlots);
+    for (int32_t i = 1; i <= n; ++i)
+        if (std::isnan(g_Nodes.EsNode[i])) g_Nodes.EsNode[i] = 0.0;
+}
+
+void Compute_PY_Rock_Starting_Moduli() {
+    g_PY.i_RockLayersAbove = 0;
+    const int32_t layers = Num_Layers();
+    for (int32_t k = 1; k <= layers; ++k) {
+        if (g_Nodes.i_TopNodeInLayer[k] == 0) continue;
+        const int32_t model = g_Input.SoilProfile.i_SoilLayer_py_Type[k];
+        const bool vuggy = Soil_Model_Is(model, "Vuggy LS");
+        if (!vuggy && !Soil_Model_Is(model, "MassRock")) continue;
+        Set_Layer_Range(k);
+        if (vuggy) Compute_PY_Vuggy_Limestone(k);
+        else Compute_PY_Massive_Rock(k);
+        Flag_If_Below_Rock(k);
+        if (Run_Failed()) return;
+        ++g_PY.i_RockLayersAbove;
+    }
+}
+
+}  // namespace torvi

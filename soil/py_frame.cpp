@@ -1,0 +1,199 @@
+// Common frame of the p-y criteria: multipliers, depths, side factors on
+// sloping ground, nodal load terms and the lines of printed curves.
+#include "soil/py_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/catalogue.h"
+#include "engine/error_stop.h"
+#include "engine/fortran_format.h"
+#include "engine/pile_solution.h"
+#include "engine/run_files.h"
+#include "report/plot_file.h"
+#include "report/unit_labels.h"
+#include "soil/layering.h"
+#include "soil/pile_properties.h"
+#include "soil/soil_properties.h"
+
+namespace torvi {
+
+PYFrameState g_PY;
+
+void Reset_Soil_State() {
+    g_PY = PYFrameState{};
+    Reset_Soil_Property_State();
+    Reset_Layering_State();
+    Reset_Pile_Properties_At_X();
+}
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+std::string Depth_Text(double z) {
+    return Format_Fixed(PY_Report_Depth(z), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
+}
+
+// Multiplier of column `value` at depth z (rows with a step at one depth:
+// the first row ends the segment above, the second holds at the depth).
+double Multiplier_At(double z, const std::array<double, kMaxPYModPoints + 1>& value) {
+    const PYModifierData& t = g_Input.PYModifiers;
+    const int32_t n = std::min(t.i_NumPYModPoints, kMaxPYModPoints);
+    const auto& d = t.PMultDepth;
+    if (!g_Input.Options.b_pyModifiers || n < 2 || z < d[1] || z > d[n]) return 1.0;
+    int32_t i = n;
+    for (int32_t j = 2; j <= n; ++j)
+        if (z <= d[j]) {
+            i = j;
+            break;
+        }
+    if (z == d[n]) return value[i];
+    if (z == d[i]) return (i < n && d[i + 1] == d[i]) ? value[i + 1] : value[i];
+    return value[i - 1] + (value[i] - value[i - 1]) * (z - d[i - 1]) / (d[i] - d[i - 1]);
+}
+
+}  // namespace
+
+double fn_P_Multiplier_At_Depth(double z) {
+    const double v = Multiplier_At(z, g_Input.PYModifiers.PMultiplier);
+    if (!(v >= 0.0)) {
+        Stop_With_Input_Error(44, "INP044/p", {Format_Fixed(v, 0, 3, g_Files.report.comma), Depth_Text(z)});
+        return 1.0;
+    }
+    return v;
+}
+
+double fn_Y_Multiplier_At_Depth(double z) {
+    const double v = Multiplier_At(z, g_Input.PYModifiers.YMultiplier);
+    if (!(v > 0.0)) {
+        Stop_With_Input_Error(44, "INP044/y", {Format_Fixed(v, 0, 3, g_Files.report.comma), Depth_Text(z)});
+        return 1.0;
+    }
+    return v;
+}
+
+bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
+
+int32_t PY_First_Index() { return std::max(g_PY.i_LayerTopNode, 1); }
+
+int32_t PY_Last_Index() {
+    const int32_t limit = PY_Print_Mode() ? kMaxPYOutputDepths : kNodeSlots;
+    return std::min(g_PY.i_LayerBottomNode, limit);
+}
+
+double PY_Curve_Depth(int32_t i) { return PY_Print_Mode() ? g_PY.PYOutputDepth[i] : g_Nodes.ZNode[i]; }
+
+double fn_PY_Formula_Depth(int32_t k, double z, double above_head_limit) {
+    const SoilProfileData& s = g_Input.SoilProfile;
+    double x = z - s.GroundSurfaceDepth;
+    if (k < 2 || k > kMaxLayers) return x;
+    const double equivalent = g_Layering.XLayerTopEquiv[k];
+    if (g_PY.i_RockLayersAbove == 0 && equivalent > kNoEquivalentDepth) x = equivalent + (z - s.XLayerTop[k]);
+    // Only layers that exist are consulted.
+    const int32_t n = s.i_Number_of_Layers;
+    if ((n >= 1 && s.XLayerBottom[1] < above_head_limit) || (n >= 2 && s.XLayerBottom[2] < above_head_limit))
+        x = z - s.XLayerTop[1];
+    return x;
+}
+
+double PY_Direction_Sign(int32_t i) {
+    if (PY_Print_Mode() && g_PY.i_Num_py_Directions == 2) return g_PY.i_py_Direction == 1 ? 1.0 : -1.0;
+    double s = g_Nodes.YNode[i];
+    if (g_Input.Options.b_OppositeDirectionLoad) s -= g_Nodes.SoilMovementAtNode[i];
+    return s;
+}
+
+bool Compute_Side_Factors(double sign, SideFactors* out) {
+    const double beta = g_Input.BatterSlope.EffectiveSlopeAngle;
+    const double theta = std::fabs(beta);
+    if (!(theta < kPi / 4.0)) {
+        Stop_With_Input_Error(44, "INP044/slope", {Format_Fixed(beta * 180.0 / kPi, 0, 3, g_Files.report.comma)});
+        return false;
+    }
+    SideFactors f;
+    f.f_down = 1.0 / (1.0 + std::tan(theta));
+    f.f_up = 0.70710678119 * std::cos(theta) / std::cos(theta + 0.7853981633974483);
+    f.positive = beta > 1e-20 ? f.f_down : f.f_up;
+    f.negative = beta > 1e-20 ? f.f_up : f.f_down;
+    if (std::fabs(sign) <= 1e-20 || theta <= 1e-20) f.applied = 1.0;
+    else f.applied = ((sign > 0.0) == (beta > 0.0)) ? f.f_down : f.f_up;
+    *out = f;
+    return true;
+}
+
+void Set_PY_Nodal_Load(int32_t i) {
+    const InputOptions& o = g_Input.Options;
+    if (!o.b_SoilMoveAllCases && !o.b_SoilMoveByCase) return;
+    g_Nodes.NodalLoad[i] = g_Nodes.SoilMovementAtNode[i] * g_Nodes.EsNode[i] +
+                           fn_Distributed_Load_At_Node(g_Nodes.XNode[i], g_Nodes.i_CaseForDistLoad);
+}
+
+double PY_Stretch_Factor(int32_t j, double y_last) {
+    if (g_Input.Options.b_ExtendPYCurves == 0 || j < 1 || j > kMaxPYOutputDepths) return 1.0;
+    const double target = g_PY.PYOutputMaxDefl[j];
+    if (y_last > 0.0 && y_last < target) return target / y_last;
+    return 1.0;
+}
+
+// ---- Report lines and plot records -----------------------------------------
+
+void Write_PY_Title(std::string_view title) {
+    Report_Blank(2);
+    Report_Line(title);
+    Report_Blank(1);
+}
+
+void Write_PY_Real_Line(std::string_view label, double value, int width, int decimals, std::string_view unit) {
+    FormattedLine line = New_Line(g_Files.report);
+    line.Put(label).Tab(56).Put("= ").Fixed(value, width, decimals);
+    const std::string u = Trim_Right(unit);
+    if (!u.empty()) line.Put(" ").Put(u);
+    Report_Line(line.Str());
+}
+
+void Write_PY_Int_Line(std::string_view label, int32_t value, int width) {
+    FormattedLine line = New_Line(g_Files.report);
+    line.Put(label).Tab(56).Put("= ").Int(value, width);
+    Report_Line(line.Str());
+}
+
+double PY_Report_Depth(double depth) { return g_Input.Options.IUNITS == 1 ? depth / 12.0 : depth; }
+
+void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
+    const std::string& ft = g_Units.c_UnitFeet;
+    const BatterSlopeData& a = g_Input.BatterSlope;
+    const double top = (k >= 1 && k <= kMaxLayerSlots) ? g_Input.SoilProfile.XLayerTop[k] : 0.0;
+    Write_PY_Int_Line("Soil Layer Number", k, 12);
+    Write_PY_Real_Line("Depth of top of Layer " + Format_Integer(k, 0) + " below pile head", PY_Report_Depth(top), 12, 3,
+                       ft);
+    Write_PY_Real_Line("Depth of p-y curve below pile head", PY_Report_Depth(z), 12, 3, ft);
+    Write_PY_Real_Line("Depth of p-y curve below ground surface", PY_Report_Depth(x_g), 12, 3, ft);
+    Write_PY_Real_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(x), 12, 3, ft);
+    Write_PY_Real_Line("Ground slope angle", a.SlopeAngle * 180.0 / kPi, 12, 3, "degrees");
+    Write_PY_Real_Line("Pile batter angle", a.BatterAngle * 180.0 / kPi, 12, 3, "degrees");
+    Write_PY_Real_Line("Effective slope angle", a.EffectiveSlopeAngle * 180.0 / kPi, 12, 3, "degrees");
+    if (g_PY.i_Num_py_Directions == 2) {
+        FormattedLine line = New_Line(g_Files.report);
+        line.Put("Direction of movement").Tab(56).Put(g_PY.i_py_Direction == 1 ? "=     Positive" : "=     Negative");
+        Report_Line(line.Str());
+    }
+}
+
+void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction) {
+    const double depth =
+        (j >= 1 && j <= kMaxPYOutputDepths) ? g_Input.PYOutputDepths.SpecifiedPYDepth[j].Depth : 0.0;
+    if (with_direction) {
+        const int32_t d = g_PY.i_py_Direction;
+        Write_Plot_Record({PlotField::Real(depth), PlotField::Int(17), PlotField::Int(d)},
+                          std::string(text) + Format_Integer(2 * (j - 1) + d, 0));
+    } else {
+        Write_Plot_Record({PlotField::Real(depth), PlotField::Int(17)}, std::string(text) + Format_Integer(j, 0));
+    }
+}
+
+void Write_PY_Line_8(int32_t n, double y, double p, std::string_view text) {
+    Write_Plot_Record({PlotField::Real(y), PlotField::Real(p)}, "Line 8(" + Format_Integer(n, 0) + std::string(text));
+}
+
+}  // namespace torvi

@@ -1,0 +1,122 @@
+// Common frame of the p-y criteria.
+//
+// Every soil or rock layer has one p-y criterion, a routine of the layer
+// number k that walks the layer's indices g_PY.i_LayerTopNode ..
+// g_PY.i_LayerBottomNode and either stores secant soil moduli at the nodes
+// (solve mode: EsNode in lb/in2 | kN/m2, and NodalLoad in lb/in | kN/m when a
+// soil-movement profile is in force) or prints its curves (print mode, the
+// option b_PrintPYCurves set: the indices are printed-curve numbers, report
+// blocks with 17-point tables and the plot records "Line 7" and "Line 8").
+// This header holds the state the frame shares with its callers, the p- and
+// y-multiplier functions, and the small services every criterion uses.
+//
+// Units are internal: US lb and in (p in lb/in, y in in), SI kN and m.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "input/input_model.h"
+
+namespace torvi {
+
+struct PYFrameState {
+    int32_t i_LayerTopNode = 0;       // first index handled by the current call
+    int32_t i_LayerBottomNode = 0;    // last index handled by the current call
+    int32_t i_py_Direction = 0;       // current direction of a printed curve, 1 positive, 2 negative
+    int32_t i_Num_py_Directions = 1;  // 2 when printed curves show both directions on sloping ground
+    int32_t i_RockLayersAbove = 0;    // rock layers met above the current layer in this pass
+    // Layer k lies below a rock layer (or is weak rock); kept for the
+    // printed curves.
+    std::array<bool, kMaxLayerSlots + 1> b_BelowRock_py{};
+    // Printed curve j: vertical depth below the pile head (in | m) and the
+    // largest computed deflection there (in | m), for extended curves.
+    std::array<double, kMaxPYOutputDepths + 1> PYOutputDepth{};
+    std::array<double, kMaxPYOutputDepths + 1> PYOutputMaxDefl{};
+};
+
+extern PYFrameState g_PY;
+
+// Resets the frame state, the soil-property flag, the equivalent depths and
+// the pile-property outputs (start of every LGO call).
+void Reset_Soil_State();
+
+// p- and y-multiplier at vertical depth z below the pile head (in | m) from
+// the p-y modification table; 1.0 with the table off, with fewer than two
+// rows, or outside the table.  Two rows at one depth make a step.
+// Errors: Input Data Error 44 for a negative p-multiplier or a y-multiplier
+// of zero or less (the function then returns 1.0 with the status set).
+double fn_P_Multiplier_At_Depth(double z);
+double fn_Y_Multiplier_At_Depth(double z);
+
+// ---- Services of the criteria ---------------------------------------------
+
+// True while the criteria print curves instead of storing moduli.
+bool PY_Print_Mode();
+
+// The indices the current call handles, clamped to the storage (nodes, or
+// printed curves in print mode); last < first when there are none.
+int32_t PY_First_Index();
+int32_t PY_Last_Index();
+
+// Vertical depth below the pile head of index i (node or printed curve).
+double PY_Curve_Depth(int32_t i);
+
+// Depth of the formulas of the criteria that honour the layering correction
+// (x, below the ground surface) for layer k at vertical depth z.
+// above_head_limit: a bottom of layer 1 or 2 above this value (negative,
+// above the pile head) makes x the depth below the top of layer 1.
+double fn_PY_Formula_Depth(int32_t k, double z, double above_head_limit);
+
+// Side factors of the wedge resistance on sloping ground.
+struct SideFactors {
+    double f_down = 1.0;    // 1 / (1 + tan theta)
+    double f_up = 1.0;      // 1 / (1 - tan theta)
+    double positive = 1.0;  // factor of a curve for positive deflection
+    double negative = 1.0;  // factor of a curve for negative deflection
+    double applied = 1.0;   // factor of this curve
+};
+
+// Direction sign of the clay criteria for index i: +1 / -1 for the two
+// printed directions, otherwise the node's deflection (relative to the soil
+// movement with b_OppositeDirectionLoad).
+double PY_Direction_Sign(int32_t i);
+
+// Side factors of the soft clay criteria (a sign of zero takes no factor).
+// Error: Input Data Error 44 when the effective slope angle is 45 degrees or
+// more, where 1 / (1 - tan theta) has no finite positive value.  Returns
+// false after the error.
+bool Compute_Side_Factors(double sign, SideFactors* out);
+
+// Solve mode, after EsNode(i) is stored: with a soil-movement profile in
+// force NodalLoad(i) = soil movement x EsNode(i) + the node's distributed
+// load; otherwise NodalLoad is left alone.
+void Set_PY_Nodal_Load(int32_t i);
+
+// Factor that stretches printed curve j so that its last point y_last
+// reaches the largest computed deflection (b_ExtendPYCurves); 1 otherwise.
+double PY_Stretch_Factor(int32_t j, double y_last);
+
+// ---- Report lines and plot records of printed curves -----------------------
+
+// Two empty lines, the title, one empty line.
+void Write_PY_Title(std::string_view title);
+// label, "= " at column 56, the value as Fw.d, a blank and the trimmed unit.
+void Write_PY_Real_Line(std::string_view label, double value, int width, int decimals, std::string_view unit = "");
+// label, "= " at column 56, the value as Iw.
+void Write_PY_Int_Line(std::string_view label, int32_t value, int width);
+// A depth below the pile head printed in feet (US) or metres (SI).
+double PY_Report_Depth(double depth);
+// Header lines of the criteria with equivalent depth and sloping ground:
+// layer number, depths, equivalent depth, the three angles and, with two
+// directions, the direction of movement.
+void Write_PY_Common_Header(int32_t k, double z, double x_g, double x);
+// "Line 7": the depth of curve j, 17 points, (direction), then from column
+// 105 the text and the curve number.
+void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction);
+// "Line 8": y and p, then "Line 8(" n and the text.
+void Write_PY_Line_8(int32_t n, double y, double p, std::string_view text);
+
+}  // namespace torvi

@@ -1,0 +1,322 @@
+// Soft clay p-y criteria after Matlock: "SoftClay" with J = 0.5 and
+// "SoftClyJ" with J from the layer's input.
+//
+//   pu  = c b (gamma x / c + 3 + J x / b)  (times the side factor on sloping
+//         ground), at most 9 c b                         (lb/in | kN/m)
+//   y50 = 2.5 e50 b                                         (in | m)
+//   p   = 0.5 pu (y / y50)^(1/3) up to pu at 8 y50 (static); cyclic: the same
+//         curve to 3 y50, then 0.72 pu at or below the transition depth Xr,
+//         above it a line down to 0.72 pu x / Xr at 15 y50
+//   Below 0.00001 y50 the curve is the straight line of its tangent there.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/catalogue.h"
+#include "engine/error_stop.h"
+#include "engine/fortran_format.h"
+#include "engine/pile_solution.h"
+#include "engine/py_table.h"
+#include "engine/run_files.h"
+#include "engine/run_state.h"
+#include "engine/warnings.h"
+#include "report/unit_labels.h"
+#include "soil/pile_properties.h"
+#include "soil/py_criteria.h"
+#include "soil/py_frame.h"
+#include "soil/soil_properties.h"
+
+namespace torvi {
+
+namespace {
+
+enum class Variant { Matlock, WithJ };
+
+// Working values of one curve (internal units).
+struct SoftClayCurve {
+    double b = 0.0;       // pile width
+    double c = 0.0;       // undrained shear strength
+    double gamma = 0.0;   // average effective unit weight above the depth
+    double J = 0.0;
+    double pm = 1.0;      // p-multiplier
+    double ym = 1.0;      // y-multiplier
+    double e50 = 0.0;
+    double x = 0.0;       // depth of the formulas below the ground surface
+    double Xr = 0.0;      // transition depth
+    double y50 = 0.0;
+    double F_flat = 0.0;  // wedge factor before the side factor
+    double pu = 0.0;      // static ultimate resistance of this curve
+    double p_cd = 0.0;    // cyclic plateau
+    double p_cs = 0.0;    // shallow cyclic limit
+    double K_lim = 0.0;   // limiting modulus at small deflection
+    SideFactors side{};
+    bool cyclic = false;
+};
+
+// Soil resistance at deflection y >= 0.
+double Soft_Clay_p(const SoftClayCurve& v, double y) {
+    if (y < 0.00001 * v.y50) return v.K_lim * y;
+    const double shape = 0.5 * v.pu * std::cbrt(y / v.y50);
+    if (!v.cyclic) return y <= 8.0 * v.y50 ? shape : v.pu;
+    if (y <= 3.0 * v.y50) return shape;
+    if (v.x >= v.Xr) return v.p_cd;
+    if (y <= 15.0 * v.y50) return v.p_cd + (y - 3.0 * v.y50) * (v.p_cs - v.p_cd) / (12.0 * v.y50);
+    return v.p_cs;
+}
+
+// Default epsilon-50 by the undrained strength c (psi | kPa); bands bounded
+// at 500, 1000, 2000 and 4000 psf.  False in generic units (no band).
+bool Default_E50(double c, double* e50) {
+    static const double kUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889, 27.77777777777778};
+    static const double kSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668, 191.52103592133335};
+    const int32_t units = g_Input.Options.IUNITS;
+    if (units != 1 && units != 2) return false;
+    const double* bound = units == 1 ? kUS : kSI;
+    if (c < bound[0]) *e50 = 0.02;
+    else if (c < bound[1]) *e50 = 0.01;
+    else if (c < bound[2]) *e50 = 0.005;
+    else if (c < bound[3]) *e50 = 0.005;
+    else *e50 = 0.004;
+    return true;
+}
+
+// Deflections of the 17 printed points in multiples of y50.
+double Point_Multiple(Variant variant, bool cyclic, int32_t k) {
+    static const double kJCyclic[13] = {0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0};
+    if (k <= 1) return 0.0;
+    if (!cyclic) {
+        if (k <= 15) return std::pow(2.0 * (k - 1) / 15.0, 3);
+        return k == 16 ? 8.0 : 8.5;
+    }
+    if (k == 15) return variant == Variant::Matlock ? 3.0 : 9.0;
+    if (k == 16) return 15.0;
+    if (k >= 17) return 16.0;
+    if (variant == Variant::Matlock) return std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
+    return kJCyclic[k - 2];
+}
+
+void Cohesion_Error(Variant variant) {
+    if (variant == Variant::Matlock) {
+        Write_Catalogue_Block("INP012/msg", {}, {&g_Files.messages});
+        Write_Catalogue_Block("INP012", {}, {&g_Files.report});
+        Stop_Run_With_Error(Input_Error_Name(12), 112);
+    } else {
+        Write_Catalogue_Block("INP071", {}, {&g_Files.messages, &g_Files.report});
+        Stop_Run_With_Error(Input_Error_Name(71), 171);
+    }
+}
+
+// A modulus that is not a finite number: block to the report, status set.
+void Modulus_Error(Variant variant, bool limiting, int32_t node) {
+    const int32_t number = variant == Variant::Matlock ? (limiting ? 33 : 34) : (limiting ? 35 : 36);
+    Write_Catalogue_Block("RUN0" + std::to_string(number), {Format_Integer(node, 0)}, {&g_Files.report});
+    g_Run.i_ErrorStatus = 200 + number;
+}
+
+long long Whole_Cycles() {
+    const double n = std::trunc(g_Input.Options.NumCycles);
+    if (!(std::fabs(n) < 1e15)) return 0;
+    return static_cast<long long>(n);
+}
+
+void Print_Curve(int32_t k, int32_t j, Variant variant, const SoftClayCurve& v, double z, double x_g) {
+    const InputOptions& o = g_Input.Options;
+    const bool us = o.IUNITS == 1, si = o.IUNITS == 2;
+    const bool cyclic_lines = o.NumCycles >= 2.0;
+    const bool two = g_PY.i_Num_py_Directions == 2;
+    const UnitLabels& u = g_Units;
+    const double pu_flat = v.c * v.b * v.F_flat, pu_deep = 9.0 * v.c * v.b;
+
+    if (variant == Variant::Matlock) {
+        Write_PY_Title(cyclic_lines ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                                    : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+        Write_PY_Common_Header(k, z, x_g, v.x);
+        if (us) Write_PY_Real_Line("Pile diameter", v.b, 12, 3, u.c_UnitLength);
+        else Write_PY_Real_Line("Pile diameter", v.b * 1000.0, 12, 3, u.c_UnitInch);
+        Write_PY_Real_Line("Average effective unit weight", v.gamma, 12, 5, u.c_UnitSubgradeModulus);
+        if (us) Write_PY_Real_Line("Average effective unit weight", v.gamma * 1728.0, 12, 3, u.c_UnitWeight);
+        Write_PY_Real_Line("Undrained cohesion", v.c, 12, 3, u.c_UnitStress);
+        if (us) Write_PY_Real_Line("Undrained cohesion", v.c * 144.0, 12, 3, u.c_UnitPressure);
+        Write_PY_Real_Line("Epsilon_50", v.e50, 12, 4);
+        Write_PY_Real_Line("J (default value)", v.J, 12, 4);
+        Write_PY_Real_Line("Transition depth Xr", PY_Report_Depth(v.Xr), 12, 3, u.c_UnitFeet);
+        Write_PY_Real_Line("Static pu_s for flat ground", pu_flat, 12, 3, u.c_UnitForcePerLength);
+        Write_PY_Real_Line("Static pu_d for flat ground", pu_deep, 12, 3, u.c_UnitForcePerLength);
+        Write_PY_Real_Line("y_50", v.y50, 12, 5, u.c_UnitLength);
+        Write_PY_Real_Line("p-multiplier", v.pm, 12, 3);
+        Write_PY_Real_Line("y-multiplier", v.ym, 12, 3);
+        if (cyclic_lines)
+            Write_PY_Real_Line("Number of cycles of loading", static_cast<double>(Whole_Cycles()), 12, 0, "cycles");
+    } else {
+        Write_PY_Title(cyclic_lines ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                                    : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+        Write_PY_Common_Header(k, z, x_g, v.x);
+        if (us) {
+            Write_PY_Real_Line("Pile diameter", v.b, 12, 3, u.c_UnitLength);
+            Write_PY_Real_Line("Average effective unit weight", v.gamma * 1728.0, 12, 5, u.c_UnitWeight);
+            Write_PY_Real_Line("Undrained cohesion", v.c * 144.0, 12, 3, u.c_UnitPressure);
+        } else {
+            Write_PY_Real_Line("Pile diameter", v.b * 1000.0, 12, 3, u.c_UnitInch);
+            Write_PY_Real_Line("Average effective unit weight", v.gamma, 12, 5, u.c_UnitSubgradeModulus);
+            Write_PY_Real_Line("Undrained cohesion", v.c, 12, 3, u.c_UnitStress);
+        }
+        Write_PY_Real_Line("Epsilon_50", v.e50, 12, 3);
+        Write_PY_Real_Line("J parameter", v.J, 12, 3);
+        Write_PY_Real_Line("pu_s", pu_flat, 12, 3, u.c_UnitForcePerLength);
+        Write_PY_Real_Line("pu_d", pu_deep, 12, 3, u.c_UnitForcePerLength);
+        Write_PY_Real_Line("y_50", v.y50, 12, 5, u.c_UnitLength);
+        Write_PY_Real_Line("p-multiplier", v.pm, 12, 3);
+        Write_PY_Real_Line("y-multiplier", v.ym, 12, 3);
+        if (cyclic_lines) {
+            const long long n = Whole_Cycles();
+            Write_PY_Int_Line("Number of cycles of loading",
+                              static_cast<int32_t>(std::clamp(n, -2147483647LL, 2147483647LL)), 12);
+        }
+    }
+
+    // Plot record "Line 7" of this curve.
+    std::string text;
+    if (variant == Variant::Matlock) {
+        text = !two ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
+               : g_PY.i_py_Direction == 1 ? "Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. "
+                                          : "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
+    } else {
+        text = !two ? "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. "
+               : g_PY.i_py_Direction == 1
+                   ? "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. "
+                   : "Line 7:  (-) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
+    }
+    if (si) text.replace(text.find("(in)"), 4, "(m)");
+    Write_PY_Line_7(j, text, two);
+
+    Write_PY_Real_Line("Positive-y Sloping Ground Factor", v.side.positive, 12, 3);
+    Write_PY_Real_Line("Negative-y Sloping Ground Factor", v.side.negative, 12, 3);
+    Write_PY_Real_Line("Sloping Ground Factor", v.side.applied, 12, 3);
+    if (variant == Variant::Matlock) {
+        Write_PY_Real_Line("Positive-y, static pu", v.pu, 12, 3, u.c_UnitForcePerLength);
+        if (cyclic_lines) Write_PY_Real_Line("Positive-y, cyclic pu", v.p_cd, 12, 3, u.c_UnitForcePerLength);
+    } else {
+        Write_PY_Real_Line("pu_static", v.pu, 12, 3, u.c_UnitForcePerLength);
+        if (cyclic_lines) Write_PY_Real_Line("pu_cyclic", v.p_cd, 12, 3, u.c_UnitForcePerLength);
+    }
+
+    const char* line8 = variant == Variant::Matlock
+                            ? (si ? "): y(m),  p(kN/m),  for soft clay" : "): y(in), p(lb/in), for soft clay")
+                            : (si ? "): y(m),  p(kN/m),  for API soft clay" : "): y(in), p(lb/in), for API soft clay");
+    Write_PY_Table_Heading(o.IUNITS);
+    const double stretch = PY_Stretch_Factor(j, Point_Multiple(variant, v.cyclic, 17) * v.y50);
+    for (int32_t n = 1; n <= 17; ++n) {
+        const double y = Point_Multiple(variant, v.cyclic, n) * v.y50 * stretch;
+        const double p = Soft_Clay_p(v, y);
+        Write_PY_Table_Row(v.ym * y, v.pm * p);
+        Write_PY_Line_8(n, v.ym * y, v.pm * p, line8);
+    }
+}
+
+// One curve of index i in the current direction.  False when the run must
+// end (status set).
+bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
+    const InputOptions& o = g_Input.Options;
+    const bool print = PY_Print_Mode();
+    SoftClayCurve v;
+    v.cyclic = o.b_CyclicLoading;
+
+    const double X = g_Nodes.XNode[i];
+    const double z = PY_Curve_Depth(i);
+    const double x_g = z - g_Input.SoilProfile.GroundSurfaceDepth;
+    v.x = fn_PY_Formula_Depth(k, z, o.IUNITS == 2 ? -2.54e-10 : -1e-8);
+
+    Get_Pile_Properties_At_X(X);
+    v.b = g_PileAtX.PileWidthAtX;
+    v.c = fn_c(z);
+    if (Run_Failed()) return false;
+    const bool at_interface = g_SoilProps.b_AtNode;
+    v.gamma = fn_Avg_Eff_Unit_Weight(z);
+    if (Run_Failed()) return false;
+
+    if (variant == Variant::Matlock) {
+        v.J = o.DefaultJ;
+        v.pm = fn_P_Multiplier_At_Depth(z);
+        if (Run_Failed()) return false;
+        v.ym = fn_Y_Multiplier_At_Depth(z);
+        if (Run_Failed()) return false;
+        v.e50 = fn_E50_At_Depth(z);
+        if (v.e50 <= 0.0 && !Default_E50(v.c, &v.e50)) {
+            g_Run.i_ErrorStatus = 237;
+            return false;
+        }
+    } else {
+        v.J = fn_J_At_Depth(z);
+        v.pm = fn_P_Multiplier_At_Depth(z);
+        if (Run_Failed()) return false;
+        v.ym = fn_Y_Multiplier_At_Depth(z);
+        if (Run_Failed()) return false;
+    }
+
+    // Strengths above the range of the criterion, away from layer interfaces.
+    if (!at_interface) {
+        if (o.IUNITS == 1 && v.c > 8.680555555555555) Record_Warning(-3041);
+        if (o.IUNITS == 2 && v.c > 59.850323725416665) Record_Warning(-3042);
+    }
+    if (i > g_PY.i_LayerTopNode && v.c < 1e-10) {
+        Cohesion_Error(variant);
+        return false;
+    }
+    if (variant == Variant::WithJ) {
+        v.e50 = fn_E50_At_Depth(z);
+        if (v.e50 <= 0.0 && !Default_E50(v.c, &v.e50)) {
+            g_Run.i_ErrorStatus = 238;
+            return false;
+        }
+    }
+
+    if (!Compute_Side_Factors(PY_Direction_Sign(i), &v.side)) return false;
+    v.Xr = std::max(2.5 * v.b, 6.0 * v.c * v.b / (v.gamma * v.b + v.J * v.c));
+    v.y50 = 2.5 * v.e50 * v.b;
+    v.F_flat = v.gamma * v.x / v.c + 3.0 + v.J * v.x / v.b;
+    const double F =
+        std::fabs(g_Input.BatterSlope.EffectiveSlopeAngle) > 1e-20 ? v.F_flat * v.side.applied : v.F_flat;
+    v.pu = F < 9.0 ? v.c * v.b * F : 9.0 * v.c * v.b;
+    v.p_cd = 0.7211247851537042 * v.pu;
+    v.p_cs = v.x < v.Xr ? (v.x / v.Xr) * v.p_cd : v.p_cd;
+    v.K_lim = 0.010772173450159421 * v.pu / (3.0000000000000004e-05 * v.y50);
+
+    if (print) {
+        Print_Curve(k, i, variant, v, z, x_g);
+        return true;
+    }
+
+    const double y = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]) / v.ym;
+    const bool limiting = y < 0.00001 * v.y50;
+    if (limiting) g_Nodes.EsNode[i] = v.ym <= 1.0 ? v.K_lim : v.K_lim / v.ym;
+    else g_Nodes.EsNode[i] = v.pm * Soft_Clay_p(v, y) / (v.ym * y);
+    if (!std::isfinite(g_Nodes.EsNode[i])) {
+        Modulus_Error(variant, limiting, i);
+        return false;
+    }
+    Set_PY_Nodal_Load(i);
+    return true;
+}
+
+void Soft_Clay(int32_t k, Variant variant) {
+    const int32_t first = PY_First_Index(), last = PY_Last_Index();
+    if (g_PY.i_LayerBottomNode < g_PY.i_LayerTopNode || last < first) return;
+    const int32_t directions = std::clamp(g_PY.i_Num_py_Directions, 1, 2);
+    for (int32_t i = first; i <= last; ++i)
+        for (g_PY.i_py_Direction = 1; g_PY.i_py_Direction <= directions; ++g_PY.i_py_Direction)
+            if (!Soft_Clay_Curve(k, i, variant)) return;
+}
+
+}  // namespace
+
+// Soft clay with J = 0.5, layer k.  Status: Input Data Errors 12 (zero
+// cohesion inside the layer), 44, and those of the soil lookups; Runtime
+// Errors 33/34 (modulus not a finite number), 37 (no default epsilon-50 in
+// generic units).
+void Compute_PY_Soft_Clay(int32_t k) { Soft_Clay(k, Variant::Matlock); }
+
+// Soft clay with J from the input, layer k.  Status: Input Data Errors 71,
+// 44 and those of the lookups; Runtime Errors 35/36 and 38.
+void Compute_PY_Soft_Clay_J(int32_t k) { Soft_Clay(k, Variant::WithJ); }
+
+}  // namespace torvi

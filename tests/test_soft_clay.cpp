@@ -1,0 +1,306 @@
+// Soft clay criteria (Matlock, and with an input J) checked against hand
+// calculations from the published formulas:
+//   pu = min((3 + gamma z / c + J z / b) c b, 9 c b),  y50 = 2.5 e50 b,
+//   p  = 0.5 pu (y / y50)^(1/3) (static, capped at pu from 8 y50);
+//   cyclic: p_cd = 0.5 3^(1/3) pu beyond 3 y50 at or below Xr = 6 c b /
+//   (gamma b + J c), above it falling linearly to p_cd z / Xr at 15 y50.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/pile_solution.h"
+#include "soil/py_criteria.h"
+#include "soil/py_frame.h"
+#include "tests/soil_fixture.h"
+
+namespace torvi {
+namespace {
+
+using test::Labeled;
+
+constexpr int32_t kSoftClay = 1, kSoftClyJ = 2;
+
+class SoftClay : public test::SoilTest {
+protected:
+    // US profile: c = 5 psi (720 psf), gamma' = 1/30 pci (57.6 pcf),
+    // e50 = 0.01, J as given; pile 24 in wide and 480 in long.
+    void US_Profile(int32_t model, double J = 0.5) {
+        Use_Units(1);
+        Uniform_Pile(24.0, 480.0);
+        const test::LayerEnd end{.gamma = 1.0 / 30.0, .c = 5.0, .e50 = 0.01, .J = J};
+        Add_Layer(model, 0.0, 480.0, end, end);
+        g_Layering.XLayerTopEquiv[1] = 0.0;
+    }
+    // SI profile: c = 20 kPa, gamma' = 8 kN/m3, e50 left to its default
+    // (0.02 below 23.94 kPa); pile 0.6 m wide and 10 m long.
+    void SI_Profile(int32_t model, double J = 0.5) {
+        Use_Units(2);
+        Uniform_Pile(0.6, 10.0);
+        const test::LayerEnd end{.gamma = 8.0, .c = 20.0, .e50 = 0.0, .J = J};
+        Add_Layer(model, 0.0, 10.0, end, end);
+    }
+    // Secant modulus of one node at depth z deflected by Y.
+    double Modulus(int32_t model, double z, double Y) {
+        g_Nodes.XNode[2] = g_Nodes.ZNode[2] = z;
+        g_Nodes.YNode[2] = Y;
+        Range(2, 2);
+        if (model == kSoftClay) Compute_PY_Soft_Clay(1);
+        else Compute_PY_Soft_Clay_J(1);
+        return g_Nodes.EsNode[2];
+    }
+};
+
+struct ModulusCase {
+    const char* name;
+    int32_t units, model;
+    double J;
+    bool cyclic;
+    double slope_deg, pm, ym, z, Y, expected;
+};
+
+TEST_F(SoftClay, SecantModuliMatchHandCalculations) {
+    const double cbrt2 = 1.2599210498948732, cbrt3 = 1.4422495703074083;
+    const double tan20 = 0.36397023426620234;
+    const double pcd = 0.5 * cbrt3 * 756.0;  // cyclic plateau at z = 120
+    const double pcs = pcd * 120.0 / (720.0 / 3.3);  // Xr = 6 (5)(24) / (24/30 + 0.5 (5)) = 218.18 in
+    const double klim = 756.0 / (6.0 * 0.6) * std::pow(1e-5, -2.0 / 3.0);  // tangent at 1e-5 y50
+    const ModulusCase cases[] = {
+        // US, z = 120: pu = 5 (24) (3 + 0.8 + 2.5) = 756, y50 = 0.6
+        {"static at y50", 1, kSoftClay, 0.5, false, 0, 1, 1, 120, 0.6, 378.0 / 0.6},
+        {"static at 2 y50", 1, kSoftClay, 0.5, false, 0, 1, 1, 120, -1.2, 378.0 * cbrt2 / 1.2},
+        {"static at 8 y50", 1, kSoftClay, 0.5, false, 0, 1, 1, 120, 4.8, 756.0 / 4.8},
+        {"static at 20 y50", 1, kSoftClay, 0.5, false, 0, 1, 1, 120, 12.0, 756.0 / 12.0},
+        // US, z = 360: 3 + 2.4 + 7.5 > 9, pu = 9 (5) (24) = 1080
+        {"deep static at y50", 1, kSoftClay, 0.5, false, 0, 1, 1, 360, 0.6, 540.0 / 0.6},
+        {"cyclic at 3 y50", 1, kSoftClay, 0.5, true, 0, 1, 1, 120, 1.8, pcd / 1.8},
+        {"cyclic at 9 y50, halfway", 1, kSoftClay, 0.5, true, 0, 1, 1, 120, 5.4, 0.5 * (pcd + pcs) / 5.4},
+        {"cyclic at 15 y50", 1, kSoftClay, 0.5, true, 0, 1, 1, 120, 9.0, pcs / 9.0},
+        {"cyclic at 20 y50", 1, kSoftClay, 0.5, true, 0, 1, 1, 120, 12.0, pcs / 12.0},
+        {"cyclic below Xr keeps the plateau", 1, kSoftClay, 0.5, true, 0, 1, 1, 360, 5.4,
+         0.5 * cbrt3 * 1080.0 / 5.4},
+        {"tiny deflection, y-multiplier 2", 1, kSoftClay, 0.5, false, 0, 1, 2, 120, 1.2e-9, klim / 2.0},
+        {"tiny deflection, y-multiplier 0.5", 1, kSoftClay, 0.5, false, 0, 1, 0.5, 120, 3e-10, klim},
+        {"p 0.5 and y 2 multipliers", 1, kSoftClay, 0.5, false, 0, 0.5, 2, 120, 2.4, 0.5 * 378.0 * cbrt2 / (2 * 1.2)},
+        // 20 degree slope: pu = 756 / (1 + tan 20) moving down the slope;
+        // up the slope 6.3 / (1 - tan 20) > 9 and the 9 c b limit holds.
+        {"slope, moving downhill", 1, kSoftClay, 0.5, false, 20, 1, 1, 120, 0.6, 0.5 * 756.0 / (1 + tan20) / 0.6},
+        {"slope, moving uphill", 1, kSoftClay, 0.5, false, 20, 1, 1, 120, -0.6, 540.0 / 0.6},
+        // J = 0.25: pu = 120 (3 + 0.8 + 1.25) = 606
+        {"input J", 1, kSoftClyJ, 0.25, false, 0, 1, 1, 120, 0.6, 303.0 / 0.6},
+        // SI, default e50 0.02, y50 = 0.03; z = 3: pu = 12 (3 + 1.2 + 2.5) = 80.4
+        {"SI at y50", 2, kSoftClay, 0.5, false, 0, 1, 1, 3, 0.03, 40.2 / 0.03},
+        {"SI deep at 8 y50", 2, kSoftClay, 0.5, false, 0, 1, 1, 6, 0.24, 108.0 / 0.24},
+        // J = 1: 3 + 1.2 + 5 > 9, pu = 9 (20) (0.6) = 108
+        {"SI input J", 2, kSoftClyJ, 1.0, false, 0, 1, 1, 3, 0.03, 54.0 / 0.03},
+    };
+    for (const ModulusCase& t : cases) {
+        TearDown();
+        SetUp();
+        if (t.units == 1) US_Profile(t.model, t.J);
+        else SI_Profile(t.model, t.J);
+        g_Input.Options.b_CyclicLoading = t.cyclic;
+        g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = t.slope_deg * std::numbers::pi / 180.0;
+        if (t.pm != 1 || t.ym != 1) Multipliers(t.pm, t.ym, 1000.0);
+        const double es = Modulus(t.model, t.z, t.Y);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
+        EXPECT_NEAR(es, t.expected, 1e-9 * t.expected) << t.name;
+    }
+}
+
+TEST_F(SoftClay, SoilMovementEntersDeflectionAndNodalLoadOnlyWhenSelected) {
+    US_Profile(kSoftClay);
+    g_Nodes.SoilMovementAtNode[2] = 0.3;
+    g_Nodes.NodalLoad[2] = 7.0;
+    // Without a soil-movement option the load term is left alone.
+    Modulus(kSoftClay, 120.0, 0.9);
+    EXPECT_DOUBLE_EQ(g_Nodes.NodalLoad[2], 7.0);
+    // With it: y = 0.9 - 0.3 = y50, Es = 630, load = 0.3 x 630.
+    g_Input.Options.b_SoilMoveAllCases = true;
+    EXPECT_NEAR(Modulus(kSoftClay, 120.0, 0.9), 630.0, 1e-9);
+    EXPECT_NEAR(g_Nodes.NodalLoad[2], 189.0, 1e-9);
+}
+
+TEST_F(SoftClay, StrengthWarningSkipsInterfaceNodes) {
+    // 1300 psf = 9.0278 psi, above the 1250 psf of the criterion.
+    Uniform_Pile(24.0, 480.0);
+    const test::LayerEnd end{.gamma = 1.0 / 30.0, .c = 1300.0 / 144.0, .e50 = 0.01};
+    Add_Layer(kSoftClay, 0.0, 120.0, end, end);
+    Add_Layer(kSoftClay, 120.0, 480.0, end, end);
+    Place_Nodes(8);  // h = 60: nodes 3..9 in layer 2, node 3 on the interface
+    Range(3, 9);
+    Compute_PY_Soft_Clay(2);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+    EXPECT_EQ(g_Warnings.WarnCount[3041], 6);
+}
+
+TEST_F(SoftClay, ZeroCohesionPassesAtTheLayerTopOnly) {
+    for (int32_t model : {kSoftClay, kSoftClyJ}) {
+        TearDown();
+        SetUp();
+        Uniform_Pile(24.0, 480.0);
+        const test::LayerEnd end{.gamma = 1.0 / 30.0, .c = 0.0, .e50 = 0.01, .J = 0.5};
+        Add_Layer(model, 0.0, 480.0, end, end);
+        Place_Nodes(8);
+        Range(1, 1);
+        model == kSoftClay ? Compute_PY_Soft_Clay(1) : Compute_PY_Soft_Clay_J(1);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+        EXPECT_DOUBLE_EQ(g_Nodes.EsNode[1], 0.0);  // no strength, no resistance
+        Range(1, 2);
+        model == kSoftClay ? Compute_PY_Soft_Clay(1) : Compute_PY_Soft_Clay_J(1);
+        if (model == kSoftClay) {
+            EXPECT_EQ(g_Run.i_ErrorStatus, 112);
+            EXPECT_NE(Report().find("p-y curve using the soft clay criteria.\n"), std::string::npos);
+            EXPECT_NE(Messages().find("p-y curve using the Matlock soft clay criteria.\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(g_Run.i_ErrorStatus, 171);
+            EXPECT_NE(Report().find("Problem:  A negative or zero value of cohesion was input for a soft clay with J."),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST_F(SoftClay, ModulusThatIsNotANumberIsRuntimeError34) {
+    US_Profile(kSoftClay);
+    Uniform_Pile(std::nan(""), 480.0);  // a pile width that is no number
+    Modulus(kSoftClay, 120.0, 0.5);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 234);
+    EXPECT_NE(Report().find("The computed value of soil modulus computed in soft clay is not-a-number for node number 2"),
+              std::string::npos)
+        << Report();
+}
+
+TEST_F(SoftClay, SlopeOf45DegreesOrMoreIsInputError44) {
+    US_Profile(kSoftClay);
+    g_Input.BatterSlope.EffectiveSlopeAngle = std::numbers::pi / 4.0;
+    Modulus(kSoftClay, 120.0, 0.6);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 144);
+    EXPECT_NE(Report().find("          is 45.000 degrees."), std::string::npos) << Report();
+}
+
+TEST_F(SoftClay, GenericUnitsHaveNoDefaultEpsilon50) {
+    US_Profile(kSoftClay);
+    g_Input.SoilProfile.StrengthE50[1] = g_Input.SoilProfile.StrengthE50[2] = 0.0;
+    g_Input.Options.IUNITS = 3;
+    Modulus(kSoftClay, 120.0, 0.6);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 237);
+}
+
+// The 17 printed points of the static curve at z = 120 in: y_k = y50
+// (2 (k-1)/15)^3 = 0.6 (8 (k-1)^3 / 3375), so p_k = pu (k-1)/15 = 50.4 (k-1);
+// then 8 y50 = 4.8 and 8.5 y50 = 5.1 at pu = 756.
+TEST_F(SoftClay, PrintedStaticCurveInUSUnits) {
+    US_Profile(kSoftClay);
+    Print_Depth(1, 120.0);
+    Range(1, 1);
+    Compute_PY_Soft_Clay(1);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    std::string expected = "\n\np-y Curve Computed Using the Soft Clay Criteria for Static Loading\n\n";
+    expected += Labeled("Soil Layer Number", "           1");
+    expected += Labeled("Depth of top of Layer 1 below pile head", "       0.000 ft");
+    expected += Labeled("Depth of p-y curve below pile head", "      10.000 ft");
+    expected += Labeled("Depth of p-y curve below ground surface", "      10.000 ft");
+    expected += Labeled("Equiv. depth of p-y curve below ground surface", "      10.000 ft");
+    expected += Labeled("Ground slope angle", "       0.000 degrees");
+    expected += Labeled("Pile batter angle", "       0.000 degrees");
+    expected += Labeled("Effective slope angle", "       0.000 degrees");
+    expected += Labeled("Pile diameter", "      24.000 in");
+    expected += Labeled("Average effective unit weight", "     0.03333 pci");
+    expected += Labeled("Average effective unit weight", "      57.600 pcf");
+    expected += Labeled("Undrained cohesion", "       5.000 psi");
+    expected += Labeled("Undrained cohesion", "     720.000 psf");
+    expected += Labeled("Epsilon_50", "      0.0100");
+    expected += Labeled("J (default value)", "      0.5000");
+    expected += Labeled("Transition depth Xr", "      18.182 ft");  // 218.18 in
+    expected += Labeled("Static pu_s for flat ground", "     756.000 lb/in");
+    expected += Labeled("Static pu_d for flat ground", "    1080.000 lb/in");
+    expected += Labeled("y_50", "     0.60000 in");
+    expected += Labeled("p-multiplier", "       1.000");
+    expected += Labeled("y-multiplier", "       1.000");
+    expected += Labeled("Positive-y Sloping Ground Factor", "       1.000");
+    expected += Labeled("Negative-y Sloping Ground Factor", "       1.000");
+    expected += Labeled("Sloping Ground Factor", "       1.000");
+    expected += Labeled("Positive-y, static pu", "     756.000 lb/in");
+    expected += "\n   y, inches         p, lbs/in   \n---------------   ---------------\n";
+    const char* rows[17][2] = {
+        {"0.00000", "0.00000"},   {"0.00142", "50.40000"},  {"0.01138", "100.80000"}, {"0.03840", "151.20000"},
+        {"0.09102", "201.60000"}, {"0.17778", "252.00000"}, {"0.30720", "302.40000"}, {"0.48782", "352.80000"},
+        {"0.72818", "403.20000"}, {"1.03680", "453.60000"}, {"1.42222", "504.00000"}, {"1.89298", "554.40000"},
+        {"2.45760", "604.80000"}, {"3.12462", "655.20000"}, {"3.90258", "705.60000"}, {"4.80000", "756.00000"},
+        {"5.10000", "756.00000"}};
+    auto cell = [](const std::string& v) { return std::string(12 - v.size(), ' ') + v; };
+    for (const auto& r : rows) expected += "  " + cell(r[0]) + "      " + cell(r[1]) + "\n";
+    EXPECT_EQ(Report(), expected);
+
+    const std::string plot = Plot();
+    const std::string line7 = "  1.2000000E+02   17" + std::string(84, ' ') +
+                              "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1\n";
+    EXPECT_EQ(plot.substr(0, line7.size()), line7);
+    EXPECT_NE(plot.find("  1.4222222E-03  5.0400000E+01" + std::string(74, ' ') +
+                        "Line 8(2): y(in), p(lb/in), for soft clay\n"),
+              std::string::npos)
+        << plot;
+    EXPECT_NE(plot.find("  5.1000000E+00  7.5600000E+02" + std::string(74, ' ') +
+                        "Line 8(17): y(in), p(lb/in), for soft clay\n"),
+              std::string::npos);
+}
+
+TEST_F(SoftClay, PrintedCyclicCurveOnASlopeShowsBothDirections) {
+    US_Profile(kSoftClay);
+    g_Input.Options.b_CyclicLoading = true;
+    g_Input.Options.NumCycles = 100.0;
+    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = 20.0 * std::numbers::pi / 180.0;
+    Print_Depth(1, 120.0);
+    Range(1, 1);
+    g_PY.i_Num_py_Directions = 2;
+    Compute_PY_Soft_Clay(1);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    const std::string report = Report();
+    EXPECT_NE(report.find("p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading\n"), std::string::npos);
+    EXPECT_NE(report.find(Labeled("Direction of movement", "    Positive")), std::string::npos) << report;
+    EXPECT_NE(report.find(Labeled("Direction of movement", "    Negative")), std::string::npos);
+    EXPECT_NE(report.find(Labeled("Number of cycles of loading", "        100. cycles")), std::string::npos);
+    // 1 / (1 + tan 20) = 0.733, 1 / (1 - tan 20) = 1.572
+    EXPECT_NE(report.find(Labeled("Positive-y Sloping Ground Factor", "       0.733")), std::string::npos);
+    EXPECT_NE(report.find(Labeled("Negative-y Sloping Ground Factor", "       1.572")), std::string::npos);
+    // Downhill (positive): pu = 756 / (1 + tan 20) = 554.264, plateau
+    // 0.5 (3^(1/3)) pu = 399.694
+    EXPECT_NE(report.find(Labeled("Positive-y, static pu", "     554.264 lb/in")), std::string::npos) << report;
+    EXPECT_NE(report.find(Labeled("Positive-y, cyclic pu", "     399.694 lb/in")), std::string::npos);
+    // Uphill (negative): the 9 c b limit, 1080; plateau 778.815
+    EXPECT_NE(report.find(Labeled("Positive-y, static pu", "    1080.000 lb/in")), std::string::npos);
+    EXPECT_NE(report.find(Labeled("Positive-y, cyclic pu", "     778.815 lb/in")), std::string::npos);
+    // Cyclic point 15 is 3 y50 = 1.8 at the plateau of each direction.
+    EXPECT_NE(report.find("       1.80000         399.69372\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("       1.80000         778.81477\n"), std::string::npos);
+    const std::string plot = Plot();
+    EXPECT_NE(plot.find("  1.2000000E+02   17    1" + std::string(79, ' ') +
+                        "Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. 1\n"),
+              std::string::npos)
+        << plot;
+    EXPECT_NE(plot.find("  1.2000000E+02   17    2" + std::string(79, ' ') +
+                        "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 2\n"),
+              std::string::npos);
+}
+
+TEST_F(SoftClay, ExtendedCurveEndsAtTheLargestDeflection) {
+    US_Profile(kSoftClyJ, 0.5);
+    Print_Depth(1, 120.0);
+    g_Input.Options.b_ExtendPYCurves = 1;
+    g_PY.PYOutputMaxDefl[1] = 10.2;  // twice the last point 8.5 y50 = 5.1
+    Range(1, 1);
+    Compute_PY_Soft_Clay_J(1);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    const std::string report = Report();
+    EXPECT_NE(report.find("p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading\n"),
+              std::string::npos);
+    // Point 2 doubled: y = 0.00284, p = 50.4 (2^(1/3)) = 63.50002
+    EXPECT_NE(report.find("       0.00284          63.50002\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("      10.20000         756.00000\n"), std::string::npos);
+    EXPECT_NE(Plot().find("Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi
