@@ -26,6 +26,7 @@
 #include "report/echo.h"
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
+#include "section/mc_tables.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
 #include "soil/layering.h"
@@ -47,6 +48,7 @@ void Reset_All_State() {
     Reset_Unit_Labels();
     Reset_Input_Model();
     Reset_Node_State();
+    Reset_Moment_Curvature_Tables();
     Reset_Item_Reader();
     Reset_Section_State();
     Reset_Soil_State();
@@ -176,7 +178,7 @@ void Run_Pile_Analysis() {
     Generate_Nodes();
     if (Run_Failed()) return;
     if (opt.i_Analysis_Type == g_Run.i_AnalysisPile) {
-        Assign_Nodes_To_Sections();
+        Assign_Nodes_To_Sections(g_Nodes.i_NumNodes);
         if (Run_Failed()) return;
         if (g_Input.Sections.i_NumSections > 0) {
             Write_Section_Count_Lines(
