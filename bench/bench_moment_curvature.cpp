@@ -74,7 +74,7 @@ int main() {
         best = std::min(best, ms);
         total += ms;
         points = 0;
-        for (int j = 1; j <= 10; ++j) points += g_SectionTables.i_NumMEIPoints[1][j];
+        for (int j = 1; j <= 10; ++j) points += g_MC.i_NumMEIPoints[1][j];
     }
     std::printf("moment-curvature tables, RC shaft, 10 thrusts, %d points: best %.3f ms, mean %.3f ms (%d runs)\n",
                 points, best, total / kRepeats, kRepeats);

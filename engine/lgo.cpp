@@ -27,6 +27,7 @@
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
 #include "section/section_reset.h"
+#include "section/mc_tables.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
 #include "soil/layering.h"
@@ -48,6 +49,7 @@ void Reset_All_State() {
     Reset_Unit_Labels();
     Reset_Input_Model();
     Reset_Node_State();
+    Reset_Moment_Curvature_Tables();
     Reset_Item_Reader();
     Reset_Section_State();
     Reset_Section_Analysis();
@@ -177,7 +179,7 @@ void Run_Pile_Analysis() {
     Generate_Nodes();
     if (Run_Failed()) return;
     if (opt.i_Analysis_Type == g_Run.i_AnalysisPile) {
-        Assign_Nodes_To_Sections();
+        Assign_Nodes_To_Sections(g_Nodes.i_NumNodes);
         if (Run_Failed()) return;
         if (g_Input.Sections.i_NumSections > 0) {
             Write_Section_Count_Lines(

@@ -2,11 +2,13 @@
 // yet.  Each ends the run with Runtime Error No. 53 naming the missing
 // feature as soon as it is asked to do real work, so a run never reports
 // success for an analysis it did not perform.
+
 #include "engine/error_stop.h"
 #include "engine/pile_solution.h"
 #include "engine/run_state.h"
 #include "input/reader.h"
 #include "report/echo.h"
+#include "report/load_case_results.h"
 #include "section/moment_curvature.h"
 #include "section/section_builders.h"
 #include "soil/py_criteria.h"
@@ -16,8 +18,7 @@ namespace torvi {
 void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
 void Echo_Input_Data() { Stop_Feature_Not_Available("The input echo"); }
 void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
-void Generate_Nodes() { Stop_Feature_Not_Available("The division of the pile into nodes"); }
-void Assign_Nodes_To_Sections() { Stop_Feature_Not_Available("The assignment of nodes to sections"); }
+void Report_Load_Case_Results(int32_t, int32_t, bool) { Stop_Feature_Not_Available("The report of load-case results"); }
 void Run_Load_Case_Loop() {
     if (g_Run.i_NumAnalysisCases >= 1) Stop_Feature_Not_Available("The lateral load analysis");
 }
@@ -51,8 +52,5 @@ void Compute_PY_Massive_Rock(int32_t) { Stop_Feature_Not_Available("The p-y crit
 void Compute_PY_Loess(int32_t) { Stop_Feature_Not_Available("The p-y criterion KS Loess"); }
 void Compute_PY_Cemented_Silt(int32_t) { Stop_Feature_Not_Available("The p-y criterion Cem Silt"); }
 void Compute_PY_User_Input(int32_t) { Stop_Feature_Not_Available("The p-y criterion User p-y"); }
-
-NodeState g_Nodes;
-void Reset_Node_State() { g_Nodes = NodeState{}; }
 
 }  // namespace torvi

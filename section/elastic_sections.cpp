@@ -70,7 +70,7 @@ void Write_Table_Records(int32_t s, bool plastic) {
                 : (us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                       : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=");
     const char* point_label = plastic ? ", Pnt#=" : ", CurvPnt#=";
-    const SectionTables& t = g_SectionTables;
+    const MomentCurvatureTables& t = g_MC;
     for (int32_t j = 1; j <= n; ++j) {
         const int32_t points = t.i_NumMEIPoints[s][j];
         Write_Plot_Record({PlotField::Int(points), PlotField::Gap(), PlotField::Real(g_Section.ThrustList[j]),
@@ -99,7 +99,7 @@ void Compute_Elastic_Section_MEI(int32_t section) {
     const SectionRecord& rec = g_Input.Sections.SectionData[s];
     const double scale = Us_Units() ? 1000.0 : 1.0;
     const double ei = rec.SecElasticE * rec.SecInertiaTop;
-    SectionTables& t = g_SectionTables;
+    MomentCurvatureTables& t = g_MC;
     for (int32_t j = 1; j <= Thrust_Count(); ++j) {
         for (int32_t k = 1; k <= kElasticPoints; ++k) {
             const double phi = 10.0 * k;
@@ -141,17 +141,17 @@ void Compute_Elastic_Plastic_Section(int32_t section) {
     const double sigma = mp_top * c_top / rec.SecInertiaTop;
 
     const double xt = rec.SecTopDepth, xb = rec.SecBottomDepth;
-    const int32_t first = std::max(1, g_SectionNodes.i_TopNodeInSection[s]);
-    const int32_t last = std::min({g_SectionNodes.i_BottomNodeInSection[s], g_Nodes.i_NumNodes, kNodeSlots});
+    const int32_t first = std::max(1, g_Nodes.i_TopNodeInSection[s]);
+    const int32_t last = std::min({g_Nodes.i_BottomNodeInSection[s], g_Nodes.i_NumNodes, kNodeSlots});
     for (int32_t i = first; i <= last; ++i) {
         const double x = g_Nodes.XNode[i];
         if (i == 1) {
-            g_SectionNodes.MpNode[1] = mp_top;
-            g_SectionNodes.ShearCapNode[1] = rec.SecShearCapacity;
+            g_Nodes.MpNode[1] = mp_top;
+            g_Nodes.ShearCapNode[1] = rec.SecShearCapacity;
             g_Nodes.EINode[1] = ei_top;
         } else if (x > xt && x <= xb) {
             g_Nodes.EINode[i] = Linear_In_Depth(ei_top, ei_bottom, x, rec);
-            g_SectionNodes.ShearCapNode[i] = rec.b_SecTapered
+            g_Nodes.ShearCapNode[i] = rec.b_SecTapered
                                                  ? Linear_In_Depth(rec.SecShearCapacity, rec.SecShearCapacityBottom, x, rec)
                                                  : rec.SecShearCapacity;
             const double mp_linear = Linear_In_Depth(mp_top, rec.SecPlasticMomentBottom, x, rec);
@@ -166,7 +166,7 @@ void Compute_Elastic_Plastic_Section(int32_t section) {
                 else if (shape == 3 && w > 0.0)
                     mp = sigma * pi / 64.0 * (std::pow(w, 4) - std::pow(w - 2.0 * d, 4)) / (w / 2.0);
             }
-            g_SectionNodes.MpNode[i] = mp;
+            g_Nodes.MpNode[i] = mp;
         } else {
             continue;
         }
@@ -174,14 +174,14 @@ void Compute_Elastic_Plastic_Section(int32_t section) {
                          .Put("Node ")
                          .Int(i, 3)
                          .Put("   Mom. Cap. = ")
-                         .Fixed(g_SectionNodes.MpNode[i], 15, 1)
+                         .Fixed(g_Nodes.MpNode[i], 15, 1)
                          .Put("   EI = ")
                          .Sci(g_Nodes.EINode[i], 15, 6)
                          .Str());
     }
 
     const double dphi = mp_top / ei_top / 100.0;
-    SectionTables& t = g_SectionTables;
+    MomentCurvatureTables& t = g_MC;
     for (int32_t j = 1; j <= Thrust_Count(); ++j) {
         for (int32_t k = 1; k <= kElasticPoints; ++k) {
             double phi, m, ei;

@@ -425,7 +425,7 @@ bool Compute_Thrust_Curve(int32_t j, double base) {
 void Store_Section_Curves(int32_t last) {
     const int32_t s = std::clamp(g_Run.i_CurrentSection, 1, kMaxSections);
     const bool us = Us();
-    SectionTables& tab = g_SectionTables;
+    MomentCurvatureTables& tab = g_MC;
     const MPhiState& t = g_MPhi;
     const char* head4 = us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
                            : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ";
@@ -437,7 +437,7 @@ void Store_Section_Curves(int32_t last) {
         g_Input.Thrusts.EIThrustList[j] = g_Section.ThrustList[j];
         tab.i_NumMEIPoints[s][j] = n;
         tab.NomMomentCapacity[s][j] = t.MPhiNomCapacity[j] * (us ? 1000.0 : 1.0);
-        tab.i_NumEPPoints[s][j] = kNumEPPoints;
+        g_SectionEP.i_NumEPPoints[s][j] = kNumEPPoints;
         const std::string row = Format_Integer(j, 0);
         Write_Plot_Record({PlotField::Int(n), PlotField::Gap(), PlotField::Real(g_Section.ThrustList[j]),
                            PlotField::Real(t.MPhiNomCapacity[j])},

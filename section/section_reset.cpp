@@ -14,7 +14,7 @@ void Reset_Section_Analysis() {
     Reset_Slice_Stress_State();
     Reset_Prestress_State();
     Reset_MPhi_State();
-    Reset_Section_Tables();
+    Reset_Section_EP_Tables();
 }
 
 }  // namespace torvi

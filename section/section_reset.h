@@ -4,7 +4,7 @@
 namespace torvi {
 
 // Puts the material constants, stress states,
-// prestress values, moment-curvature tables and all-section tables back to
+// prestress values, moment-curvature working tables and elastoplastic curves back to
 // their starting values.  No failure.
 void Reset_Section_Analysis();
 

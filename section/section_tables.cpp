@@ -1,21 +1,15 @@
-// All-section moment-curvature tables and elastic-plastic node values, and
-// their reset at the start of every run.
+// Equivalent elastoplastic curves of the pile sections and their reset.
 #include "section/section_tables.h"
 
 #include <memory>
 
 namespace torvi {
 
-SectionTables g_SectionTables;
-SectionNodeValues g_SectionNodes;
+SectionEPTables g_SectionEP;
 
-// The tables are several megabytes: rebuilt in place, never through a
-// temporary on the stack.
-void Reset_Section_Tables() {
-    std::destroy_at(&g_SectionTables);
-    std::construct_at(&g_SectionTables);
-    std::destroy_at(&g_SectionNodes);
-    std::construct_at(&g_SectionNodes);
+void Reset_Section_EP_Tables() {
+    std::destroy_at(&g_SectionEP);
+    std::construct_at(&g_SectionEP);
 }
 
 }  // namespace torvi

@@ -1,40 +1,47 @@
-// Pile properties at a station along the pile and the distributed lateral
-// load of a node.
+// Pile properties at a station along the pile and distributed lateral loads
+// at the nodes.
 //
-// Units are the internal units of the run: US lb and in, SI kN and m.
-//
-// TO BE REPLACED AT MERGE: the pile solver owns these two services.  This
-// version interpolates the plain station table only (no shape rules for
-// tapered elastic sections) so that the p-y criteria can be built and
-// tested; the solver's full version takes its place.
+// Units: internal units of the run.  Depths and widths in | m, areas in^2 |
+// m^2, inertias in^4 | m^4, elastic moduli psi | kPa, bending stiffness
+// lb-in^2 | kN-m^2, distributed loads lb/in | kN/m.
 #pragma once
 
 #include <cstdint>
 
 namespace torvi {
 
-// Outputs of Get_Pile_Properties_At_X, overwritten by every call.
+// Results of the last Get_Pile_Properties_At_X call; read right after it.
 struct PilePropertiesAtX {
-    double PileWidthAtX = 0.0;    // width or diameter b (in | m)
-    double PileInertiaAtX = 0.0;  // moment of inertia I (in4 | m4)
-    double PileAreaAtX = 0.0;     // cross-section area A (in2 | m2)
-    double PileEIAtX = 0.0;       // bending stiffness E I (lb-in2 | kN-m2)
-    double PileAuxAtX = 0.0;      // third station value
+    double PileWidthAtX = 0.0;    // width or diameter b
+    double PileInertiaAtX = 0.0;  // moment of inertia I
+    double PileAreaAtX = 0.0;     // cross-section area A
+    double PileEIAtX = 0.0;       // bending stiffness E I
+    double PileAuxAtX = 0.0;      // third station value (pole diameter of an embedded pole)
 };
 
 extern PilePropertiesAtX g_PileAtX;
 
 void Reset_Pile_Properties_At_X();
 
-// Properties at depth X along the pile below the pile head (in | m), linear
-// between the two stations that bracket X; below the last station, the last
-// station's values.  Never fails.
+// Width, inertia, area and bending stiffness at depth X (in | m) below the
+// pile head, interpolated in the station table of the sections, with the
+// shape rules of tapered elastic sections (types 11 and 12).  Results in
+// g_PileAtX.  Never fails; all zero when the table is empty.
 void Get_Pile_Properties_At_X(double X);
 
-// Distributed lateral load of the node at X (in | m) from load profile c
-// (0: the profile of all cases; 1..100: the profile of case c): the integral
-// of the profile over the node's tributary length divided by that length
-// (lb/in | kN/m).  0 for an empty profile.  Never fails.
+// True when section s (1..20) is an elastic (type 11) or elastic-plastic
+// (type 12) section.
+bool fn_Is_Tapered_Elastic_Section(int32_t s);
+
+// Slope and intercept of the straight line through (x1, ya) and (x2, yb).
+// Equal ordinates give slope 0 and intercept ya (so does x1 = x2).
+void Line_Through_Two_Points(double x1, double x2, double ya, double yb, double& slope, double& intercept);
+
+// Distributed lateral load of the node at depth X (in | m): the integral of
+// load profile c (0..100) over the node's tributary length divided by that
+// length (h, or h/2 at the head and the tip).  Reads PileIncrement and the
+// pile length.  0 when the profile is empty or misses the interval; never
+// fails.
 double fn_Distributed_Load_At_Node(double X, int32_t c);
 
 }  // namespace torvi

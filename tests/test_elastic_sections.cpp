@@ -38,7 +38,7 @@ TEST_F(SectionAnalysisTest, ElasticSectionTablesAreEIAtEveryPoint) {
         const std::string report = Capture_Channel(g_Files.report, [&] { Compute_Elastic_Section_MEI(s); });
         EXPECT_EQ(report, "Moment-curvature properties were derived from elastic section properties\n\n\n");
     });
-    const SectionTables& t = g_SectionTables;
+    const MomentCurvatureTables& t = g_MC;
     for (int j = 1; j <= 2; ++j) {
         EXPECT_EQ(t.i_NumMEIPoints[1][j], 150);
         EXPECT_DOUBLE_EQ(t.SectionEI[1][j][1], 2.9e6);
@@ -67,7 +67,7 @@ TEST_F(SectionAnalysisTest, ElasticPlasticSectionHasAPlateauAtThePlasticMoment) 
     Capture_Channel(g_Files.messages, [&] {
         Capture_Channel(g_Files.plot, [&] { Capture_Channel(g_Files.report, [&] { Compute_Elastic_Plastic_Section(s); }); });
     });
-    const SectionTables& t = g_SectionTables;
+    const MomentCurvatureTables& t = g_MC;
     EXPECT_NEAR(t.SectionCurvature[1][1][1], 1e-5, 1e-18);
     EXPECT_NEAR(t.SectionCurvature[1][1][100], 1e-3, 1e-15);
     EXPECT_NEAR(t.SectionMoment[1][1][100], 1000.0, 1e-9);
@@ -101,17 +101,17 @@ TEST_F(SectionAnalysisTest, TaperedCircularElasticPlasticPileScalesThePlasticMom
     g_Nodes.XNode[1] = 0.0;
     g_Nodes.XNode[2] = 60.0;
     g_Nodes.XNode[3] = 120.0;
-    g_SectionNodes.i_TopNodeInSection[1] = 1;
-    g_SectionNodes.i_BottomNodeInSection[1] = 3;
+    g_Nodes.i_TopNodeInSection[1] = 1;
+    g_Nodes.i_BottomNodeInSection[1] = 3;
     g_Section.i_NumThrusts = 1;
     const int32_t s = 1;
     const std::string messages = Capture_Channel(g_Files.messages, [&] {
         Capture_Channel(g_Files.plot, [&] { Capture_Channel(g_Files.report, [&] { Compute_Elastic_Plastic_Section(s); }); });
     });
-    EXPECT_DOUBLE_EQ(g_SectionNodes.MpNode[1], 4.0e6);
-    EXPECT_NEAR(g_SectionNodes.MpNode[2], 4.0e6 * std::pow(18.0 / 24.0, 3), 1e-6);
-    EXPECT_NEAR(g_SectionNodes.MpNode[3], 4.0e6 * std::pow(12.0 / 24.0, 3), 1e-6);
-    EXPECT_NEAR(g_SectionNodes.ShearCapNode[2], 75000.0, 1e-9);
+    EXPECT_DOUBLE_EQ(g_Nodes.MpNode[1], 4.0e6);
+    EXPECT_NEAR(g_Nodes.MpNode[2], 4.0e6 * std::pow(18.0 / 24.0, 3), 1e-6);
+    EXPECT_NEAR(g_Nodes.MpNode[3], 4.0e6 * std::pow(12.0 / 24.0, 3), 1e-6);
+    EXPECT_NEAR(g_Nodes.ShearCapNode[2], 75000.0, 1e-9);
     const double ei_mid = 4.0e6 * (rec.SecInertiaTop + rec.SecInertiaBottom) / 2.0;
     EXPECT_NEAR(g_Nodes.EINode[2], ei_mid, 1e-6 * ei_mid);
     EXPECT_NE(messages.find("Node   2   Mom. Cap. =       1687500.0   EI = "), std::string::npos) << messages;
@@ -131,7 +131,7 @@ TEST_F(SectionAnalysisTest, ElasticSectionWithoutStiffnessIsRuntimeError77) {
     EXPECT_EQ(g_Run.i_ErrorStatus, 277);
     EXPECT_NE(report.find("**** Runtime Error No. 77 ****"), std::string::npos);
     EXPECT_NE(report.find("the modulus of elasticity is not greater than zero"), std::string::npos);
-    EXPECT_EQ(g_SectionTables.i_NumMEIPoints[1][1], 0);
+    EXPECT_EQ(g_MC.i_NumMEIPoints[1][1], 0);
 }
 
 TEST(InterpolateSectionTableRow, InterpolatesEveryIntervalAndHoldsTheLastValueBeyond) {

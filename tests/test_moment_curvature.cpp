@@ -70,7 +70,7 @@ TEST_F(SectionAnalysisTest, SteelPipeMatchesItsClosedForms) {
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     EXPECT_NEAR(g_Section.NomAxialCompCap, 36.0 * 36.91371367968007, 1e-6);
     EXPECT_NEAR(r.SecAxialCapacity, 1000.0 * 36.0 * 36.91371367968007, 1e-3);
-    const SectionTables& t = g_SectionTables;
+    const MomentCurvatureTables& t = g_MC;
     const double ei = 29000.0 * 2549.3533510029047;
     EXPECT_NEAR(t.SectionEI[1][1][1], ei, 0.005 * ei);
     const double mp = 9942.0;
@@ -125,7 +125,7 @@ TEST_F(SectionAnalysisTest, HPileAboutBothAxesMatchesItsClosedForms) {
         const Output out = Analyse(1, {0.0, 300.0});
         ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
         EXPECT_NEAR(g_Section.NomAxialCompCap, 50.0 * 25.83, 1e-6);
-        const SectionTables& t = g_SectionTables;
+        const MomentCurvatureTables& t = g_MC;
         const double ei = 29000.0 * c.inertia;
         EXPECT_NEAR(t.SectionEI[1][1][1], ei, 0.005 * ei);
         const double mn = t.NomMomentCapacity[1][1] / 1000.0;
@@ -179,7 +179,7 @@ TEST_F(SectionAnalysisTest, ReinforcedConcreteShaftMatchesStrainCompatibilityAt0
     EXPECT_NEAR(g_MPhi.MPhiNomCapacity[1], 9786.25, 0.005 * 9786.25);
     EXPECT_NEAR(g_MPhi.MPhiNomCapacity[2], 19358.31, 0.005 * 19358.31);
     EXPECT_DOUBLE_EQ(g_MPhi.MPhiCapStrain[1], 0.003);
-    EXPECT_DOUBLE_EQ(g_SectionTables.NomMomentCapacity[1][2], 1000.0 * g_MPhi.MPhiNomCapacity[2]);
+    EXPECT_DOUBLE_EQ(g_MC.NomMomentCapacity[1][2], 1000.0 * g_MPhi.MPhiNomCapacity[2]);
     EXPECT_EQ(g_Input.Thrusts.EIThrustList[2], 1500.0);
 
     // Steel yield comes from the bars themselves: at the first yielded point
@@ -207,14 +207,14 @@ TEST_F(SectionAnalysisTest, SIAndUSRunsOfOneShaftGiveTheSameTables) {
     Fill_Shaft_Record(g_Input.Sections.SectionData[1], 1);
     Analyse(1, {0.0, 1500.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0);
-    static SectionTables us;
-    us = g_SectionTables;
+    static MomentCurvatureTables us;
+    us = g_MC;
 
     test::Fresh_Section_State(2);
     Fill_Shaft_Record(g_Input.Sections.SectionData[1], 2);
     Analyse(1, {0.0, 1500.0 * kKipToKN}, 2);
     ASSERT_EQ(g_Run.i_ErrorStatus, 0);
-    const SectionTables& si = g_SectionTables;
+    const MomentCurvatureTables& si = g_MC;
     const double moment = kKipToKN * kInToM;          // in-kip to kN-m
     const double ei = kKipToKN * kInToM * kInToM;     // kip-in2 to kN-m2
     for (int j = 1; j <= 2; ++j) {
@@ -264,7 +264,7 @@ TEST_F(SectionAnalysisTest, BendingOnlyThrustFractionsBecomeThrustsWithinTheCapa
     // The tensile thrust (-576 kips) is beyond the cracking load, (29000 * 12
     // + Ec (pi 18^2 - 12)) eps_cr = -457 kips: C from the first point.
     EXPECT_EQ(g_MPhi.MPhiRunMsg[1][1][0], 'C');
-    EXPECT_EQ(g_SectionTables.i_NumMEIPoints[1][3], 0);
+    EXPECT_EQ(g_MC.i_NumMEIPoints[1][3], 0);
 }
 
 TEST_F(SectionAnalysisTest, PileRunThrustBeyondTheCapacityIsRuntimeError24NamingTheThrust) {
@@ -312,8 +312,8 @@ TEST_F(SectionAnalysisTest, NoTableValueOfOneSectionReachesTheNext) {
     }
     EXPECT_NE(g_MPhi.MPhiMaxCasingStress[1][3], 0.0);
     // Both sections keep their own stored rows.
-    EXPECT_GT(g_SectionTables.i_NumMEIPoints[1][1], 0);
-    EXPECT_GT(g_SectionTables.i_NumMEIPoints[2][1], 0);
+    EXPECT_GT(g_MC.i_NumMEIPoints[1][1], 0);
+    EXPECT_GT(g_MC.i_NumMEIPoints[2][1], 0);
 }
 
 }  // namespace
