@@ -24,11 +24,11 @@ namespace torvi {
 namespace {
 
 constexpr double kTinyMoment = 9.9999e-99;
-constexpr int32_t kElasticPoints = kMaxCurvePoints;
+constexpr int32_t kElasticPoints = kMaxMCPoints;
 
 bool Us_Units() { return g_Section.i_SectionUnits == 1; }
 
-int32_t Thrust_Count() { return std::clamp(g_Section.i_NumThrusts, 0, kMaxSectionThrusts); }
+int32_t Thrust_Count() { return std::clamp(g_Section.i_NumThrusts, 0, kMaxMCRows); }
 
 std::string Point_Text(const char* head, int32_t s, int32_t j, const char* point_label, int32_t k) {
     return std::string(head) + Format_Integer(s, 0) + ", AxLd#=" + Format_Integer(j, 0) + point_label +
@@ -45,7 +45,7 @@ bool Properties_Positive(int32_t s, bool plastic) {
         problem = "the moment of inertia at the bottom is not greater than zero";
     else if (plastic && !(rec.SecPlasticMomentTop > 0.0))
         problem = "the plastic moment at the top is not greater than zero";
-    else if (plastic && !(rec.SecPlasticMomentBottom > 0.0))
+    else if (plastic && rec.i_SecShape >= 7 && !(rec.SecPlasticMomentBottom > 0.0))
         problem = "the plastic moment at the bottom is not greater than zero";
     if (problem == nullptr) return true;
     Write_Catalogue_Block("RUN077", {Format_Integer(s, 0), problem}, {&g_Files.report});

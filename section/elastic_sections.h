@@ -16,8 +16,9 @@ namespace torvi {
 void Compute_Elastic_Section_MEI(int32_t section);
 
 // Tables and node values of elastic-plastic section `section`.  Sets Runtime
-// Error No. 77 when E, the moments of inertia or the plastic moments at the
-// top and bottom are not above zero.
+// Error No. 77 when E, the moments of inertia at the top and bottom or the
+// plastic moment at the top (and at the bottom for shapes whose plastic
+// moment varies linearly along the section) are not above zero.
 void Compute_Elastic_Plastic_Section(int32_t section);
 
 }  // namespace torvi

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/pile_solution.h"
 #include "engine/run_state.h"
 #include "input/input_model.h"
 #include "report/unit_labels.h"
+#include "section/mc_tables.h"
 #include "section/section_reset.h"
 #include "section/section_state.h"
 #include "section/slice_grid.h"
@@ -16,6 +18,8 @@ namespace torvi::test {
 inline void Fresh_Section_State(int32_t units = 1) {
     Reset_Run_Control();
     Reset_Input_Model();
+    Reset_Node_State();
+    Reset_Moment_Curvature_Tables();
     Reset_Section_State();
     Reset_Section_Analysis();
     Reset_Unit_Labels();

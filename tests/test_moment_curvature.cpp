@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/nodal_results.h"
+#include "engine/pile_solution.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "input/input_model.h"
@@ -314,6 +316,78 @@ TEST_F(SectionAnalysisTest, NoTableValueOfOneSectionReachesTheNext) {
     // Both sections keep their own stored rows.
     EXPECT_GT(g_MC.i_NumMEIPoints[1][1], 0);
     EXPECT_GT(g_MC.i_NumMEIPoints[2][1], 0);
+}
+
+TEST_F(SectionAnalysisTest, PileSolutionReadsTheShaftTablesAndTheStiffnessFallsAsTheShaftCracksAndYields) {
+    Fill_Shaft_Record(g_Input.Sections.SectionData[1], 1);
+    g_Input.Options.i_Analysis_Type = 3;
+    g_Input.Options.IUNITS = 1;
+    g_Input.Sections.i_NumSections = 1;
+    g_Input.Thrusts.EIThrustList[1] = 0.0;
+    g_Input.Thrusts.i_NumEIThrusts = 1;
+    std::string report;
+    Capture_Channel(g_Files.messages, [&] {
+        Capture_Channel(g_Files.plot, [&] { report = Capture_Channel(g_Files.report, [] { Setup_Section_Properties(); }); });
+    });
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << report;
+    const MomentCurvatureTables& t = g_MC;
+    const double ei_first = t.SectionEI[1][1][1] * 1000.0;  // lb-in2
+    // Node 2 bent to the curvature of table point k (the deflections give
+    // |y3 - 2 y2 + y1| / h^2), with a moment above the first point's.
+    g_Nodes.i_NumNodes = 3;
+    g_Nodes.PileIncrement = 10.0;
+    g_Nodes.MomentNode[2] = 1.0e9;
+    for (int32_t k : {30, 60, 100}) {
+        SCOPED_TRACE(k);
+        g_Nodes.YNode[3] = t.SectionCurvature[1][1][k] * 100.0;
+        const double ei = fn_EI_at_Node(2, 1, 1);
+        EXPECT_NEAR(ei, t.SectionMoment[1][1][k] / t.SectionCurvature[1][1][k] * 1000.0, 1e-9 * ei);
+        EXPECT_LT(ei, ei_first);
+    }
+    // Cracked, then yielded: the secant stiffness keeps falling.
+    EXPECT_LT(t.SectionEI[1][1][100], 0.5 * t.SectionEI[1][1][30]);
+    EXPECT_LT(t.SectionEI[1][1][30], 0.6 * t.SectionEI[1][1][1]);
+}
+
+TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
+    // 14 in square pile, f'c 6 ksi, eight 0.5 in PCI 270 strands (0.153 in2)
+    // on a square of half-side 4.5 in, 200 kips initial force, 20 % loss.
+    SectionRecord& r = g_Input.Sections.SectionData[1];
+    r.i_SecType = 7;
+    r.SecDiameter = 14.0;
+    r.SecFc = 6000.0;
+    r.i_SecStrandType = 1;
+    r.SecStrandFpu = 270000.0;
+    r.SecBarE = 28.0e6;
+    r.SecStrandCover = 2.25;
+    r.SecStrandArea = 0.153;
+    r.b_SecAutoStrands = true;
+    r.i_SecNumStrands = 8;
+    r.SecPrestressForce = 200000.0;
+    r.SecPrestressLoss = 0.2;
+    r.b_SecAdjustSoftening = true;
+    const double at[8][2] = {{-4.5, -4.5}, {0, -4.5}, {4.5, -4.5}, {4.5, 0}, {4.5, 4.5}, {0, 4.5}, {-4.5, 4.5}, {-4.5, 0}};
+    for (int k = 1; k <= 8; ++k) {
+        r.i_SecStrandSizes[k] = 3;
+        r.SecBarX[k] = at[k - 1][0];
+        r.SecBarY[k] = at[k - 1][1];
+        r.SecBarDiameter[k] = 0.5;
+        r.SecBarArea[k] = 0.153;
+    }
+    const Output out = Analyse(1, {0.0});
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
+    // eps_c = 160 kips / (Ac Ec), Ac = 196 - 1.224 in2, Ec = 57 sqrt(6000) ksi.
+    const double eps_c = 160.0 / ((196.0 - 1.224) * 57.0 * std::sqrt(6000.0));
+    const double phi = g_MPhi.MPhiCurvature[1][1];
+    EXPECT_NEAR(g_MPhi.MPhiStrainTop[1][1], phi * g_MPhi.MPhiNADepth[1][1] + eps_c, 1e-6 * eps_c);
+    EXPECT_NEAR(g_MPhi.MPhiStrainBottom[1][1], phi * (g_MPhi.MPhiNADepth[1][1] - 14.0), 1e-12);
+    // The prestressed capacities reach the record in lb.
+    EXPECT_NEAR(r.SecAxialCapacity, 1000.0 * g_Section.NomAxialCompCap, 1e-6);
+    EXPECT_NEAR(r.SecTensionCapacity, -1000.0 * 1.224 * 270.0, 1e-6);
+    const int32_t n = g_MC.i_NumMEIPoints[1][1];
+    ASSERT_GT(n, 10);
+    EXPECT_GT(g_MC.NomMomentCapacity[1][1], 0.0);
+    for (int k = 2; k <= n; ++k) EXPECT_GE(g_MC.SectionMoment[1][1][k], g_MC.SectionMoment[1][1][k - 1]);
 }
 
 }  // namespace
