@@ -5,6 +5,7 @@
 #include "engine/error_stop.h"
 #include "engine/pile_solution.h"
 #include "engine/run_state.h"
+#include "input/read_sections.h"
 #include "input/reader.h"
 #include "report/echo.h"
 #include "section/section_setup.h"
@@ -12,7 +13,7 @@
 
 namespace torvi {
 
-void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
+void Read_Sections() { Stop_Feature_Not_Available("The SECTIONS block reader"); }
 void Convert_Input_Units_English() { Stop_Feature_Not_Available("The conversion of input units"); }
 void Convert_Input_Units_SI() { Stop_Feature_Not_Available("The conversion of input units"); }
 void Echo_Input_Data() { Stop_Feature_Not_Available("The input echo"); }
