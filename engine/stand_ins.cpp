@@ -21,7 +21,6 @@
 
 namespace torvi {
 
-void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
 // The input echo's report pages are not written yet.  The echo also
 // completes analysis data; this stand-in does the one part every run needs
 // (the reset of a zero convergence tolerance) and ends the run for the
