@@ -13,7 +13,7 @@ std::string Line_Number_I0() { return Format_Integer(g_InputCursor.line_number, 
 
 bool Read_Keyword_Line(std::string& line, std::string_view eof_key) {
     if (!Read_Input_Line(line)) {
-        Stop_With_Input_Error(86, eof_key, {Line_Number_I0()});
+        Stop_With_Input_Error(91, eof_key, {Line_Number_I0()});
         return false;
     }
     if (line.size() > kInputLineWidth) line.resize(kInputLineWidth);
@@ -25,7 +25,7 @@ bool Read_Keyword_Line(std::string& line, std::string_view eof_key) {
 bool Count_Fits(int32_t count, int32_t limit, std::string_view item) {
     if (count <= limit) return true;
     const std::string n = Format_Integer(count, 0), l = Format_Integer(limit, 0);
-    Stop_With_Input_Error(89, "INP089", {item, Line_Number_I0(), n, l, item, l});
+    Stop_With_Input_Error(51, "INP051", {item, Line_Number_I0(), n, l, item, l});
     return false;
 }
 

@@ -14,12 +14,12 @@ namespace torvi {
 // Reads the next line of the input file whole for a keyword or phrase
 // comparison: cut at 256 columns, trailing blanks removed, kept in
 // c_InputLine.  At the end of the file writes the block of `eof_key`
-// (Input Error No. 86, naming the last line read) and returns false with the
+// (Input Error No. 91, naming the last line read) and returns false with the
 // status set.
-bool Read_Keyword_Line(std::string& line, std::string_view eof_key = "INP086");
+bool Read_Keyword_Line(std::string& line, std::string_view eof_key = "INP091");
 
 // A count that fills a table of `limit` entries.  A count above the limit
-// ends the run with Input Error No. 89 naming the item, the count, the limit
+// ends the run with Input Error No. 51 naming the item, the count, the limit
 // and the line just read, before anything is stored; returns false then.
 bool Count_Fits(int32_t count, int32_t limit, std::string_view item);
 

@@ -4,7 +4,7 @@
 namespace torvi {
 
 // LOADING: pile-head load cases and, as the options ask, distributed loads.
-// Status it may set: Input Errors 89 (more than 100 cases, more than 50
+// Status it may set: Input Errors 51 (more than 100 cases, more than 50
 // distributed-load points), 24 (load type outside 1 to 5), 86 to 88.
 void Read_Pile_Head_Loads();
 

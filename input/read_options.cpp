@@ -257,7 +257,7 @@ void Read_Options() {
     Opt().b_ExtendPYCurves = 0;
     std::string line;
     for (;;) {
-        if (!Read_Keyword_Line(line, "INP086/options")) return;
+        if (!Read_Keyword_Line(line, "INP091/options")) return;
         if (line == "END OPTIONS") return;
         for (const OptionPhrase& p : kPhrases) {
             if (line != p.phrase) continue;

@@ -236,12 +236,12 @@ TEST(KeywordLines, LargeDriverCountsAreReportedAndReadOn) {
 struct CountCase {
     const char* name;
     std::string body;
-    const char* problem;  // the Problem line of Input Error 89
+    const char* problem;  // the Problem line of Input Error 51
 };
 
 // A count larger than the table it fills ends the run before anything is
 // stored.
-TEST(KeywordLines, CountsBeyondTheirTablesAreInputError89) {
+TEST(KeywordLines, CountsBeyondTheirTablesAreInputError51) {
     const std::string opt = std::string(kOptionsUS) +
                             "OPTIONS\nUsePYModifiers YES\nPrintPYCurves YES\nComputePushover YES\nEND OPTIONS\n";
     // opt ends on line 18 of the file.
@@ -262,12 +262,12 @@ TEST(KeywordLines, CountsBeyondTheirTablesAreInputError89) {
     for (const CountCase& c : cases) {
         SCOPED_TRACE(c.name);
         const test::ReadResult r = Read_Text(opt + c.body + "END\n");
-        EXPECT_EQ(r.status, 189);
-        EXPECT_NE(r.report.find(std::string("\n\n**** Input Data Error No. 89 ****\n\n") + c.problem + "\n"),
+        EXPECT_EQ(r.status, 151);
+        EXPECT_NE(r.report.find(std::string("\n\n**** Input Data Error No. 51 ****\n\n") + c.problem + "\n"),
                   std::string::npos)
             << r.report;
         EXPECT_NE(r.messages.find(c.problem), std::string::npos);
-        EXPECT_NE(r.report.find("Torvi ended prematurely due to input error number INP00089"), std::string::npos);
+        EXPECT_NE(r.report.find("Torvi ended prematurely due to input error number INP00051"), std::string::npos);
     }
     const test::ReadResult r = Read_Text(opt + "TIP SHEAR\n53\n");
     EXPECT_NE(r.report.find("          more than the limit of 52.\n"
@@ -289,24 +289,24 @@ struct BadFileCase {
 TEST(KeywordLines, EarlyEndsAndBadItemsAreNumberedErrors) {
     const std::string us = kOptionsUS;  // lines 2 to 13 of the file
     const BadFileCase cases[] = {
-        {"no END", us + "TITLE\na\nb\nc\nd\ne\n", 186,
+        {"no END", us + "TITLE\na\nb\nc\nd\ne\n", 191,
          "Problem:  The input file ends before the line END (last line read: 19)."},
-        {"inside TITLE", "TITLE\na\nb\n", 186, "Problem:  The input file ends before the line END (last line read: 4)."},
-        {"inside LOADING", us + "LOADING\n2\n1 1 1000 0 0 1\n", 186,
+        {"inside TITLE", "TITLE\na\nb\n", 191, "Problem:  The input file ends before the line END (last line read: 4)."},
+        {"inside LOADING", us + "LOADING\n2\n1 1 1000 0 0 1\n", 191,
          "Problem:  The input file ends before the line END (last line read: 16)."},
-        {"inside OPTIONS", "OPTIONS\nUnits USCS\n", 186,
+        {"inside OPTIONS", "OPTIONS\nUnits USCS\n", 191,
          "Problem:  The input file ends before the line END OPTIONS (last line read: 3)."},
-        {"option value missing", "OPTIONS\nNumberPileIncrements\n", 186,
+        {"option value missing", "OPTIONS\nNumberPileIncrements\n", 191,
          "Problem:  The input file ends before the line END (last line read: 3)."},
-        {"letters for a count", us + "LOADING\nabc\n", 187,
+        {"letters for a count", us + "LOADING\nabc\n", 146,
          "Problem:  A number is expected but not found in line 15 of the input file:\n          abc\n"},
-        {"letters in a load line", us + "LOADING\n1\n1 1 1000 x 0 1\n", 187,
+        {"letters in a load line", us + "LOADING\n1\n1 1 1000 x 0 1\n", 146,
          "Problem:  A number is expected but not found in line 16 of the input file:\n          1 1 1000 x 0 1\n"},
-        {"keyword where a value is due", us + "SOIL LAYERS\nEND\n", 187,
+        {"keyword where a value is due", us + "SOIL LAYERS\nEND\n", 146,
          "Problem:  A number is expected but not found in line 15 of the input file:"},
-        {"increments with a decimal point", "OPTIONS\nNumberPileIncrements\n100.0\n", 188,
+        {"increments with a decimal point", "OPTIONS\nNumberPileIncrements\n100.0\n", 147,
          "Problem:  A whole number is expected in line 4 of the input file:"},
-        {"model number with a decimal point", us + "SOIL LAYERS\n1\n1.0 0 10\n", 188,
+        {"model number with a decimal point", us + "SOIL LAYERS\n1\n1.0 0 10\n", 147,
          "Problem:  A whole number is expected in line 16 of the input file:"},
     };
     for (const BadFileCase& c : cases) {

@@ -93,11 +93,11 @@ TEST(LoadBlocks, NumberedErrors) {
     std::string many_points = With_Options(kOptionsUS, "UseDistributedLoading ONE") + "LOADING\n1\n1 1 0 0 0 1\n51\n";
     const std::string us = kOptionsUS;  // lines 2 to 13
     const LoadErrorCase cases[] = {
-        {"101 load cases", us + many_cases, 189,
+        {"101 load cases", us + many_cases, 151,
          "Problem:  The number of load cases given in line 15 of the input file is 101,\n"
          "          more than the limit of 100.\n"
          "Solution: Reduce the number of load cases to 100 or less.\n"},
-        {"51 distributed-load points", many_points, 189,
+        {"51 distributed-load points", many_points, 151,
          "Problem:  The number of distributed-load points given in line 20 of the input file is 51,\n"},
         {"load type 6", us + "LOADING\n2\n1 1 0 0 0 1\n2 6 0 0 0 1\n", 124,
          "\n\n**** Input Data Error No. 24 ****\n\n"
@@ -117,7 +117,7 @@ TEST(LoadBlocks, NumberedErrors) {
          "The input number of distributed load points is 1\n\n\n"},
         {"LRFD 101 distributed points", us + "LRFD LOADS\n1\n1 1 100 0 0 101\n", 195,
          "The input number of distributed load points is 101\n"},
-        {"LRFD 51 distributed points", us + "LRFD LOADS\n1\n1 1 100 0 0 51\n", 189,
+        {"LRFD 51 distributed points", us + "LRFD LOADS\n1\n1 1 100 0 0 51\n", 151,
          "Problem:  The number of distributed-load points of an LRFD load given in line 16 of the input file is 51,\n"
          "          more than the limit of 50.\n"},
         {"LRFD point out of order", us + "LRFD LOADS\n1\n1 2 100 0 0 2\n1 0 5\n3 120 5\n", 196,

@@ -220,10 +220,10 @@ TEST(SoilLayersBlock, ModelsWithoutACriterionAndOversizedProfilesAreRefused) {
          "          which is not a soil or rock model of this program.\n"},
         {"model 19", "1\n19 0 5\n", 106, "has the p-y model number 19,\n"},
         {"model -3", "1\n-3 0 5\n", 106, "has the p-y model number -3,\n"},
-        {"41 layers", forty_one, 189,
+        {"41 layers", forty_one, 151,
          "Problem:  The number of soil layers given in line 7 of the input file is 41,\n"
          "          more than the limit of 40.\n"},
-        {"51 points of a user curve", long_curve, 189,
+        {"51 points of a user curve", long_curve, 151,
          "Problem:  The number of points of a user-input p-y curve given in line 9 of the input file is 51,\n"
          "          more than the limit of 50.\n"},
     };
