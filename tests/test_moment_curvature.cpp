@@ -390,5 +390,83 @@ TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
     for (int k = 2; k <= n; ++k) EXPECT_GE(g_MC.SectionMoment[1][1][k], g_MC.SectionMoment[1][1][k - 1]);
 }
 
+// A bending-properties-only run through the entry point: a steel pipe
+// (capacity 1328.9 kips) and then the drilled shaft above, thrusts 0, 1500
+// and 2000 kips.  The pipe keeps only the zero thrust; the shaft starts again
+// from the input list and keeps all three, its capacities those of the
+// strain-compatibility check.
+TEST(BendingOnlyRun, EverySectionStartsFromTheInputThrusts) {
+    const std::string input =
+        "TORVIP10\n"
+        "TITLE\n"
+        "Bending properties of a steel pipe and a drilled shaft\n"
+        "The shaft keeps every thrust of the input\n"
+        " \n"
+        " \n"
+        " \n"
+        "OPTIONS\n"
+        "Units USCS\n"
+        "ComputeEIOnly YES\n"
+        "END OPTIONS\n"
+        "SECTIONS\n"
+        "2\n"
+        "1\n"
+        "4\n"
+        "20\n"
+        "0\n"
+        "24\n"
+        "0.5\n"
+        "36000\n"
+        "29000000\n"
+        "2\n"
+        "1\n"
+        "20\n"
+        "0\n"
+        "36\n"
+        "4000\n"
+        "0.75\n"
+        "Use default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\n"
+        "Rebar Arrangement Not Same As Section Above\n"
+        "Rebar in circle\n"
+        "60000\n"
+        "29000000\n"
+        "12\n"
+        "1\n"
+        "12\n"
+        "1.128\n"
+        "1.0\n"
+        "3.0\n"
+        "0\n"
+        "Unconfined Section\n"
+        "Do not Compute ElastoPlastic Moment Curvature\n"
+        "Adjust Softening of Moment Curvature\n"
+        "AXIAL THRUST LOADING\n"
+        "2\n"
+        "3\n"
+        "0\n"
+        "0\n"
+        "0\n"
+        "1 0\n"
+        "2 1500000\n"
+        "3 2000000\n"
+        "END\n";
+    const test::RunResult r = test::Run_LGO(input);
+    ASSERT_EQ(r.status, 0) << r.report << r.messages;
+    EXPECT_NE(r.plot.find("    1" + std::string(99, ' ') + "Line 3d"), std::string::npos) << r.plot.substr(0, 400);
+    EXPECT_NE(r.plot.find("    3" + std::string(99, ' ') + "Line 3d"), std::string::npos);
+    EXPECT_NE(r.report.find("Number of Axial Thrust Force Values Determined from Input Data = 3"), std::string::npos);
+    // Capacities of the shaft from its Line 4acd records (I5, 10X, thrust and
+    // capacity in ES15.7: the capacity in columns 31-45).
+    auto capacity = [&](int thrust) {
+        const std::string tail = "Section 2, Thrust " + std::to_string(thrust) + "\n";
+        const std::size_t end = r.plot.find(tail);
+        const std::size_t start = r.plot.rfind('\n', end) + 1;
+        return std::stod(r.plot.substr(start + 30, 15));
+    };
+    EXPECT_NEAR(capacity(1), 9786.25, 0.005 * 9786.25);
+    EXPECT_NEAR(capacity(2), 19358.31, 0.005 * 19358.31);
+}
+
 }  // namespace
 }  // namespace torvi
