@@ -27,6 +27,7 @@
 #include "report/echo.h"
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
+#include "section/section_reset.h"
 #include "section/mc_tables.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
@@ -52,6 +53,7 @@ void Reset_All_State() {
     Reset_Moment_Curvature_Tables();
     Reset_Item_Reader();
     Reset_Section_State();
+    Reset_Section_Analysis();
     Reset_Soil_State();
     Reset_Load_Case_State();
 }
@@ -157,12 +159,11 @@ void Run_Bending_Properties_Only() {
         Message_Line("Start computing nonlinear bending stiffness of EI only section " + Format_Integer(s, 0));
         if (s == 1) Write_Section_Count_Lines("Axial thrust force values were determined from input values");
         Write_Section_Number_Lines(s);
-        // The section analysis may rewrite the thrust list; every section
-        // starts from the list of the input.
-        if (g_Input.Thrusts.i_AxialThrustMode < 2) {
-            g_Input.Thrusts.EIThrustList = kept.EIThrustList;
-            g_Input.Thrusts.i_NumEIThrusts = kept.i_NumEIThrusts;
-        }
+        // The section analysis keeps only the thrusts within a section's
+        // capacities and rewrites the list; every section starts again from
+        // the list of the input, fractions or thrusts alike.
+        g_Input.Thrusts.EIThrustList = kept.EIThrustList;
+        g_Input.Thrusts.i_NumEIThrusts = kept.i_NumEIThrusts;
         Setup_Section_Properties();
         if (Run_Failed()) return;
         Message_Line("Completed computing nonlinear bending stiffness of EI only section " + Format_Integer(s, 0));

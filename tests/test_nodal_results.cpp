@@ -157,8 +157,8 @@ TEST(NodalEI, MissingCurveIsRuntimeError61) {
     EXPECT_NE(report.find("pile section 1 at axial thrust row 1."), std::string::npos);
 }
 
-// Elastic sections get their table from the stand-in of the section
-// analysis: a straight line of the elastic EI = 29e6 x 1000 lb-in^2.
+// Elastic sections get their table from the section analysis: a straight
+// line of the elastic EI = 29e6 x 1000 lb-in^2 for every thrust of the list.
 TEST(NodalEI, ElasticAndElasticPlasticSections) {
     const double EI = 2.9e10, Mp = 5.0e6;
     struct Case {
@@ -176,12 +176,23 @@ TEST(NodalEI, ElasticAndElasticPlasticSections) {
         rec.SecElasticE = 29e6;
         rec.SecInertiaTop = rec.SecInertiaBottom = 1000;
         rec.SecPlasticMomentTop = Mp;
+        rec.SecLength = 480.0;
+        rec.SecTopDepth = 0.0;
+        rec.SecBottomDepth = 480.0;
+        Thrusts({0});
         g_Run.i_CurrentSection = 1;
-        Setup_Section_Properties();
+        test::Capture_Channel(g_Files.report, [] {
+            test::Capture_Channel(g_Files.plot, [] {
+                test::Capture_Channel(g_Files.messages, [] { Setup_Section_Properties(); });
+            });
+        });
         ASSERT_EQ(g_Run.i_ErrorStatus, 0);
         EXPECT_EQ(g_MC.i_NumMEIPoints[1][1], kMaxMCPoints);
         EXPECT_EQ(g_MC.SectionEI[1][1][1], EI / 1000);
-        EXPECT_EQ(g_MC.SectionEI[1][1][kMaxMCPoints], EI / 1000);
+        if (c.type == 11) EXPECT_EQ(g_MC.SectionEI[1][1][kMaxMCPoints], EI / 1000);
+        else  // beyond point 100 the plastic plateau: EI = Mp / curvature
+            EXPECT_NEAR(g_MC.SectionEI[1][1][kMaxMCPoints],
+                        g_MC.SectionMoment[1][1][kMaxMCPoints] / g_MC.SectionCurvature[1][1][kMaxMCPoints], 1e-6);
         EXPECT_NEAR(g_MC.SectionMoment[1][1][7] / g_MC.SectionCurvature[1][1][7], EI / 1000, 1e-6);
         if (c.type == 12) {
             EXPECT_EQ(g_Nodes.MpNode[20], Mp);
@@ -195,30 +206,34 @@ TEST(NodalEI, ElasticAndElasticPlasticSections) {
     }
 }
 
-// An elastic-plastic section whose plastic moment varies along it has no
-// table yet: the run ends with Runtime Error No. 53 rather than going on with
-// a made-up stiffness.  (Sections of the other types stop the same way in the
-// section set-up.)
-TEST(NodalEI, SectionsWithoutTableStopTheRun) {
-    struct Case {
-        int32_t type;
-        double mp_bottom;
-        const char* text;
-    } cases[] = {
-        {12, 7.0e6, "The elastic-plastic analysis of a section with varying plastic moment is not available yet"},
-    };
-    for (const Case& c : cases) {
-        Bent_Pile(c.type, 1e9, 1e-4);
-        SectionRecord& rec = g_Input.Sections.SectionData[1];
-        rec.SecPlasticMomentTop = 5.0e6;
-        rec.SecPlasticMomentBottom = c.mp_bottom;
-        g_Run.i_CurrentSection = 1;
-        const std::string report = test::Capture_Channel(
-            g_Files.report, [&] { test::Capture_Channel(g_Files.messages, [&] { Compute_Elastic_Plastic_Section(1); }); });
-        EXPECT_EQ(g_Run.i_ErrorStatus, 253) << c.type;
-        EXPECT_NE(report.find(c.text), std::string::npos) << report;
-        EXPECT_EQ(g_MC.i_NumMEIPoints[1][1], 0);
-    }
+// An elastic-plastic section whose plastic moment varies along it (an AISC
+// shape, Mp from 5e6 at the head to 7e6 in-lb at the tip) gets its table
+// from the plastic moment at its top, and every node the plastic moment at
+// its depth: 6e6 in-lb at mid-length.
+TEST(NodalEI, VaryingPlasticMomentFollowsTheDepthOfTheNode) {
+    Bent_Pile(12, 1e9, 1e-4);
+    SectionRecord& rec = g_Input.Sections.SectionData[1];
+    rec.i_SecShape = 7;
+    rec.SecElasticE = 29e6;
+    rec.SecInertiaTop = rec.SecInertiaBottom = 1000;
+    rec.SecPlasticMomentTop = 5.0e6;
+    rec.SecPlasticMomentBottom = 7.0e6;
+    rec.SecLength = 480.0;
+    rec.SecTopDepth = 0.0;
+    rec.SecBottomDepth = 480.0;
+    Thrusts({0});
+    g_Run.i_CurrentSection = 1;
+    test::Capture_Channel(g_Files.report, [&] {
+        test::Capture_Channel(g_Files.plot, [&] {
+            test::Capture_Channel(g_Files.messages, [&] { Setup_Section_Properties(); });
+        });
+    });
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    EXPECT_EQ(g_MC.i_NumMEIPoints[1][1], kMaxMCPoints);
+    EXPECT_NEAR(g_MC.SectionMoment[1][1][100], 5.0e3, 1e-9);
+    EXPECT_EQ(g_Nodes.MpNode[1], 5.0e6);
+    EXPECT_NEAR(g_Nodes.MpNode[21], 6.0e6, 1e-6);
+    EXPECT_NEAR(g_Nodes.MpNode[41], 7.0e6, 1e-6);
 }
 
 TEST(NodeResults, StressAndHeadValues) {

@@ -58,39 +58,46 @@ struct TypeCase {
 };
 
 TEST_F(SectionTest, EveryInputCodeGetsItsTypeKindAndCurveBuilder) {
-    const char* mc = "The moment-curvature computation is not available yet";
+    // The builders run: a concrete or steel section with no thrust in the
+    // list gets its (empty) moment-curvature set; records that give no
+    // strands, no transverse steel or no elastic properties end in the
+    // builder's own numbered error.
+    const char* mc = "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 0";
+    const char* no_strands = "**** Runtime Error No. 15 ****";
+    const char* no_confinement = "**** Runtime Error No. 76 ****";
+    const char* no_stiffness = "**** Runtime Error No. 77 ****";
     auto none = [](SectionRecord&) {};
     const TypeCase cases[] = {
-        {"rectangular concrete", 0, none, 1, 1, 253, mc},
-        {"rectangular concrete, confined", 0, [](SectionRecord& r) { r.b_SecConfined = true, r.SecCover = 2; }, 12, 1, 253, mc},
-        {"drilled shaft", 1, none, 3, 2, 253, mc},
-        {"drilled shaft, confined", 1, [](SectionRecord& r) { r.b_SecConfined = true, r.SecCover = 3; }, 13, 2, 253, mc},
-        {"shaft with casing", 2, none, 6, 3, 253, mc},
-        {"casing and pipe core", 3, [](SectionRecord& r) { r.b_SecAISCPipe = true; }, 7, 4, 253, mc},
-        {"casing and H strong core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 1; }, 14, 4, 253, mc},
-        {"casing and H weak core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 2; }, 15, 4, 253, mc},
-        {"casing and AISC strong core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 3; }, 14, 4, 253, mc},
-        {"casing and AISC weak core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 4; }, 15, 4, 253, mc},
-        {"casing and a core of no known kind", 3, [](SectionRecord& r) { r.i_SecCoreKind = 7; }, 7, 4, 253, mc},
-        {"steel pipe", 4, none, 9, 5, 253, mc},
-        {"round prestressed", 5, none, 3, 6, 253, mc},
-        {"hollow round prestressed", 6, none, 5, 7, 253, mc},
-        {"square prestressed, no chamfer", 7, none, 1, 8, 253, mc},
-        {"square prestressed, tiny chamfer", 7, [](SectionRecord& r) { r.SecChamfer = 1e-9; }, 10, 8, 253, mc},
-        {"hollow square prestressed, no chamfer", 8, none, 2, 9, 253, mc},
-        {"hollow square prestressed, chamfer", 8, [](SectionRecord& r) { r.SecChamfer = 1; }, 11, 9, 253, mc},
-        {"octagonal prestressed", 9, none, 10, 8, 253, mc},
-        {"hollow octagonal prestressed", 10, none, 11, 9, 253, mc},
-        {"elastic", 11, none, 0, 11, 0, ""},
-        {"elastic-plastic", 12, none, 0, 12, 0, ""},
+        {"rectangular concrete", 0, none, 1, 1, 0, mc},
+        {"rectangular concrete, confined", 0, [](SectionRecord& r) { r.b_SecConfined = true, r.SecCover = 2; }, 12, 1, 276, no_confinement},
+        {"drilled shaft", 1, none, 3, 2, 0, mc},
+        {"drilled shaft, confined", 1, [](SectionRecord& r) { r.b_SecConfined = true, r.SecCover = 3; }, 13, 2, 276, no_confinement},
+        {"shaft with casing", 2, none, 6, 3, 0, mc},
+        {"casing and pipe core", 3, [](SectionRecord& r) { r.b_SecAISCPipe = true; }, 7, 4, 0, mc},
+        {"casing and H strong core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 1; }, 14, 4, 0, mc},
+        {"casing and H weak core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 2; }, 15, 4, 0, mc},
+        {"casing and AISC strong core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 3; }, 14, 4, 0, mc},
+        {"casing and AISC weak core", 3, [](SectionRecord& r) { r.i_SecCoreKind = 4; }, 15, 4, 0, mc},
+        {"casing and a core of no known kind", 3, [](SectionRecord& r) { r.i_SecCoreKind = 7; }, 7, 4, 0, mc},
+        {"steel pipe", 4, none, 9, 5, 0, mc},
+        {"round prestressed", 5, none, 3, 6, 215, no_strands},
+        {"hollow round prestressed", 6, none, 5, 7, 215, no_strands},
+        {"square prestressed, no chamfer", 7, none, 1, 8, 215, no_strands},
+        {"square prestressed, tiny chamfer", 7, [](SectionRecord& r) { r.SecChamfer = 1e-9; }, 10, 8, 215, no_strands},
+        {"hollow square prestressed, no chamfer", 8, none, 2, 9, 215, no_strands},
+        {"hollow square prestressed, chamfer", 8, [](SectionRecord& r) { r.SecChamfer = 1; }, 11, 9, 215, no_strands},
+        {"octagonal prestressed", 9, none, 10, 8, 215, no_strands},
+        {"hollow octagonal prestressed", 10, none, 11, 9, 215, no_strands},
+        {"elastic", 11, none, 0, 11, 277, no_stiffness},
+        {"elastic-plastic", 12, none, 0, 12, 277, no_stiffness},
         {"input M-EI curves", 13, none, 0, 13, 253, "The input M-EI curves is not available yet"},
         {"micropile", 14, none, 0, 14, 275, "**** Runtime Error No. 75 ****"},
-        {"steel H strong axis", 15, none, 16, 15, 253, mc},
-        {"steel H weak axis", 16, none, 17, 16, 253, mc},
-        {"AISC strong axis", 17, [](SectionRecord& r) { r.i_SecAISCFamily = 5; }, 16, 15, 253, mc},
-        {"AISC weak axis", 18, [](SectionRecord& r) { r.i_SecAISCFamily = 5; }, 17, 16, 253, mc},
-        {"AISC pipe, strong-axis code", 17, [](SectionRecord& r) { r.i_SecAISCFamily = 12, r.b_SecAISCPipe = true; }, 9, 5, 253, mc},
-        {"AISC pipe, weak-axis code", 18, [](SectionRecord& r) { r.i_SecAISCFamily = 12, r.b_SecAISCPipe = true; }, 9, 5, 253, mc},
+        {"steel H strong axis", 15, none, 16, 15, 0, mc},
+        {"steel H weak axis", 16, none, 17, 16, 0, mc},
+        {"AISC strong axis", 17, [](SectionRecord& r) { r.i_SecAISCFamily = 5; }, 16, 15, 0, mc},
+        {"AISC weak axis", 18, [](SectionRecord& r) { r.i_SecAISCFamily = 5; }, 17, 16, 0, mc},
+        {"AISC pipe, strong-axis code", 17, [](SectionRecord& r) { r.i_SecAISCFamily = 12, r.b_SecAISCPipe = true; }, 9, 5, 0, mc},
+        {"AISC pipe, weak-axis code", 18, [](SectionRecord& r) { r.i_SecAISCFamily = 12, r.b_SecAISCPipe = true; }, 9, 5, 0, mc},
         {"code above 18", 19, none, 0, 0, 275, "has section type code 19"},
         {"negative code", -1, none, 0, 0, 275, "has section type code -1"},
     };
@@ -245,14 +252,13 @@ TEST_F(SectionTest, NothingOfTheSectionBeforeRemains) {
     Rec(2).SecFc = 6000;
 
     Setup_Section_Properties();
-    ASSERT_EQ(g_Run.i_ErrorStatus, 253);
-    g_Run.i_ErrorStatus = 0;
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
     Lay_Section_On_Slice_Grid(0.0);
     ASSERT_GT(g_Slices.SliceAreaInsideCore[50], 0.0);
 
     g_Run.i_CurrentSection = 2;
     Setup_Section_Properties();
-    ASSERT_EQ(g_Run.i_ErrorStatus, 253);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 215);  // set up, then stopped by the prestress step: no strands given
     const SectionWork& w = g_Section;
     EXPECT_FALSE(w.b_FillCoreWithConcrete);
     EXPECT_EQ(w.CoreWallThickness, 0.0);
@@ -359,7 +365,7 @@ TEST_F(SectionTest, ABarTouchingTheConcreteEdgeIsAccepted) {
     Add_Bar(17.5, 0, 1.0, 0.79);     // edge of the bar on the surface of the shaft
     Add_Bar(0, -17.5, 1.0, 0.79);
     Setup_Section_Properties();
-    EXPECT_EQ(g_Run.i_ErrorStatus, 253);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
 }
 
 }  // namespace

@@ -214,8 +214,13 @@ TEST_F(SectionTest, SliceAreasOfEveryTypeAddUpToTheSectionAndBalanceAboutTheCent
         c.record(Rec());
         Setup_Section_Properties();
         // The set-up accepted the geometry and handed the section over to the
-        // moment-curvature computation (not built yet).
-        ASSERT_EQ(g_Run.i_ErrorStatus, 253);
+        // moment-curvature computation; a prestressed record gets its strands
+        // only below, so its prestress step finds no strand area (Runtime
+        // Error No. 15), and a confined record without transverse steel has
+        // no confinement (Runtime Error No. 76).
+        const bool confined = c.type == SectionTypes::RectangularPileConfined ||
+                              c.type == SectionTypes::DrilledShaftConfined;
+        ASSERT_EQ(g_Run.i_ErrorStatus, c.strands ? 215 : confined ? 276 : 0);
         ASSERT_EQ(g_Section.i_SectionType, c.type);
         g_Run.i_ErrorStatus = 0;
         if (c.strands) c.strands();

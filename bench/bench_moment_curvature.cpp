@@ -1,0 +1,82 @@
+// Times the moment-curvature tables of a reinforced-concrete drilled shaft
+// (36 in, f'c 4 ksi, 12 bars of 1 in2) for ten axial thrusts, through the
+// section set-up of a bending-properties-only run.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/run_files.h"
+#include "engine/run_state.h"
+#include "input/input_model.h"
+#include "report/unit_labels.h"
+#include "section/mphi_state.h"
+#include "section/section_reset.h"
+#include "section/section_setup.h"
+#include "section/section_state.h"
+#include "section/section_tables.h"
+
+using namespace torvi;
+
+namespace {
+
+void Fill_Shaft() {
+    SectionRecord& r = g_Input.Sections.SectionData[1];
+    r.i_SecType = 1;
+    r.SecDiameter = 36.0;
+    r.SecCover = 3.0;
+    r.SecFc = 4000.0;
+    r.SecBarFy = 60000.0;
+    r.SecBarE = 29.0e6;
+    r.b_SecAdjustSoftening = true;
+    r.i_SecNumBars = 12;
+    const double radius = (36.0 - 1.128) / 2.0 - 3.0;
+    for (int k = 1; k <= 12; ++k) {
+        const double a = 2.0 * 3.141592653589793 * (k - 1) / 12.0;
+        r.SecBarX[k] = radius * std::cos(a);
+        r.SecBarY[k] = radius * std::sin(a);
+        r.SecBarDiameter[k] = 1.128;
+        r.SecBarArea[k] = 1.0;
+    }
+    g_Input.Options.IUNITS = 1;
+    g_Input.Options.i_Analysis_Type = 2;
+    g_Input.Sections.i_NumSections = 1;
+    g_Input.Thrusts.i_AxialThrustMode = 2;
+    g_Input.Thrusts.i_NumEIThrusts = 10;
+    for (int j = 1; j <= 10; ++j) g_Input.Thrusts.EIThrustList[j] = -500.0 + 400.0 * (j - 1);  // -500 .. 3100 kips
+}
+
+}  // namespace
+
+int main() {
+    // Report, plot and run-message lines go to scratch files.
+    g_Files.report.file = std::tmpfile();
+    g_Files.plot.file = std::tmpfile();
+    g_Files.messages.file = std::tmpfile();
+    constexpr int kRepeats = 20;
+    double best = 1e30, total = 0.0;
+    int points = 0;
+    for (int r = 0; r < kRepeats; ++r) {
+        Reset_Run_Control();
+        Reset_Input_Model();
+        Reset_Section_State();
+        Reset_Section_Analysis();
+        Set_Unit_Labels(1);
+        Fill_Shaft();
+        g_Run.i_CurrentSection = 1;
+        const auto t0 = std::chrono::steady_clock::now();
+        Setup_Section_Properties();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (g_Run.i_ErrorStatus != 0) {
+            std::printf("section analysis failed with status %d\n", g_Run.i_ErrorStatus);
+            return 1;
+        }
+        best = std::min(best, ms);
+        total += ms;
+        points = 0;
+        for (int j = 1; j <= 10; ++j) points += g_MC.i_NumMEIPoints[1][j];
+    }
+    std::printf("moment-curvature tables, RC shaft, 10 thrusts, %d points: best %.3f ms, mean %.3f ms (%d runs)\n",
+                points, best, total / kRepeats, kRepeats);
+    return 0;
+}
