@@ -24,6 +24,7 @@
 #include "input/item_reader.h"
 #include "input/reader.h"
 #include "report/echo.h"
+#include "report/load_case_results.h"
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
 #include "section/mc_tables.h"
@@ -52,6 +53,7 @@ void Reset_All_State() {
     Reset_Item_Reader();
     Reset_Section_State();
     Reset_Soil_State();
+    Reset_Load_Case_Results();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

@@ -11,7 +11,6 @@
 #include "engine/run_state.h"
 #include "input/reader.h"
 #include "report/echo.h"
-#include "report/load_case_results.h"
 #include "section/mc_tables.h"
 #include "section/section_builders.h"
 #include "soil/py_criteria.h"
@@ -21,7 +20,6 @@ namespace torvi {
 void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
 void Echo_Input_Data() { Stop_Feature_Not_Available("The input echo"); }
 void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
-void Report_Load_Case_Results(int32_t, int32_t, bool) { Stop_Feature_Not_Available("The report of load-case results"); }
 void Run_Load_Case_Loop() {
     if (g_Run.i_NumAnalysisCases >= 1) Stop_Feature_Not_Available("The lateral load analysis");
 }
