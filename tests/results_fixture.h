@@ -5,6 +5,8 @@
 // form of a long beam on an elastic foundation loaded at its head.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,7 @@
 #include "section/mc_tables.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
+#include "tests/plot_file_parser.h"
 
 namespace torvi::test {
 
@@ -117,16 +120,26 @@ WriterOutput Capture_Outputs(Body body, bool comma = false) {
     return out;
 }
 
-// The writer of case lc with the channels captured.
+// The plot records a run writes before its load cases: Line 1, 2, the
+// elastic sections' Line 3e/4e/5e and Line 6.
+inline std::string Plot_Prefix(int32_t units, int32_t sections);
+
+// The writer of case lc with the channels captured.  The plot records of
+// case 1, after the records a run writes before them, go through the
+// plot-file checker.
 inline WriterOutput Report_Case(int32_t lc, int32_t iterations, bool solved, bool comma = false) {
-    return Capture_Outputs([&] { Report_Load_Case_Results(lc, iterations, solved); }, comma);
+    WriterOutput out = Capture_Outputs([&] { Report_Load_Case_Results(lc, iterations, solved); }, comma);
+    if (lc == 1) {
+        const std::string plot = Plot_Prefix(g_Input.Options.IUNITS, g_Input.Sections.i_NumSections) + out.plot;
+        EXPECT_EQ(Problems_Text(Check_Plot_File(plot, false)), "");
+    }
+    return out;
 }
 
-// The plot records a whole run would write around the load-case records of
-// `cases` (written by the run control and the summary in a run): Line 1, 2,
-// the elastic sections' Line 3e/4e/5e, Line 6; then Line 11 after every
-// solved case is added by the caller; here Line 13 per solved case, Line 16
-// and Line 18.
+// The records a run writes around its load-case records (the run control
+// and the pile-head summary in a run): Plot_Prefix before them, Line 11
+// after each solved case, Plot_Suffix (Line 13 per solved case, Line 16 and
+// Line 18) after the last.
 inline std::string Plot_Prefix(int32_t units, int32_t sections) {
     std::string s;
     auto add = [&](PlotRecord r, std::initializer_list<PlotValue> v, std::initializer_list<long long> l = {}) {

@@ -183,15 +183,15 @@ TEST(LoadCaseReport, OutputSummaryMatchesTheElasticFoundationSolution) {
         EXPECT_NEAR(depth, exact.Free_Depth_Max_Moment() * to_depth, h * to_depth) << units;
 
         test::Setup_Elastic_Pile(p);
-        test::Set_Load_Case(2, 2, V, 0.0);
+        test::Set_Load_Case(1, 2, V, 0.0);
         test::Solve_Case();
-        report = test::Report_Case(2, 6, true).report;
+        report = test::Report_Case(1, 6, true).report;
         EXPECT_NEAR(test::Value_After(report, "Pile-head deflection             = ") / exact.Fixed_Deflection(), 1.0,
                     2e-3);
         EXPECT_NEAR(test::Value_After(report, "Maximum bending moment           = ") / exact.Fixed_Head_Moment(), 1.0,
                     2e-3);
         EXPECT_EQ(test::Value_After(report, "Depth of maximum bending moment  = "), 0.0);
-        EXPECT_NEAR(g_CaseResults.HeadMoment[2] / exact.Fixed_Head_Moment(), 1.0, 2e-3);
+        EXPECT_NEAR(g_CaseResults.HeadMoment[1] / exact.Fixed_Head_Moment(), 1.0, 2e-3);
         EXPECT_NE(report.find("(Zero slope for this load indicates fixed-head conditions)"), std::string::npos);
     }
 }
