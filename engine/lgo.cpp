@@ -14,6 +14,7 @@
 #include "engine/catalogue.h"
 #include "engine/error_stop.h"
 #include "engine/fortran_format.h"
+#include "engine/load_case_loop.h"
 #include "engine/pile_solution.h"
 #include "engine/report_toolbox.h"
 #include "engine/run_files.h"
@@ -53,6 +54,7 @@ void Reset_All_State() {
     Reset_Item_Reader();
     Reset_Section_State();
     Reset_Soil_State();
+    Reset_Load_Case_State();
     Reset_Load_Case_Results();
 }
 

@@ -7,8 +7,11 @@
 
 #include "engine/error_stop.h"
 #include "engine/fortran_format.h"
+#include "engine/load_case_loop.h"
 #include "engine/pile_solution.h"
+#include "engine/run_files.h"
 #include "engine/run_state.h"
+#include "input/input_model.h"
 #include "input/reader.h"
 #include "report/echo.h"
 #include "section/mc_tables.h"
@@ -17,12 +20,36 @@
 
 namespace torvi {
 
-void Read_Input_File() { Stop_Feature_Not_Available("The keyword input reader"); }
-void Echo_Input_Data() { Stop_Feature_Not_Available("The input echo"); }
-void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
-void Run_Load_Case_Loop() {
-    if (g_Run.i_NumAnalysisCases >= 1) Stop_Feature_Not_Available("The lateral load analysis");
+// The input echo's report pages are not written yet.  The echo also
+// completes analysis data; this stand-in does the one part every run needs
+// (the reset of a zero convergence tolerance) and ends the run for the
+// inputs whose data only the echo completes.
+void Echo_Input_Data() {
+    InputOptions& opt = g_Input.Options;
+    if (opt.b_LRFD) return Stop_Feature_Not_Available("The echo of LRFD loads and load combinations");
+    if (opt.b_PrintPYCurves != 0) return Stop_Feature_Not_Available("The echo of the depths of printed p-y curves");
+    const SoilProfileData& soil = g_Input.SoilProfile;
+    for (int32_t k = 1; k <= soil.i_Number_of_Layers && k <= kMaxLayers; ++k)
+        if (Soil_Model_Is(soil.i_SoilLayer_py_Type[k], "MassRock"))
+            return Stop_Feature_Not_Available("The echo of massive rock layers");
+    const SectionsData& sections = g_Input.Sections;
+    for (int32_t s = 1; s <= sections.i_NumSections && s <= kMaxSections; ++s) {
+        const int32_t type = sections.SectionData[s].i_SecType;
+        if (type == 13 || type == -13) return Stop_Feature_Not_Available("The completion of input M-EI curves");
+    }
+    if (opt.DeflTolerance <= 0.0) {
+        if (opt.IUNITS == 1) {
+            opt.DeflTolerance = 1.0e-6;
+            Report_Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+        } else {
+            opt.DeflTolerance = 2.54e-8;
+            Report_Line("(Specified convergence tolerance of 0 reset by program to 2.54E-8 meters)");
+        }
+        Report_Blank(1);
+    }
 }
+void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
+void Compute_Ytop_vs_Pile_Length(int32_t) { Stop_Feature_Not_Available("The pile-head deflection versus pile length"); }
 void Compute_PY_Curves_At_Output_Depths(int32_t) { Stop_Feature_Not_Available("The printing of p-y curves"); }
 void Compute_Pile_Head_Stiffness_Matrix() { Stop_Feature_Not_Available("The pile-head stiffness matrix"); }
 void Print_Pile_Head_Stiffness_Matrix() {}

@@ -86,9 +86,28 @@ struct TitleData {
 // Reader working state and conversion flag
 // ---------------------------------------------------------------------------
 
+// Blocks whose stored values depend on the unit system in force when they are
+// read (US distributed-load depths are multiplied by 12, SI soil movements and
+// section dimensions divided by 1000 as they are read).
+inline constexpr int32_t kUnitBlockDistLoads = 0;      // LOADING, distributed-load points
+inline constexpr int32_t kUnitBlockSoilMovements = 1;  // SOIL MOVEMENTS, movement points
+inline constexpr int32_t kUnitBlockSections = 2;       // SECTIONS
+inline constexpr int32_t kNumUnitBlocks = 3;
+inline constexpr int32_t kNumUnitValues = 3;           // IUNITS values the phrases give: 0 (none yet), 1, 2
+
 struct ReaderStateData {
     std::string c_InputLine{};      // last whole line read by the keyword loop or a block reader
     bool b_UnitsConverted = false;  // input already converted to internal units in this run
+
+    // i_UnitBlockLine[b][u]: line number of the first keyword line of block
+    // kind b whose unit-dependent values were read while IUNITS was u (0: none).
+    std::array<std::array<int32_t, kNumUnitValues>, kNumUnitBlocks> i_UnitBlockLine{};
+
+    // Iteration controls given by an OPTIONS line of this file.
+    bool b_IncrementsGiven = false;  // "NumberPileIncrements"
+    bool b_IterationsGiven = false;  // "IterationsLimit"
+    bool b_DeflLimitGiven = false;   // "MaxDeflectionLimit"
+    bool b_ToleranceGiven = false;   // "ConvergenceTolerance"
 };
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,7 @@ ReadState g_Read;
 
 std::string Line_Number_Text() { return Format_Integer(g_InputCursor.line_number, 0); }
 
-void Stop_End_Of_File() { Stop_With_Input_Error(86, "INP086", {Line_Number_Text()}); }
+void Stop_End_Of_File() { Stop_With_Input_Error(91, "INP091", {Line_Number_Text()}); }
 
 bool Next_Line() {
     if (!Read_Input_Line(g_Read.line)) {
@@ -194,7 +194,7 @@ bool Read_Items(std::initializer_list<ItemTarget> targets) {
                 int32_t v = 0;
                 bool looks_real = false;
                 if (!Parse_Integer(item, v, looks_real)) {
-                    Stop_With_Input_Error(looks_real ? 88 : 87, looks_real ? "INP088" : "INP087",
+                    Stop_With_Input_Error(looks_real ? 47 : 46, looks_real ? "INP047" : "INP046",
                                           {Line_Number_Text(), Trim_Right(g_InputCursor.last_line)});
                     return false;
                 }
@@ -204,7 +204,7 @@ bool Read_Items(std::initializer_list<ItemTarget> targets) {
             case ItemTarget::Kind::Real: {
                 double v = 0.0;
                 if (!Parse_Real(item, v)) {
-                    Stop_With_Input_Error(87, "INP087", {Line_Number_Text(), Trim_Right(g_InputCursor.last_line)});
+                    Stop_With_Input_Error(46, "INP046", {Line_Number_Text(), Trim_Right(g_InputCursor.last_line)});
                     return false;
                 }
                 *static_cast<double*>(target.where) = v;

@@ -9,9 +9,9 @@
 //
 // Errors (each names the line number and the line as read, and ends the run
 // through the status word):
-//   Input Error No. 86  the file ends before the read is complete;
-//   Input Error No. 87  an item is not a number where a number is due;
-//   Input Error No. 88  an integer item is written with a decimal point or
+//   Input Error No. 91  the file ends before the read is complete;
+//   Input Error No. 46  an item is not a number where a number is due;
+//   Input Error No. 47  an integer item is written with a decimal point or
 //                       an exponent, or lies outside the 32-bit range.
 #pragma once
 
@@ -41,7 +41,7 @@ bool Read_Int(int32_t& value);
 bool Read_Real(double& value);
 
 // Reads the next whole line (256 columns, trailing blanks removed).  At the
-// end of the file: Input Error No. 86 and false.
+// end of the file: Input Error No. 91 and false.
 bool Read_Whole_Line(std::string& line);
 
 // Line number (1-based) and text of the line read last, for messages.

@@ -173,7 +173,7 @@ TEST_F(SectionReaderTest, EveryInputErrorOfTheBlockEndsTheRunWithItsTexts) {
          "1\n1\n7\n40\n0\n14\n5\n" + kConcrete + "Autoposition strands\n1\n3\n12\n100000\n0.2\n0.5\n1\n", 192,
          {"Problem:  Strand 1 of section 1 lies outside the concrete of the section"}, {}},
         // The file ends inside the block.
-        {"file ends inside a section", "1\n1\n4\n40\n0\n24\n", 186, {"**** Input Data Error No. 86 ****"}, {}},
+        {"file ends inside a section", "1\n1\n4\n40\n0\n24\n", 191, {"**** Input Data Error No. 91 ****"}, {}},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
