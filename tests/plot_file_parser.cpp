@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -97,21 +96,48 @@ struct Record {
 // Fields
 // ---------------------------------------------------------------------------
 
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// An integer right-justified in its field: blanks, an optional minus sign,
+// at least one digit.
+bool Is_Right_Justified_Integer(const std::string& f) {
+    std::size_t k = f.find_first_not_of(' ');
+    if (k == std::string::npos) return false;
+    if (f[k] == '-') ++k;
+    if (k == f.size()) return false;
+    for (; k < f.size(); ++k)
+        if (!Is_Digit(f[k])) return false;
+    return true;
+}
+
 bool Parse_I5(const std::string& f, double& v) {
-    static const std::regex re(R"( *-?[0-9]+)");
-    if (f.size() != 5 || !std::regex_match(f, re)) return false;
+    if (f.size() != 5 || !Is_Right_Justified_Integer(f)) return false;
     v = static_cast<double>(std::strtoll(f.c_str(), nullptr, 10));
     return true;
 }
 
+// ES15.7: blanks, an optional minus sign, one digit (non-zero unless the
+// value is a true zero, 0.0000000E+00), the point, seven digits and the
+// exponent E+dd / E-dd, or +ddd / -ddd for three exponent digits.
 bool Parse_ES15_7(const std::string& f, double& v) {
-    static const std::regex re(R"( *-?([0-9])\.([0-9]{7})(E[+-][0-9]{2}|[+-][0-9]{3}))");
-    std::smatch m;
-    if (f.size() != 15 || !std::regex_match(f, m, re)) return false;
-    const bool zero = m[1] == "0" && m[2] == "0000000";
-    if (m[1] == "0" && !(zero && m[3] == "E+00")) return false;  // one non-zero digit, or a true zero
+    if (f.size() != 15) return false;
+    std::size_t k = f.find_first_not_of(' ');
+    if (k == std::string::npos) return false;
+    if (f[k] == '-') ++k;
+    if (f.size() - k != 13) return false;  // d.ddddddd and four exponent characters
+    const std::string body = f.substr(k);
+    if (!Is_Digit(body[0]) || body[1] != '.') return false;
+    for (std::size_t j = 2; j < 9; ++j)
+        if (!Is_Digit(body[j])) return false;
+    const std::string exponent = body.substr(9);
+    const bool two = exponent[0] == 'E' && (exponent[1] == '+' || exponent[1] == '-') && Is_Digit(exponent[2]) &&
+                     Is_Digit(exponent[3]);
+    const bool three = (exponent[0] == '+' || exponent[0] == '-') && Is_Digit(exponent[1]) && Is_Digit(exponent[2]) &&
+                       Is_Digit(exponent[3]);
+    if (!two && !three) return false;
+    if (body[0] == '0' && !(body.substr(0, 9) == "0.0000000" && exponent == "E+00")) return false;
     std::string s = f;
-    if (m[3].str()[0] != 'E') s.insert(s.size() - 4, "E");
+    if (three) s.insert(s.size() - 4, "E");
     v = std::strtod(s.c_str(), nullptr);
     return true;
 }
@@ -153,11 +179,8 @@ bool Match_Description(const std::string& pattern, const std::string& text, std:
             t = e;
             p += 2;
         } else if (pattern.compare(p, 3, "{3}") == 0) {
-            double x = 0.0;
-            static const std::regex re(R"( *-?[0-9]+)");
-            if (t + 3 > text.size() || !std::regex_match(text.substr(t, 3), re)) return false;
-            x = static_cast<double>(std::strtoll(text.substr(t, 3).c_str(), nullptr, 10));
-            labels.push_back(static_cast<long long>(x));
+            if (t + 3 > text.size() || !Is_Right_Justified_Integer(text.substr(t, 3))) return false;
+            labels.push_back(std::strtoll(text.substr(t, 3).c_str(), nullptr, 10));
             t += 3;
             p += 3;
         } else {
@@ -203,33 +226,52 @@ std::string Parse_Line7(const std::string& desc, int units, Record& r) {
             return "";
         }
     }
-    static const std::regex re(
-        R"(Line 7:  (\(\+\) |\(-\) )?(.+) p-y curve depth \((in|m)\)( ?), no\. (p-y points on curve|points on p-y curve) no\. ([0-9]+))");
-    std::smatch m;
-    if (!std::regex_match(desc, m, re)) return "unknown Line 7 description '" + desc + "'";
-    const std::string name = m[2];
+    // "Line 7:  " [direction] name " p-y curve depth (" unit ")" [" "] ", no. " wording " no. " curve
+    std::string rest = desc.substr(0, 9) == "Line 7:  " ? desc.substr(9) : std::string();
+    if (rest.empty()) return "unknown Line 7 description '" + desc + "'";
+    int direction = 0;
+    if (rest.compare(0, 4, "(+) ") == 0) direction = 1;
+    if (rest.compare(0, 4, "(-) ") == 0) direction = 2;
+    if (direction != 0) rest = rest.substr(4);
+    const std::size_t at = rest.find(" p-y curve depth (");
+    if (at == std::string::npos) return "unknown Line 7 description '" + desc + "'";
+    const std::string name = rest.substr(0, at);
+    rest = rest.substr(at + 18);
+    const std::string unit = rest.compare(0, 3, "in)") == 0 ? "in" : rest.compare(0, 2, "m)") == 0 ? "m" : "";
+    if (unit.empty()) return "unknown Line 7 unit in '" + desc + "'";
+    rest = rest.substr(unit.size() + 1);
+    const bool blank_before_comma = rest.compare(0, 1, " ") == 0;
+    if (blank_before_comma) rest = rest.substr(1);
+    std::string wording;
+    for (const char* w : {", no. p-y points on curve no. ", ", no. points on p-y curve no. "})
+        if (rest.compare(0, std::string(w).size(), w) == 0) wording = w;
+    if (wording.empty()) return "unknown Line 7 description '" + desc + "'";
+    const std::string number = rest.substr(wording.size());
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+        return "Line 7 without its curve number: '" + desc + "'";
     const PYName* found = nullptr;
     for (const PYName& n : kPYNames)
         if (name == n.name) found = &n;
     if (!found) return "unknown criterion in Line 7: '" + name + "'";
-    if (m[1].matched && !found->directions) return "Line 7 of " + name + " with a loading direction";
-    if ((m[3] == "in") != (units == 1)) return "Line 7 unit (" + m[3].str() + ") does not match the run's units";
-    if (m[4] == " " && !(units == 1 && (name == "Massive rock" || name == "elastic subgrade")))
+    if (direction != 0 && !found->directions) return "Line 7 of " + name + " with a loading direction";
+    if ((unit == "in") != (units == 1)) return "Line 7 unit (" + unit + ") does not match the run's units";
+    if (blank_before_comma && !(units == 1 && (name == "Massive rock" || name == "elastic subgrade")))
         return "Line 7 of " + name + " with a blank before the comma";
-    if (m[5] == "points on p-y curve" && (name != "API soft clay" || m[1].matched))
+    if (wording == ", no. points on p-y curve no. " && (name != "API soft clay" || direction != 0))
         return "Line 7 of " + name + " with the wording of the plain API soft clay form";
-    r.direction = !m[1].matched ? 0 : m[1] == "(+) " ? 1 : 2;
-    r.labels = {std::strtoll(m[6].str().c_str(), nullptr, 10)};
+    r.direction = direction;
+    r.labels = {std::strtoll(number.c_str(), nullptr, 10)};
     return "";
 }
 
 std::string Parse_Line8(const std::string& desc, int units, Record& r) {
-    static const std::regex re(R"(Line 8\(([0-9]+)\): (.*))");
-    std::smatch m;
-    if (!std::regex_match(desc, m, re)) return "unknown Line 8 description '" + desc + "'";
+    const std::size_t close = desc.find("): ");
+    const std::string number = close == std::string::npos || close < 8 ? std::string() : desc.substr(7, close - 7);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+        return "unknown Line 8 description '" + desc + "'";
     r.kind = "8";
-    r.labels = {std::strtoll(m[1].str().c_str(), nullptr, 10)};
-    const std::string rest = m[2];
+    r.labels = {std::strtoll(number.c_str(), nullptr, 10)};
+    const std::string rest = desc.substr(close + 3);
     static const std::set<std::string> kEndings = {
         "for soft clay", "for API soft clay", "for static stiff clay w/free water",
         "for cyclic stiff clay w/free water", "for stiff clay w/o water", "for stiff clay w/o water with k",

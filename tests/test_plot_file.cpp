@@ -203,6 +203,11 @@ TEST(PlotFileChecker, FindsEveryKindOfFault) {
         const std::string problems = test::Problems_Text(test::Check_Plot_File(join(lines), fault.complete));
         EXPECT_NE(problems.find(fault.problem), std::string::npos) << fault.name << ":\n" << problems;
     }
+    // The unit of a p-y curve record follows the run.
+    std::string si = Whole_Run(2);
+    g_Input.Options.IUNITS = 0;
+    si.replace(si.find("depth (m)"), 9, "depth (in)");
+    EXPECT_NE(test::Problems_Text(test::Check_Plot_File(si)).find("does not match the run's units"), std::string::npos);
     // A run that ended with an error may stop after any record.
     std::vector<std::string> cut = good;
     cut.resize(find("Line 13:"));
