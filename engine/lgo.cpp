@@ -25,6 +25,7 @@
 #include "input/item_reader.h"
 #include "input/reader.h"
 #include "report/echo.h"
+#include "report/load_case_results.h"
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
 #include "section/section_reset.h"
@@ -56,6 +57,7 @@ void Reset_All_State() {
     Reset_Section_Analysis();
     Reset_Soil_State();
     Reset_Load_Case_State();
+    Reset_Load_Case_Results();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

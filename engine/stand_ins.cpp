@@ -12,7 +12,6 @@
 #include "input/input_model.h"
 #include "input/reader.h"
 #include "report/echo.h"
-#include "report/load_case_results.h"
 #include "section/moment_curvature.h"
 #include "section/section_builders.h"
 #include "soil/py_criteria.h"
@@ -48,7 +47,6 @@ void Echo_Input_Data() {
     }
 }
 void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
-void Report_Load_Case_Results(int32_t, int32_t, bool) { Stop_Feature_Not_Available("The report of load-case results"); }
 void Compute_Ytop_vs_Pile_Length(int32_t) { Stop_Feature_Not_Available("The pile-head deflection versus pile length"); }
 void Compute_PY_Curves_At_Output_Depths(int32_t) { Stop_Feature_Not_Available("The printing of p-y curves"); }
 void Compute_Pile_Head_Stiffness_Matrix() { Stop_Feature_Not_Available("The pile-head stiffness matrix"); }

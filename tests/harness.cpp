@@ -1,6 +1,8 @@
 // Test harness: runs LGO in a fresh temporary directory.
 #include "tests/harness.h"
 
+#include "tests/plot_file_parser.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -40,6 +42,7 @@ RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std:
     r.report = Read_File(r.dir / "report.out");
     r.plot = Read_File(r.dir / "plot.plt");
     r.messages = Read_File(r.dir / "messages.msg");
+    r.plot_problems = Check_Plot_File(r.plot, r.status <= 0);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvi::test {
 
@@ -13,6 +14,9 @@ struct RunResult {
     int32_t status = 0;
     std::string report, plot, messages;
     std::filesystem::path dir;  // the working directory of the run
+    // Problems of the plot file found by Check_Plot_File (tests/plot_file_parser.h),
+    // the file taken as complete when the status is 0 or below.
+    std::vector<std::string> plot_problems;
 };
 
 // Writes `input` as input.dat (when given) and a NAMES.DAT naming input.dat,
