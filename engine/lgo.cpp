@@ -154,7 +154,7 @@ void Write_Section_Number_Lines(int32_t s) {
 // Bending properties of the sections only.
 void Run_Bending_Properties_Only() {
     g_Run.b_EIOnlyRun = true;
-    Write_Plot_Record({PlotField::Int(g_Input.Sections.i_NumSections)}, "Line 2 : Total number of sections");
+    Write_Plot(PlotRecord::Line2, {g_Input.Sections.i_NumSections});
     const ThrustListData kept = g_Input.Thrusts;
     for (int32_t s = 1; s <= g_Input.Sections.i_NumSections; ++s) {
         g_Run.i_CurrentSection = s;
@@ -179,7 +179,7 @@ void Run_Bending_Properties_Only() {
 void Run_Pile_Analysis() {
     InputOptions& opt = g_Input.Options;
     Set_Layer_Tops();
-    Write_Plot_Record({PlotField::Int(g_Input.Sections.i_NumSections)}, "Line 2 : Total number of sections");
+    Write_Plot(PlotRecord::Line2, {g_Input.Sections.i_NumSections});
     Generate_Nodes();
     if (Run_Failed()) return;
     if (opt.i_Analysis_Type == g_Run.i_AnalysisPile) {
@@ -224,7 +224,7 @@ void Run_Pile_Analysis() {
         if (Run_Failed()) return;
         opt.b_PrintPYCurves = 0;
     } else {
-        Write_Plot_Record({PlotField::Text("    0")}, "Line 6 : number of output p-y curves");
+        Write_Plot(PlotRecord::Line6, {0});
     }
 
     Run_Load_Case_Loop();
@@ -263,14 +263,12 @@ void Run_Pile_Analysis() {
         Run_Pushover_Analysis();
         if (Run_Failed()) return;
     } else {
-        Write_Plot_Record({PlotField::Int(0), PlotField::Int(0), PlotField::Int(0)},
-                          "Line 16: Number pushover steps computed, pushover BC type");
+        Write_Plot(PlotRecord::Line16None, {0, 0, 0});
     }
     if (opt.b_ComputeBuckling) {
         Pile_Buckling_Analysis();
     } else {
-        Write_Plot_Record({PlotField::Int(0), PlotField::Real(0.0), PlotField::Real(0.0)},
-                          "Line 18: Number of buckling points computed, Vtop, Mtop");
+        Write_Plot(PlotRecord::Line18Count, {0, 0.0, 0.0});
     }
 }
 
@@ -303,9 +301,7 @@ void Run_Sequence() {
     g_Input.Reader.b_UnitsConverted = opt.IUNITS != 1;
     Set_Unit_Labels(opt.IUNITS);
     Rewind_Report();
-    Write_Plot_Record({PlotField::Int(opt.i_Analysis_Type), PlotField::Int(opt.IUNITS),
-                       PlotField::Int(opt.ib_ComputeKmatrix != 0 ? 1 : 0)},
-                      "");
+    Write_Plot(PlotRecord::Line1, {opt.i_Analysis_Type, opt.IUNITS, opt.ib_ComputeKmatrix != 0 ? 1 : 0});
     Set_Layer_Tops();
     Echo_Input_Data();
     if (Run_Failed()) return;

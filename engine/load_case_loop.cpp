@@ -171,14 +171,14 @@ void Converged_Case_Ending(int32_t lc) {
     Report_Load_Case_Results(lc, g_Case.iteration, true);
     if (Run_Failed()) return;
     if (g_Input.Options.b_LRFD) {
-        Write_Plot_Record({PlotField::Text("    0")}, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + I0(lc));
+        Write_Plot(PlotRecord::Line11LRFD, {}, {lc});
     } else if (g_Input.PileHeadLoads.b_YtopVsLength[lc]) {
         Message_Blank(1);
         Message_Line("Computing top deflection vs. pile embedment length for load case " + I0(lc) + ".");
         Compute_Ytop_vs_Pile_Length(lc);
         if (Run_Failed()) return;
     } else {
-        Write_Plot_Record({PlotField::Text("    0")}, "Line 11: Num. points on Ytop vs. Length curve for load case " + I0(lc));
+        Write_Plot(PlotRecord::Line11, {}, {lc});
     }
     Message_Blank(1);
     Message_Line("Completed Analysis for Load Case " + I0(lc));
