@@ -3,10 +3,13 @@
 // iterations exhausted) and the next case after a failure.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/results_fixture.h"
 
 namespace torvi {
 namespace {
@@ -105,6 +108,77 @@ TEST(LoadCaseLoop, HeadLoadTypeOutsideOneToFiveIsAnInputError) {
     const test::RunResult r = test::Run_LGO(Pile_Input("elastic", 30, "0.00001", 100.0, {{7, 20000.0, 0.0}}));
     EXPECT_GT(r.status, 100);
     EXPECT_LT(r.status, 200);
+}
+
+}  // namespace
+}  // namespace torvi
+
+namespace torvi {
+namespace {
+
+// Field k (0-based) of the Line 10 record of node 1 in load case lc.
+double Head_Value_In_Plot(const std::string& plot, int lc, int k) {
+    int current = 0;
+    for (const std::string& line : test::Lines(plot)) {
+        if (line.find("Line 9a:") != std::string::npos) current = std::atoi(line.substr(0, 5).c_str());
+        if (current == lc && line.find("Line 10(  1)") != std::string::npos)
+            return std::strtod(line.substr(15 * k, 15).c_str(), nullptr);
+    }
+    return std::nan("");
+}
+
+struct ElasticPileUnits {
+    const char* name;
+    const char* units;       // option phrase
+    double length;           // pile length, ft | m
+    const char* section;     // E, D twice, t twice, A twice, I twice (input units)
+    double gamma, ks;        // unit weight and subgrade modulus, input units
+    double shear;            // head shear, lb | kN
+    double E, I, b;          // internal units: psi, in^4, in | kPa, m^4, m
+    double length_internal;  // in | m
+};
+
+// A long steel pipe in an elastic subgrade of constant modulus, run from
+// an input file: the head deflection of a free head (2 V lambda / k) and the
+// head deflection and moment of a fixed head (V lambda / k, -V / (2 lambda))
+// of a beam on an elastic foundation, k = ks b and lambda = (k / 4EI)^(1/4),
+// within (lambda h)^2 relative, in US and in SI units.
+TEST(LoadCaseLoop, ElasticPileMatchesTheBeamOnElasticFoundation) {
+    const double in = 0.0254, pci = 4.4482216152605 / (in * in * in) / 1000.0, lbf = 4.4482216152605e-3;
+    const double I_us = 2549.353351;
+    const ElasticPileUnits cases[] = {
+        {"US", "Units USCS", 90.0,
+         "29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n2549.353351\n2549.353351\n", 62.4, 100.0,
+         20000.0, 29.0e6, I_us, 24.0, 90.0 * 12.0},
+        {"SI", "Units SI", 90.0 * 12.0 * in,
+         "199947961.5\n609.6\n609.6\n12.7\n12.7\n23815.28\n23815.28\n1061126455.0\n1061126455.0\n", 9.8,
+         100.0 * pci, 20000.0 * lbf, 199947961.5, 1061126455.0e-12, 0.6096, 90.0 * 12.0 * in},
+    };
+    for (const ElasticPileUnits& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input =
+            std::string("TORVIP10\nTITLE\nElastic pile\n\n\n\n\nOPTIONS\n") + c.units +
+            "\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nNumberPileIncrements\n360\nIterationsLimit\n100\n"
+            "MaxDeflectionLimit\n10.0\nConvergenceTolerance\n" + (c.units[6] == 'U' ? "0.00001" : "0.0000001") +
+            "\nPrintSummaryOnly NO\n10\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" + std::to_string(c.length) + "\n3\n" +
+            c.section + "SOIL LAYERS\n1\n16 0.0 " + std::to_string(c.length) + "\n" + std::to_string(c.gamma) + " " +
+            std::to_string(c.ks) + "\n" + std::to_string(c.gamma) + " " + std::to_string(c.ks) + "\nLOADING\n2\n1 1 " +
+            std::to_string(c.shear) + " 0.0 0.0 1\n2 2 " + std::to_string(c.shear) + " 0.0 0.0 1\nEND\n";
+        const test::RunResult r = test::Run_LGO(input);
+        ASSERT_NE(r.messages.find("The convergence criteria have been met for load case 2"), std::string::npos)
+            << r.report << r.messages;
+        const double k = c.ks * c.b;
+        const double lambda = std::pow(k / (4.0 * c.E * c.I), 0.25);
+        const double h = c.length_internal / 360.0;
+        const double tol = (lambda * h) * (lambda * h);
+        const double y_free = 2.0 * c.shear * lambda / k;
+        const double y_fixed = c.shear * lambda / k;
+        const double m_fixed = -c.shear / (2.0 * lambda);
+        EXPECT_NEAR(Head_Value_In_Plot(r.plot, 1, 1), y_free, tol * y_free);
+        EXPECT_NEAR(Head_Value_In_Plot(r.plot, 2, 1), y_fixed, tol * y_fixed);
+        EXPECT_NEAR(Head_Value_In_Plot(r.plot, 2, 2), m_fixed, tol * std::fabs(m_fixed));
+        EXPECT_TRUE(r.plot_problems.empty());
+    }
 }
 
 }  // namespace
