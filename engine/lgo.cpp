@@ -26,6 +26,7 @@
 #include "input/reader.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
+#include "report/pile_head_summary.h"
 #include "report/plot_file.h"
 #include "report/unit_labels.h"
 #include "section/section_reset.h"
@@ -58,6 +59,7 @@ void Reset_All_State() {
     Reset_Soil_State();
     Reset_Load_Case_State();
     Reset_Load_Case_Results();
+    Reset_Pile_Head_Summary();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

@@ -46,7 +46,6 @@ void Echo_Input_Data() {
         Report_Blank(1);
     }
 }
-void Write_Pile_Head_Summary() { Stop_Feature_Not_Available("The pile-head summary"); }
 void Compute_Ytop_vs_Pile_Length(int32_t) { Stop_Feature_Not_Available("The pile-head deflection versus pile length"); }
 void Compute_PY_Curves_At_Output_Depths(int32_t) { Stop_Feature_Not_Available("The printing of p-y curves"); }
 void Compute_Pile_Head_Stiffness_Matrix() { Stop_Feature_Not_Available("The pile-head stiffness matrix"); }

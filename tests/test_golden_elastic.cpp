@@ -63,10 +63,7 @@ const test::RunResult& Golden_Run() {
 // node spacing.
 TEST(GoldenElasticPile, KeyNumbersMatchTheClosedForm) {
     const test::RunResult& r = Golden_Run();
-    // Until the pile-head summary after the load cases is built, the run
-    // ends there with Runtime Error No. 53; every load case is reported.
-    ASSERT_TRUE(r.status == 0 || (r.status == 253 && r.report.find("is not available yet") != std::string::npos))
-        << r.status << "\n" << r.messages;
+    ASSERT_EQ(r.status, 0) << r.messages;
     // The records of the elastic section (Line 3e, 4e, 5e) come with its
     // closed-form curve, which is not built yet: while they are missing,
     // the rest of the file is checked as a file of no section.
@@ -109,9 +106,8 @@ TEST(GoldenElasticPile, KeyNumbersMatchTheClosedForm) {
 }
 
 // The whole report and plot file against the golden files.  Disabled until
-// the input echo and the pile-head summary are built: before that the run
-// does not end normally and its report is not the final one, so nothing may
-// be frozen.  The golden files are written (TORVI_FREEZE_GOLDEN=1) only by a
+// the input echo is built: before that the report is not the final one, so
+// nothing may be frozen.  The golden files are written (TORVI_FREEZE_GOLDEN=1) only by a
 // run that ended normally and whose key numbers passed the closed-form test.
 TEST(GoldenElasticPile, DISABLED_ReportAndPlotFileMatchTheGoldenFiles) {
     const test::RunResult& r = Golden_Run();
