@@ -64,20 +64,7 @@ const test::RunResult& Golden_Run() {
 TEST(GoldenElasticPile, KeyNumbersMatchTheClosedForm) {
     const test::RunResult& r = Golden_Run();
     ASSERT_EQ(r.status, 0) << r.messages;
-    // The records of the elastic section (Line 3e, 4e, 5e) come with its
-    // closed-form curve, which is not built yet: while they are missing,
-    // the rest of the file is checked as a file of no section.
-    std::vector<std::string> problems = r.plot_problems;
-    const std::vector<std::string> no_section_records = {
-        "line 3: Line 6 out of order: the Line 3 record of section 1 expected"};
-    if (problems == no_section_records) {
-        std::string plot = r.plot;
-        const std::size_t line2 = plot.find('\n') + 1;
-        ASSERT_EQ(plot.compare(line2, 5, "    1"), 0);
-        plot.replace(line2, 5, "    0");
-        problems = test::Check_Plot_File(plot, r.status <= 0);
-    }
-    EXPECT_EQ(test::Problems_Text(problems), "");
+    EXPECT_EQ(test::Problems_Text(r.plot_problems), "");
 
     const double E = 29.0e6, D = 24.0, t = 0.5, Es = 100.0, V = 20000.0;
     const double I = 3.141592653589793 / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
@@ -105,11 +92,11 @@ TEST(GoldenElasticPile, KeyNumbersMatchTheClosedForm) {
     EXPECT_EQ(confirmations, 2u);
 }
 
-// The whole report and plot file against the golden files.  Disabled until
-// the input echo is built: before that the report is not the final one, so
-// nothing may be frozen.  The golden files are written (TORVI_FREEZE_GOLDEN=1) only by a
-// run that ended normally and whose key numbers passed the closed-form test.
-TEST(GoldenElasticPile, DISABLED_ReportAndPlotFileMatchTheGoldenFiles) {
+// The whole report and plot file against the golden files.  The golden
+// files are written (TORVI_FREEZE_GOLDEN=1) only by a run that ended normally
+// and whose key numbers passed the closed-form test; they are frozen again,
+// the same way, when the report gains its input echo.
+TEST(GoldenElasticPile, ReportAndPlotFileMatchTheGoldenFiles) {
     const test::RunResult& r = Golden_Run();
     ASSERT_EQ(r.status, 0) << r.messages;
     ASSERT_EQ(test::Problems_Text(r.plot_problems), "");
