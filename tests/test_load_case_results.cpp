@@ -6,6 +6,7 @@
 // goes through the plot-file checker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -371,6 +372,57 @@ TEST(LoadCaseReport, CountsZeroDeflectionPointsOnlyAtStrictSignChanges) {
     const std::string report = test::Report_Case(1, 6, true).report;
     EXPECT_EQ(test::Value_After(report, "Number of zero deflection points = "), 2.0);
     EXPECT_EQ(test::Value_After(report, "Number of iterations             = "), 6.0);
+}
+
+// Deflections 0 everywhere but -1 at nodes 4 and 8 (h = 108 in, constant
+// EI = R): the moments are 2R/h^2 at nodes 4 and 8 and -R/h^2 beside them,
+// the shears (M(i+1) - M(i-1)) / 2h are +R/h^3 at nodes 3 and 7 and -R/h^3 at
+// nodes 5 and 9.  Equal magnitudes: the node nearer the head keeps the
+// maximum, node 4 at 3h = 27 ft for the moment, node 3 at 2h = 18 ft for the
+// shear.
+TEST(LoadCaseReport, EqualLargestValuesKeepTheNodeNearerTheHead) {
+    test::ElasticPile p;
+    p.increments = 10;
+    test::Setup_Elastic_Pile(p);
+    test::Set_Load_Case(1, 1, 20000.0, 0.0);
+    g_Nodes.YNode[4] = g_Nodes.YNode[8] = -1.0;
+    const std::string report = test::Report_Case(1, 6, true).report;
+    const std::vector<std::string> lines = Lines(report);
+    auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+    EXPECT_TRUE(has("Depth of maximum bending moment  =    27.00000000 feet below pile head")) << report;
+    EXPECT_TRUE(has("Depth of maximum shear force     =    18.00000000 feet below pile head")) << report;
+    const LoadCaseResults& r = g_CaseResults;
+    const double R = p.E * p.I, h = 108.0;
+    EXPECT_NEAR(r.SummaryMaxMoment[1] / (2.0 * R / (h * h)), 1.0, 1e-12);
+    EXPECT_NEAR(r.SummaryMaxShear[1] / (R / (h * h * h)), 1.0, 1e-12);
+    EXPECT_EQ(r.i_NodeMaxMomentBySection[1][1], 4);
+    EXPECT_EQ(r.i_NodeMaxShearBySection[1][1], 3);
+}
+
+// A pile with a section that is not elastic gets the note on nonlinear
+// bending instead of the note on total stress; the narrow report has
+// neither.
+TEST(LoadCaseReport, StressNoteOfAPileWithANonlinearSection) {
+    const std::string nonlinear =
+        "\n\n* This analysis computed pile response using nonlinear moment-curvature rela-\n"
+        "  tionships. Values of total stress due to combined axial and bending stresses\n"
+        "  are computed only for elastic sections only and do not equal the actual\n"
+        "  stresses in concrete and steel. Stresses in concrete and steel may be inter-\n"
+        "  polated from the output for nonlinear bending properties relative to the\n"
+        "  magnitude of bending moment developed in the pile.\n\n";
+    for (bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        test::ElasticPile p;
+        p.sections = 2;
+        test::Setup_Elastic_Pile(p);
+        g_Input.Options.b_NarrowReport = narrow;
+        test::Set_Load_Case(1, 1, 20000.0, 0.0);
+        test::Solve_Case();
+        g_Input.Sections.SectionData[2].i_SecType = 2;  // a sliced section below the elastic one
+        const std::string report = test::Report_Case(1, 6, true).report;
+        EXPECT_EQ(report.find(nonlinear) != std::string::npos, !narrow) << report;
+        EXPECT_EQ(report.find("* The above values of total stress"), std::string::npos);
+    }
 }
 
 }  // namespace
