@@ -6,7 +6,7 @@ namespace torvi {
 // Reads the lines after "OPTIONS" up to and including "END OPTIONS".
 // Status it may set: Input Errors 55, 56 (pile increments), 65 to 68
 // (convergence tolerance), 75 (deflection limit), 81 (iterations limit),
-// 99 (unknown interaction code), 86 to 88 (file ends early, bad value line).
+// 99 (unknown interaction code), 91 (file ends early), 46, 47 (bad value line).
 void Read_Options();
 
 // Limits of the iteration controls applied to the values in force: the

@@ -152,7 +152,8 @@ void Set_Strand_Properties(int32_t k) {
     }
     if (g_Input.Options.IUNITS == 2) {
         r.SecBarDiameter[k] *= kInchToMetre;
-        r.SecBarArea[k] *= kInchToMetre * kInchToMetre;
+        // in2 -> m2 one factor at a time: area x 0.0254 x 0.0254.
+        r.SecBarArea[k] = r.SecBarArea[k] * kInchToMetre * kInchToMetre;
     }
 }
 

@@ -22,6 +22,13 @@ void Scale_Slots(Array& values, int first, int last, double factor) {
     for (int i = first; i <= last; ++i) values[i] *= factor;
 }
 
+// Division, not multiplication by the reciprocal: 500 psf must become
+// exactly 500 / 144 psi, the bound that the clay criteria compare with.
+template <typename Array>
+void Divide_Slots(Array& values, int first, int last, double divisor) {
+    for (int i = first; i <= last; ++i) values[i] /= divisor;
+}
+
 // ft -> in, psf -> psi, pcf -> pci, in the order of the engine's table.
 void Convert_US_Customary() {
     SoilProfileData& soil = g_Input.SoilProfile;
@@ -33,9 +40,9 @@ void Convert_US_Customary() {
     Scale_Slots(soil.XLayerBottom, 1, kMaxLayerSlots, kInchesPerFoot);
     Scale_Slots(soil.StrengthDepth, 1, kMaxPropertyPoints, kInchesPerFoot);
     Scale_Slots(soil.GammaDepth, 1, kMaxPropertyPoints, kInchesPerFoot);
-    Scale_Slots(soil.StrengthC, 1, kMaxPropertyPoints, 1.0 / kSquareInchesPerSquareFoot);
-    Scale_Slots(soil.StrengthSr, 1, kMaxPropertyPoints, 1.0 / kSquareInchesPerSquareFoot);
-    Scale_Slots(soil.GammaEff, 1, kMaxPropertyPoints, 1.0 / kCubicInchesPerCubicFoot);
+    Divide_Slots(soil.StrengthC, 1, kMaxPropertyPoints, kSquareInchesPerSquareFoot);
+    Divide_Slots(soil.StrengthSr, 1, kMaxPropertyPoints, kSquareInchesPerSquareFoot);
+    Divide_Slots(soil.GammaEff, 1, kMaxPropertyPoints, kCubicInchesPerCubicFoot);
 
     // Rock strength of WeakRock (10) and Vuggy LS (11) layers is given in psi:
     // undo the division above.

@@ -396,5 +396,29 @@ TEST_F(SectionReaderTest, SIInputIsConvertedFromMillimetres) {
     EXPECT_DOUBLE_EQ(Sec(1).SecStrandFpu, 2500000.0);
 }
 
+// SI strand sizes from the inch table: diameter x 0.0254 and area
+// x 0.0254 x 0.0254, one factor at a time (the product 0.0254 x 0.0254 taken
+// first rounds differently, for example for the 0.153 in2 half-inch strand).
+TEST_F(SectionReaderTest, SIStrandSizesAreConvertedFromTheInchTable) {
+    struct Case {
+        int type, size;
+        double diameter, area;  // in, in2 from the strand table
+    };
+    const Case cases[] = {
+        {1, 3, 0.5, 0.153}, {0, 3, 0.375, 0.08}, {2, 0, 0.375, 0.085},
+        {3, 1, 0.875, 0.601}, {4, 2, 1.0, 0.785}, {5, 0, 0.625, 0.28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.size);
+        Read("1\n1\n5\n12\n0\n600\n40000\n20\nUse default concrete tensile strength\n"
+             "Use internal stress-strain curve for concrete\nManually-positioned strands\n" +
+                 std::to_string(c.type) + "\n1\n900\n0.2\n1 " + std::to_string(c.size) + " 0 0\n" + kSoftening,
+             2);
+        ASSERT_EQ(g_Run.i_ErrorStatus, 0) << report;
+        EXPECT_EQ(Sec(1).SecBarDiameter[1], c.diameter * 0.0254);
+        EXPECT_EQ(Sec(1).SecBarArea[1], c.area * 0.0254 * 0.0254);
+    }
+}
+
 }  // namespace
 }  // namespace torvi

@@ -117,6 +117,43 @@ TEST(UnitConversion, SIAndOtherUnitsAreLeftAsTheyAre) {
     Reset_Input_Model();
 }
 
+// Strengths and unit weights are divided by 144 and 1728, not multiplied by
+// the reciprocals, which differ in the last bit for many inputs: a clay of
+// exactly 500 psf must hold the 500 psf bound of the epsilon-50 defaults
+// (500 / 144 = 3.4722222222222223 psi), not the next double below it.
+TEST(UnitConversion, StrengthsAndUnitWeightsAreDividedExactly) {
+    struct Case {
+        int32_t model;      // p-y model of layer 1
+        double c, gamma;    // as input: psf (rock: psi) and pcf
+        double c_internal;  // expected psi
+    };
+    const Case cases[] = {
+        {1, 500.0, 110.0, 3.4722222222222223},   // 500 / 144
+        {1, 1000.0, 115.0, 6.9444444444444446},  // 1000 / 144
+        {4, 2000.0, 120.0, 13.888888888888889},  // 2000 / 144
+        {4, 4000.0, 125.0, 27.777777777777779},  // 4000 / 144
+        {5, 8000.0, 130.0, 55.555555555555557},  // 8000 / 144
+        {10, 500.0, 140.0, 500.0},               // rock strength stays psi
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.c);
+        Reset_Input_Model();
+        SoilProfileData& s = g_Input.SoilProfile;
+        g_Input.Options.IUNITS = 1;
+        s.i_Number_of_Layers = 1;
+        s.i_SoilLayer_py_Type[1] = k.model;
+        s.StrengthC[1] = s.StrengthC[2] = k.c;
+        s.StrengthSr[1] = k.c;
+        s.GammaEff[1] = s.GammaEff[2] = k.gamma;
+        Convert_Input_Units_English();
+        EXPECT_EQ(s.StrengthC[1], k.c_internal);
+        EXPECT_EQ(s.StrengthC[2], k.c_internal);
+        EXPECT_EQ(s.StrengthSr[1], k.c / 144.0);
+        EXPECT_EQ(s.GammaEff[1], k.gamma / 1728.0);
+    }
+    Reset_Input_Model();
+}
+
 // The same pile in both unit systems: a steel pipe 24 x 0.5 in, 40 ft; a
 // round prestressed section with eight 1/2 in 270 ksi strands; a square
 // section with four 3/4 in smooth 145 ksi bars.  SI values were converted by
