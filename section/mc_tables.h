@@ -34,7 +34,8 @@ struct MomentCurvatureTables {
     MCCount i_NumMEIPoints{};     // valid points of curve (s, j), 0..150
     MCCount i_YieldPointFlag{};   // > 0 when curve (s, j) has a marked yield point
     MCCount i_YieldPointIndex{};  // point number of that yield point
-    MCValue NomMomentCapacity{};  // nominal moment capacity of (s, j), the largest moment of its curve
+    MCValue NomMomentCapacity{};  // nominal moment capacity of (s, j): at a compression-face strain of 0.003
+                                  // (concrete), the last point (steel), or the last point of a closed-form curve
 };
 
 // The tables of the run (static storage, about 8 MB).

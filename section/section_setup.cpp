@@ -18,6 +18,8 @@
 #include "input/input_model.h"
 #include "report/unit_labels.h"
 #include "section/bar_layouts.h"
+#include "section/material_constants.h"
+#include "section/prestress.h"
 #include "section/section_builders.h"
 #include "section/section_state.h"
 #include "section/slice_areas.h"
@@ -541,8 +543,11 @@ void Setup_Section_Properties() {
     SectionRecord& rec = g_Input.Sections.SectionData[s];
 
     // 1. Constants and flags; every working value of the previous section is
-    //    cleared.
+    //    cleared, with its material constants and prestrains (a section
+    //    without strands has no prestrain).
     Reset_Section_State();
+    Reset_Material_Constants();
+    Reset_Prestress_State();
     SectionWork& w = g_Section;
     w.NumSlices = kNumSlices;
     w.NumSlicesReal = 100.0;

@@ -18,6 +18,7 @@
 #include "engine/run_state.h"
 #include "input/input_model.h"
 #include "section/mphi_state.h"
+#include "section/prestress.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
 #include "section/section_tables.h"
@@ -349,10 +350,9 @@ TEST_F(SectionAnalysisTest, PileSolutionReadsTheShaftTablesAndTheStiffnessFallsA
     EXPECT_LT(t.SectionEI[1][1][30], 0.6 * t.SectionEI[1][1][1]);
 }
 
-TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
-    // 14 in square pile, f'c 6 ksi, eight 0.5 in PCI 270 strands (0.153 in2)
-    // on a square of half-side 4.5 in, 200 kips initial force, 20 % loss.
-    SectionRecord& r = g_Input.Sections.SectionData[1];
+// 14 in square pile, f'c 6 ksi, eight 0.5 in PCI 270 strands (0.153 in2)
+// on a square of half-side 4.5 in, 200 kips initial force, 20 % loss.
+void Fill_Prestressed_Square_Record(SectionRecord& r) {
     r.i_SecType = 7;
     r.SecDiameter = 14.0;
     r.SecFc = 6000.0;
@@ -374,6 +374,11 @@ TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
         r.SecBarDiameter[k] = 0.5;
         r.SecBarArea[k] = 0.153;
     }
+}
+
+TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
+    SectionRecord& r = g_Input.Sections.SectionData[1];
+    Fill_Prestressed_Square_Record(r);
     const Output out = Analyse(1, {0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     // eps_c = 160 kips / (Ac Ec), Ac = 196 - 1.224 in2, Ec = 57 sqrt(6000) ksi.
@@ -388,6 +393,27 @@ TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
     ASSERT_GT(n, 10);
     EXPECT_GT(g_MC.NomMomentCapacity[1][1], 0.0);
     for (int k = 2; k <= n; ++k) EXPECT_GE(g_MC.SectionMoment[1][1][k], g_MC.SectionMoment[1][1][k - 1]);
+}
+
+// A prestressed pile, then the reinforced drilled shaft of the
+// strain-compatibility check: the shaft carries no prestrain, so its
+// compression-face strain is exactly curvature times neutral-axis depth and
+// its capacities are those of the hand calculation above.
+TEST_F(SectionAnalysisTest, PrestrainOfAPrestressedSectionDoesNotReachTheNextSection) {
+    Fill_Prestressed_Square_Record(g_Input.Sections.SectionData[1]);
+    Analyse(1, {0.0});
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    ASSERT_GT(g_Prestress.ConcretePrestrain, 0.0);
+    Fill_Shaft_Record(g_Input.Sections.SectionData[2], 1);
+    const Output out = Analyse(2, {0.0, 1500.0});
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
+    EXPECT_EQ(g_Prestress.ConcretePrestrain, 0.0);
+    EXPECT_EQ(g_Prestress.StrandPrestrain, 0.0);
+    EXPECT_EQ(g_Prestress.PrestressSteelArea, 0.0);
+    for (int k = 1; k <= g_MPhi.i_MPhiNumPoints[1]; ++k)
+        EXPECT_DOUBLE_EQ(g_MPhi.MPhiStrainTop[1][k], g_MPhi.MPhiCurvature[1][k] * g_MPhi.MPhiNADepth[1][k]) << k;
+    EXPECT_NEAR(g_MC.NomMomentCapacity[2][1] / 1000.0, 9786.25, 0.005 * 9786.25);
+    EXPECT_NEAR(g_MC.NomMomentCapacity[2][2] / 1000.0, 19358.31, 0.005 * 19358.31);
 }
 
 // A bending-properties-only run through the entry point: a steel pipe

@@ -301,6 +301,10 @@ TEST_F(SectionAnalysisTest, StrandAndHighStrengthBarCurves) {
         {10, 0, 0.0149, 24221.42 * 0.0149},      // composite cable below rupture (fu/E = 0.014970)
         {10, 0, 0.0150, 0.0},                    // ruptured
         {10, 0, -0.0150, 0.0},
+        // Size 2: fu = 353.813 ksi (2439446 kPa), so fu/E = 0.0157383 and a
+        // strain of 0.01575 has ruptured the cable.
+        {10, 2, 0.0157, 22480.96 * 0.0157},
+        {10, 2, 0.01575, 0.0},
     };
     g_Section.CurRebarE = 28500.0;
     g_Section.CurRebarFy = 270.0;
