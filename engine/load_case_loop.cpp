@@ -201,6 +201,7 @@ void Set_Head_Condition(int32_t lc) {
         default: break;  // refused by the solver (Input Data Error No. 42)
     }
     sol.TipShearForce = 0.0;
+    sol.TipMoment = 0.0;
 }
 
 // Bending stiffness of the nodes for the case's axial thrust.
@@ -241,7 +242,12 @@ bool Set_Up_Case(int32_t lc) {
     if (Run_Failed()) return false;
 
     Message_Line("Computing lateral response of pile for load number " + I0(lc));
+    // Every deflection of the previous case goes, the two imaginary nodes
+    // above the head included: the stiffness of node 1 before the first
+    // solution is read from them.
     nd.YNode.fill(0.0);
+    g_Solution.YAboveHead1 = 0.0;
+    g_Solution.YAboveHead2 = 0.0;
     for (int32_t i = 1; i <= n; ++i)
         nd.EsNode[i] = g_Input.SoilProfile.GroundSurfaceDepth > nd.ZNode[i] ? 0.0 : 50000.0;
     Compute_PY_Rock_Starting_Moduli();
