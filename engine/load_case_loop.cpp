@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/beam_column.h"
 #include "engine/catalogue.h"
@@ -39,10 +38,13 @@ std::string I0(long long v) { return Format_Integer(v, 0); }
 std::string ES(double x, bool comma) { return Format_Scientific(x, 12, 4, comma); }
 std::string Length_Unit() { return Trim_Right(g_Units.c_UnitLength); }
 
-// Lines the last five iterations of a case write to the report.  They are
-// kept until the case ends and written only when it fails: a case that
+// A line of the last five iterations, kept in the case state until the case
+// ends: it reaches the report only when the case fails, since a case that
 // converges within its last iterations is a converged case.
-std::vector<std::string> g_LastIterationLines;
+void Keep_Last_Iteration_Line(const std::string& line) {
+    if (g_Case.i_NumLastIterationLines >= kMaxLastIterationLines) return;
+    g_Case.LastIterationLines[g_Case.i_NumLastIterationLines++] = line;
+}
 
 std::string Trace_Line(bool report) {
     const bool comma = report ? g_Files.report.comma : g_Files.messages.comma;
@@ -57,8 +59,8 @@ std::string Trace_Line(bool report) {
 void Write_Case_Heading(int32_t lc) { Write_Catalogue_Block("CASE/heading", {I0(lc)}, {&g_Files.report}); }
 
 void Flush_Last_Iteration_Lines() {
-    for (const std::string& l : g_LastIterationLines) Report_Line(l);
-    g_LastIterationLines.clear();
+    for (int32_t i = 0; i < g_Case.i_NumLastIterationLines; ++i) Report_Line(g_Case.LastIterationLines[i]);
+    g_Case.i_NumLastIterationLines = 0;
 }
 
 // A deflection that is not finite anywhere on the pile (not-a-number or
@@ -164,7 +166,7 @@ void Failed_Case_Ending(int32_t lc) {
 }
 
 void Converged_Case_Ending(int32_t lc) {
-    g_LastIterationLines.clear();
+    g_Case.i_NumLastIterationLines = 0;
     Message_Blank(1);
     Message_Line("The convergence criteria have been met for load case " + I0(lc));
     ++g_Run.i_NumConvergedCases;
@@ -201,6 +203,7 @@ void Set_Head_Condition(int32_t lc) {
         default: break;  // refused by the solver (Input Data Error No. 42)
     }
     sol.TipShearForce = 0.0;
+    sol.TipMoment = 0.0;
 }
 
 // Bending stiffness of the nodes for the case's axial thrust.
@@ -241,7 +244,12 @@ bool Set_Up_Case(int32_t lc) {
     if (Run_Failed()) return false;
 
     Message_Line("Computing lateral response of pile for load number " + I0(lc));
+    // Every deflection of the previous case goes, the two imaginary nodes
+    // above the head included: the stiffness of node 1 before the first
+    // solution is read from them.
     nd.YNode.fill(0.0);
+    g_Solution.YAboveHead1 = 0.0;
+    g_Solution.YAboveHead2 = 0.0;
     for (int32_t i = 1; i <= n; ++i)
         nd.EsNode[i] = g_Input.SoilProfile.GroundSurfaceDepth > nd.ZNode[i] ? 0.0 : 50000.0;
     Compute_PY_Rock_Starting_Moduli();
@@ -261,7 +269,6 @@ bool Analyse_Case(int32_t lc) {
     g_Run.i_ErrorStatus = 0;
     g_Case = LoadCaseState{};
     g_Case.i_CurrentLoadCase = lc;
-    g_LastIterationLines.clear();
     if (!Set_Up_Case(lc)) return false;
 
     const int32_t max_it = opt.MaxIterations;
@@ -280,13 +287,14 @@ bool Analyse_Case(int32_t lc) {
         g_Case.dYmaxMinimum = it == 1 ? d : std::min(g_Case.dYmaxMinimum, d);
         if (it > max_it - 5) {
             if (it == max_it - 4) {
-                g_LastIterationLines.insert(g_LastIterationLines.end(),
-                                            {"", "", "Analysis Case " + I0(lc) + " has failed to converge within " +
-                                                         I0(max_it) + " iterations.",
-                                             "", "The following lines are a few of the results from the last five iterations.",
-                                             ""});
+                for (const std::string& line :
+                     {std::string(), std::string(),
+                      "Analysis Case " + I0(lc) + " has failed to converge within " + I0(max_it) + " iterations.",
+                      std::string(), std::string("The following lines are a few of the results from the last five iterations."),
+                      std::string()})
+                    Keep_Last_Iteration_Line(line);
             }
-            g_LastIterationLines.push_back(Trace_Line(true));
+            Keep_Last_Iteration_Line(Trace_Line(true));
         }
         if (std::fabs(d) <= opt.DeflTolerance) {
             if (it > 5) {

@@ -58,8 +58,11 @@ void Place_Nodes() {
         nd.XNode[i] = (i - 1) * nd.PileIncrement;
         nd.ZNode[i] = nd.XNode[i] * cos_batter;
     }
-    // Node N lies exactly at the pile length (ZNode keeps (N-1) h cos).
+    // Node N lies exactly at the pile length, and so does its depth: (N-1) h
+    // can miss the length by a rounding step, and the soil lookups tell the
+    // pile tip (and a layer interface there) by an exact comparison.
     nd.XNode[nd.i_NumNodes] = length;
+    nd.ZNode[nd.i_NumNodes] = length * cos_batter;
 }
 
 void Generate_Nodes() {

@@ -102,7 +102,8 @@ void Generate_Nodes();
 
 // Places the nodes again from the current pile length (Sections.PileLength)
 // and NumPileIncrements: i_NumNodes, PileIncrement, XNode, ZNode =
-// XNode cos(BatterAngle), then XNode[N] := the pile length exactly.  The
+// XNode cos(BatterAngle), then XNode[N] := the pile length exactly and
+// ZNode[N] := the pile length times cos(BatterAngle).  The
 // load-case set-up and the drivers call it; Input Data Error No. 43 as above.
 void Place_Nodes();
 

@@ -188,3 +188,41 @@ TEST(LoadCaseLoop, ElasticPileMatchesTheBeamOnElasticFoundation) {
 
 }  // namespace
 }  // namespace torvi
+
+namespace torvi {
+namespace {
+
+// Lines of the run-message file from "Computing lateral response of pile for
+// load number lc" up to the convergence line of that case.
+std::string Case_Trace(const std::string& messages, int lc) {
+    const std::string start = "Computing lateral response of pile for load number " + std::to_string(lc) + "\n";
+    const std::size_t from = messages.find(start);
+    const std::size_t to = messages.find("The convergence criteria have been met for load case " + std::to_string(lc));
+    if (from == std::string::npos || to == std::string::npos || to < from) return "";
+    return messages.substr(from + start.size(), to - from - start.size());
+}
+
+// A load case repeated must be analysed exactly as the first time: nothing
+// of the earlier case (its deflections, the imaginary nodes above the head
+// included) may reach the starting stiffness of the nodes.  A steel pipe
+// takes its stiffness from its moment-curvature curve, so the node 1 value
+// before the first solution depends on the deflections it is read from.
+TEST(LoadCaseLoop, ARepeatedCaseIsAnalysedExactlyAsTheFirstTime) {
+    const std::string input =
+        "TORVIP10\nTITLE\nTwo equal cases on a steel pipe\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+        "UseLRFD NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+        "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n10\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n36000\n29000000\n"
+        "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n"
+        "LOADING\n2\n1 1 60000.0 0.0 0.0 1\n2 1 60000.0 0.0 0.0 1\nEND\n";
+    const test::RunResult r = test::Run_LGO(input);
+    ASSERT_EQ(r.status, 0) << r.report << r.messages;
+    const std::string first = Case_Trace(r.messages, 1), second = Case_Trace(r.messages, 2);
+    ASSERT_NE(first.find("Iteration 1,"), std::string::npos) << r.messages;
+    EXPECT_EQ(first, second);
+    // The two cases report the same head deflection (Line 10 of node 1).
+    EXPECT_EQ(Head_Value_In_Plot(r.plot, 1, 1), Head_Value_In_Plot(r.plot, 2, 1));
+}
+
+}  // namespace
+}  // namespace torvi

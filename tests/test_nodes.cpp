@@ -21,7 +21,8 @@ TEST(Nodes, EqualIncrementsWithTheLastNodeExactlyAtThePileLength) {
     struct Case {
         int32_t increments;
         double length;
-    } cases[] = {{40, 480.0}, {500, 1234.567}, {123, 0.1 * 3}, {77, 19.99}, {4, 1.0 / 3.0}};
+    } cases[] = {{40, 480.0}, {500, 1234.567}, {123, 0.1 * 3}, {77, 19.99}, {4, 1.0 / 3.0},
+                 {40, 11.1}};  // 40 x (11.1 / 40) = 11.099999999999998
     for (const Case& c : cases) {
         test::Reset_Pile_Run();
         g_Input.Options.NumPileIncrements = c.increments;
@@ -33,6 +34,7 @@ TEST(Nodes, EqualIncrementsWithTheLastNodeExactlyAtThePileLength) {
         EXPECT_EQ(g_Nodes.i_NumNodes, N);
         EXPECT_DOUBLE_EQ(g_Nodes.PileIncrement, c.length / c.increments);
         EXPECT_EQ(g_Nodes.XNode[N], c.length) << c.increments;
+        EXPECT_EQ(g_Nodes.ZNode[N], c.length) << c.increments;  // the tip depth, not (N-1) h
         EXPECT_EQ(g_Nodes.SavedPileLength, c.length);
         for (int32_t i = 1; i < N; ++i) {
             EXPECT_EQ(g_Nodes.XNode[i], (i - 1) * g_Nodes.PileIncrement);
@@ -48,6 +50,7 @@ TEST(Nodes, EqualIncrementsWithTheLastNodeExactlyAtThePileLength) {
     EXPECT_EQ(g_Nodes.PileIncrement, 12.0);
     EXPECT_EQ(g_Nodes.XNode[41], 480.0);
     EXPECT_DOUBLE_EQ(g_Nodes.ZNode[21], 240.0 * std::cos(0.5));
+    EXPECT_EQ(g_Nodes.ZNode[41], 480.0 * std::cos(0.5));
 }
 
 TEST(Nodes, APileThatCannotBeDividedIsInputError43) {

@@ -93,6 +93,29 @@ TEST_F(SoilProperties, PileTipAtAnInterfaceTakesTheUpperLayerExceptForRQD) {
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
 }
 
+// A pile of 11.1 m in 40 increments: 40 x (11.1 / 40) falls short of 11.1
+// by a rounding step, yet the tip node stands exactly at the interface and
+// takes the upper layer's values, as a tip there must.
+TEST_F(SoilProperties, TipNodeAtAnInterfaceTakesTheUpperLayerWhateverTheRounding) {
+    Use_Units(2);
+    Uniform_Pile(0.6, 11.1);
+    Add_Layer(kSoftClay, 0.0, 11.1, {.c = 20.0, .e50 = 0.01, .J = 0.5, .phi = 30.0},
+              {.c = 20.0, .e50 = 0.01, .J = 0.5, .phi = 30.0});
+    Add_Layer(kSoftClay, 11.1, 20.0, {.c = 40.0, .e50 = 0.02, .J = 0.25, .phi = 36.0},
+              {.c = 40.0, .e50 = 0.02, .J = 0.25, .phi = 36.0});
+    g_Input.Options.NumPileIncrements = 40;
+    ASSERT_NE(40.0 * (11.1 / 40.0), 11.1);
+    torvi::Place_Nodes();
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    const double tip = g_Nodes.ZNode[41];
+    EXPECT_DOUBLE_EQ(fn_c(tip), 20.0);
+    EXPECT_TRUE(g_SoilProps.b_AtNode);
+    EXPECT_DOUBLE_EQ(fn_J_At_Depth(tip), 0.5);
+    EXPECT_DOUBLE_EQ(fn_E50_At_Depth(tip), 0.01);
+    EXPECT_DOUBLE_EQ(fn_Phi_At_Depth(tip), 30.0);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+}
+
 TEST_F(SoilProperties, ExactMatchValuesAtInterfacesSkipAMissingSide) {
     Uniform_Pile(24.0, 480.0);
     Add_Layer(kSoftClay, 0.0, 120.0, {.e50 = 0.01}, {.e50 = 0.01});
