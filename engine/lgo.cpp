@@ -109,9 +109,9 @@ bool Read_Control_File() {
 }
 
 bool Open_Files() {
-    int failed = 0;
+    int failed = 0, same_as = 0;
     Open_Run_Files(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
-                   g_Run.c_RunMessageFileName, &failed);
+                   g_Run.c_RunMessageFileName, &failed, &same_as);
     const bool comma = g_Run.c_DecimalSymbol == "COMMA";
     g_Files.report.comma = comma;
     g_Files.messages.comma = comma;
@@ -120,14 +120,21 @@ bool Open_Files() {
     if (failed == 1) {
         Write_Catalogue_Block("RUN051", {g_Run.c_InputFileName}, {&g_Files.messages});
         Stop_Run_With_Error(Runtime_Error_Name(51), 251);
-    } else {
-        static const char* const kKinds[5] = {"", "", "output report", "plot", "run-message"};
-        const std::string* names[5] = {nullptr, nullptr, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
-                                       &g_Run.c_RunMessageFileName};
-        Write_Catalogue_Block("RUN052", {kKinds[failed], *names[failed], std::to_string(failed)},
-                              {&g_Files.messages});
-        Stop_Run_With_Error(Runtime_Error_Name(52), 252);
+        return false;
     }
+    // By NAMES.DAT line: the kind of file and its name.
+    static const char* const kKinds[5] = {"", "input data", "output report", "plot", "run-message"};
+    const std::string* names[5] = {nullptr, &g_Run.c_InputFileName, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
+                                   &g_Run.c_RunMessageFileName};
+    const std::string line = Format_Integer(failed, 0);
+    if (same_as >= 1 && same_as < failed) {
+        Write_Catalogue_Block("RUN052/same",
+                              {kKinds[failed], line, kKinds[same_as], Format_Integer(same_as, 0), *names[failed]},
+                              {&g_Files.messages});
+    } else {
+        Write_Catalogue_Block("RUN052", {kKinds[failed], *names[failed], line}, {&g_Files.messages});
+    }
+    Stop_Run_With_Error(Runtime_Error_Name(52), 252);
     return false;
 }
 

@@ -95,6 +95,86 @@ TEST(EntryPoint, FilesThatCannotBeOpenedEndTheRunWithoutStrayFiles) {
     EXPECT_EQ(Files_In(bad_folder.dir), (std::set<std::string>{"NAMES.DAT", "input.dat"}));
 }
 
+struct RefusedFileCase {
+    const char* names;
+    int32_t status;
+    const char* console_text;
+};
+
+TEST(EntryPoint, FilesThatCannotServeTheirPurposeAreRefusedBeforeAnythingIsTruncated) {
+    const std::string input = "TORVIP10\nEND\n";
+    const RefusedFileCase cases[] = {
+        // A folder named as the input file cannot be read.
+        {"folder\nreport.out\nplot.plt\nmessages.msg\n", 251,
+         "Problem:  The input data file could not be opened for reading:\n          folder\n"},
+        // An output file that is the input file would destroy the input.
+        {"input.dat\ninput.dat\nplot.plt\nmessages.msg\n", 252,
+         "Problem:  The output report file (line 2 of NAMES.DAT) is the same file as the input data file\n"
+         "          (line 1 of NAMES.DAT): input.dat\n"},
+        {"input.dat\nreport.out\nplot.plt\n./input.dat\n", 252,
+         "Problem:  The run-message file (line 4 of NAMES.DAT) is the same file as the input data file\n"
+         "          (line 1 of NAMES.DAT): ./input.dat\n"},
+        // Two output files under two names of one file would mix their lines.
+        {"input.dat\nreport.out\nplot.plt\n./report.out\n", 252,
+         "Problem:  The run-message file (line 4 of NAMES.DAT) is the same file as the output report file\n"
+         "          (line 2 of NAMES.DAT): ./report.out\n"},
+        {"input.dat\nreport.out\nreport.out\nmessages.msg\n", 252,
+         "Problem:  The plot file (line 3 of NAMES.DAT) is the same file as the output report file\n"
+         "          (line 2 of NAMES.DAT): report.out\n"},
+    };
+    for (const RefusedFileCase& c : cases) {
+        SCOPED_TRACE(c.names);
+        const fs::path dir = test::Fresh_Directory();
+        std::ofstream(dir / "input.dat", std::ios::binary) << input;
+        std::ofstream(dir / "NAMES.DAT", std::ios::binary) << c.names;
+        fs::create_directory(dir / "folder");
+        const fs::path previous = fs::current_path();
+        fs::current_path(dir);
+        testing::internal::CaptureStderr();
+        const int32_t status = LGO(10008, 1);
+        const std::string console = testing::internal::GetCapturedStderr();
+        fs::current_path(previous);
+        EXPECT_EQ(status, c.status);
+        const std::string heading = c.status == 251 ? "\n\n**** Runtime Error No. 51 ****\n\n"
+                                                    : "\n\n**** Runtime Error No. 52 ****\n\n";
+        EXPECT_EQ(console.find(heading + c.console_text), 0u) << console;
+        if (c.status == 252) {
+            EXPECT_NE(console.find("Solution: Give each of the four files named in NAMES.DAT a name of its own.\n"),
+                      std::string::npos);
+        }
+        // The input is untouched and no output file is left behind.
+        EXPECT_EQ(test::Read_File(dir / "input.dat"), input);
+        EXPECT_EQ(Files_In(dir), (std::set<std::string>{"NAMES.DAT", "folder", "input.dat"}));
+    }
+}
+
+struct TagCase {
+    const char* input;
+    int32_t status;
+};
+
+TEST(EntryPoint, FormatTagIsTheFirstFreeFormatItem) {
+    // 191: the tag was accepted and the reader found no END; 199: no tag.
+    const TagCase cases[] = {
+        {"TORVIP10\n", 191},
+        {"   TORVIP10   rest of the line\n", 191},
+        {"\tTORVIP10\n", 191},                // a tab separates items like a blank
+        {"\n \t \nTORVIP10\n", 191},          // lines without an item are passed over
+        {"TORVIP10,\n", 191},
+        {"'TORVIP10'\n", 191},                // a quoted item
+        {"TORVIP10XYZ\n", 191},               // the first 8 characters make the tag
+        {"TORVIP10\r\n", 191},
+        {"torvip10\n", 199},
+        {",TORVIP10\n", 199},                 // a null first item
+        {"TORVIP1\n", 199},
+        {"\t\n", 199},                        // no item at all
+    };
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(Run_LGO(std::string(c.input)).status, c.status);
+    }
+}
+
 TEST(EntryPoint, EmptyInputFileIsInputError25) {
     const test::RunResult r = Run_LGO(std::string(""));
     EXPECT_EQ(r.status, 125);
