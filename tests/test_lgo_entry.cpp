@@ -289,5 +289,22 @@ TEST(Host, RunsTheLibraryAndPrintsTheStatus) {
     EXPECT_TRUE(fs::exists(dir / "NAMES.DAT"));
 }
 
+TEST(Host, NamesFitTheControlFileInADeepFolder) {
+    // The folder path alone is longer than the 256 characters of a name in
+    // NAMES.DAT; the host names the files from the working directory.
+    const fs::path dir = test::Fresh_Directory() / std::string(130, 'a') / std::string(130, 'b');
+    fs::create_directories(dir);
+    std::ofstream(dir / "empty.dat");
+    const std::string command = std::string(TORVI_HOST_PATH) + " " + (dir / "empty.dat").string() + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> host(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_NE(host, nullptr);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), host.get())) out += buf.data();
+    EXPECT_NE(out.find("Status 125: the analysis ended due to input error No. 25"), std::string::npos) << out;
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "empty.dat\nempty.out\nempty.plt\nempty.msg\n");
+    EXPECT_NE(test::Read_File(dir / "empty.msg").find("Size of the input data file is 0 bytes."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace torvi
