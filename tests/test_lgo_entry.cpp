@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/harness.h"
 
@@ -251,6 +252,83 @@ TEST(EntryPoint, OverlappingCallsAreSerialised) {
     EXPECT_EQ(test::Read_File(reference.dir / "report.out"), reference.report);
     EXPECT_EQ(test::Without_Clock_Lines(test::Read_File(reference.dir / "messages.msg")),
               test::Without_Clock_Lines(reference.messages));
+}
+
+// A 610 mm pipe pile in SI units under one free-head load; the soil layers
+// are given by the caller.
+std::string Pipe_Pile_SI(const std::string& layers) {
+    std::string in = "TORVIP10\nTITLE\nWarnings at the end of a run\n\n\n\n\n"
+                     "OPTIONS\nUnits SI\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\n"
+                     "UseTipShear NO\nUseTipMoment NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
+                     "UseLayeringCorrection NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+                     "PrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nNumberPileIncrements\n100\n"
+                     "IterationsLimit\n100\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nEND OPTIONS\n"
+                     "SECTIONS\n1\n1\n11\n20.0\n3\n200000000.0\n610.0\n610.0\n12.7\n12.7\n23831.2\n23831.2\n"
+                     "1063255000.0\n1063255000.0\n";
+    return in + "SOIL LAYERS\n" + layers + "LOADING\n1\n1  1   50.0   0.0  500.0  1\nEND\n";
+}
+
+struct EndingCase {
+    const char* name;
+    std::string layers;
+    int32_t status;
+    std::vector<int> warnings;  // numbers listed by the summary, ascending
+};
+
+TEST(CommonEnding, WarningNoticeSummaryAndStatus) {
+    const std::string soft_clay_70kpa = "1  0.0  25.0\n6.0  70.0  0.02\n7.0  70.0  0.02\n";
+    const EndingCase cases[] = {
+        // Soft clay stronger than 59.85 kPa: warning 3042 only.
+        {"one kind", "1\n" + soft_clay_70kpa, -3042, {3042}},
+        // The same clay over vuggy limestone of 3000 kPa (outside 6895 to
+        // 17237 kPa): warnings 308 and 3042.
+        {"two kinds", "2\n1  0.0  10.0\n6.0  70.0  0.02\n7.0  70.0  0.02\n11  10.0  25.0\n12.0  3000.0\n12.0  3000.0\n",
+         -300, {308, 3042}},
+    };
+    const std::string notice =
+        "Completed Analysis of All Pile Loading Cases\n\n\n"
+        "The analysis ended with one or more warning messages. See the output report file for more details.\n\n\n"
+        "\nThe analysis ended normally. \n\nRuntime in moment-curvature computations = ";
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RunResult r = Run_LGO(Pipe_Pile_SI(c.layers));
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.messages.find(notice), std::string::npos) << r.messages;
+        const std::string dashes(80, '-');
+        const std::size_t summary =
+            r.report.find("\n" + dashes + "\n" + std::string(27, ' ') + "Summary of Warning Messages\n" + dashes + "\n\n");
+        ASSERT_NE(summary, std::string::npos) << r.report;
+        // One count line per warning number, each followed by its text.
+        std::size_t at = summary;
+        for (int n : c.warnings) {
+            at = r.report.find("The following warning was reported ", at);
+            ASSERT_NE(at, std::string::npos) << n;
+            const std::size_t end = r.report.find(" times\n\n", at);
+            ASSERT_NE(end, std::string::npos);
+            const std::string count = r.report.substr(at + 35, end - at - 35);
+            EXPECT_EQ(count.find_first_not_of("0123456789"), std::string::npos) << count;
+            const std::string first_text_line = n == 308 ? "\n**** Warning ****\n\nThis warning is for an input value"
+                                                         : "\n**** Warning ****\n\nAn unreasonable input value for "
+                                                           "shear strength has been specified for a soil\n"
+                                                           "defined using the soft clay criteria. The input value "
+                                                           "is greater than 59.85 kPa. \n";
+            EXPECT_EQ(r.report.compare(end + 8, first_text_line.size(), first_text_line), 0) << n;
+            at = end;
+        }
+        EXPECT_EQ(r.report.find("The following warning was reported ", at), std::string::npos);
+        EXPECT_TRUE(r.report.ends_with("Please check your input data for correctness.\n\n\nThe analysis ended normally. \n\n"))
+            << r.report.substr(r.report.size() - 200);
+        EXPECT_EQ(r.report.find("No error or warning messages"), std::string::npos);
+    }
+    // Clay of 20 kPa: no warning, no notice, the clean-run line in the report.
+    const test::RunResult clean = Run_LGO(Pipe_Pile_SI("1\n1  0.0  25.0\n6.0  20.0  0.02\n7.0  20.0  0.02\n"));
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_TRUE(clean.report.ends_with(
+        "\n\nNo error or warning messages were generated by this analysis.\n\n\nThe analysis ended normally. \n\n"));
+    EXPECT_NE(clean.messages.find("Completed Analysis of All Pile Loading Cases\n\nThe analysis ended normally. \n\n"
+                                  "Runtime in moment-curvature computations = "),
+              std::string::npos)
+        << clean.messages;
 }
 
 TEST(SharedLibrary, ExportsOnlyTheEntryPoint) {
