@@ -32,6 +32,12 @@ std::set<std::string> Files_In(const fs::path& dir) {
 
 const std::string kNames = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
 
+// Length of a text without its trailing blanks.
+std::size_t Trim_Length(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? 0 : end + 1;
+}
+
 TEST(EntryPoint, WrongInterfaceVersionTouchesNothing) {
     const test::RunResult r = Run_LGO(std::string("TORVIP10\nEND\n"), 1, 10007);
     EXPECT_EQ(r.status, 99);
@@ -173,6 +179,51 @@ TEST(EntryPoint, FormatTagIsTheFirstFreeFormatItem) {
     for (const TagCase& c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(Run_LGO(std::string(c.input)).status, c.status);
+    }
+}
+
+struct LongNameCase {
+    const char* what;
+    std::string report_name;  // line 2 of NAMES.DAT
+    int32_t status;
+    const char* console_text;  // expected on the console, "" for none
+};
+
+TEST(EntryPoint, ControlFileNamesHold256Characters) {
+    // A folder path of 252 characters: "d..d/e..e/report.out" with 120 + 120
+    // letters; "./" in front makes 254, "././" 256.
+    const std::string tail = std::string(120, 'd') + "/" + std::string(120, 'e') + "/report.out";
+    const LongNameCase cases[] = {
+        {"256 characters", "././" + tail, 125, ""},
+        {"256 characters and trailing blanks", "././" + tail + std::string(60, ' '), 125, ""},
+        // A longer name would be cut to another file: it is refused.
+        {"257 characters", ".//./" + tail, 204,
+         "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
+    };
+    for (const LongNameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Trim_Length(c.report_name), c.status == 204 ? 257u : 256u);
+        const fs::path dir = test::Fresh_Directory();
+        fs::create_directories(dir / std::string(120, 'd') / std::string(120, 'e'));
+        std::ofstream(dir / "input.dat");
+        std::ofstream(dir / "NAMES.DAT") << "input.dat\n" << c.report_name << "\nplot.plt\nmessages.msg\n";
+        const fs::path previous = fs::current_path();
+        fs::current_path(dir);
+        testing::internal::CaptureStderr();
+        const int32_t status = LGO(10008, 1);
+        const std::string console = testing::internal::GetCapturedStderr();
+        fs::current_path(previous);
+        EXPECT_EQ(status, c.status);
+        const fs::path report = dir / std::string(120, 'd') / std::string(120, 'e') / "report.out";
+        if (c.status == 125) {
+            EXPECT_EQ(console, "");
+            EXPECT_NE(test::Read_File(report).find("The analysis ended due to input error No. 25."), std::string::npos);
+        } else {
+            EXPECT_EQ(console.find(c.console_text), 0u) << console;
+            EXPECT_NE(console.find("Torvi ended prematurely due to runtime error number RUN00004\n"), std::string::npos);
+            EXPECT_FALSE(fs::exists(report));
+            EXPECT_FALSE(fs::exists(dir / "messages.msg"));
+        }
     }
 }
 
