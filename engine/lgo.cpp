@@ -7,6 +7,7 @@
 // kind of warning; -n when warning n was the only kind recorded.
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -333,24 +334,15 @@ std::string Seconds_Text(double seconds) {
 // Ending lines, warning summary, run times and closing of the run files.
 int32_t Common_Ending() {
     const int32_t s = g_Run.i_ErrorStatus;
-    auto both = [](const std::string& text) {
-        for (OutputChannel* ch : {&g_Files.messages, &g_Files.report}) {
-            Channel_Blank_Lines(*ch, 1);
-            Channel_Line(*ch, text);
-            Channel_Blank_Lines(*ch, 1);
-        }
-    };
-    if (s >= 100 && s <= 199) both("The analysis ended due to input error No. " + Format_Integer(s - 100, 0) + ".");
-    else if (s >= 200 && s <= 299)
-        both("The analysis ended due to runtime error No. " + Format_Integer(s - 200, 0) + ".");
+    // Ending lines go to the run-message file first, then to the report.
+    const std::initializer_list<OutputChannel*> both = {&g_Files.messages, &g_Files.report};
+    if (s >= 100 && s <= 199) Write_Catalogue_Block("END/input", {Format_Integer(s - 100, 0)}, both);
+    else if (s >= 200 && s <= 299) Write_Catalogue_Block("END/runtime", {Format_Integer(s - 200, 0)}, both);
 
     const bool all_solved = g_Run.b_EIOnlyRun || g_Run.i_NumConvergedCases == g_Run.i_NumAnalysisCases;
     int32_t only_warning = 0;
     if (g_Warnings.i_NumWarnings > 0) {
-        Message_Blank(2);
-        Message_Line(
-            "The analysis ended with one or more warning messages. See the output report file for more details.");
-        Message_Blank(2);
+        Write_Catalogue_Block("END/warnings", {}, {&g_Files.messages});
         Write_Warning_Summary();
         for (int n = 1; n <= kMaxWarningNumber && only_warning == 0; ++n)
             if (g_Warnings.WarnCount[n] != 0) only_warning = -n;
@@ -358,10 +350,7 @@ int32_t Common_Ending() {
         // A clean run says so in the report.
         Write_Warning_Summary();
     }
-    if (s == 0) {
-        both(all_solved ? "The analysis ended normally. "
-                        : "The analysis ended with one or more load cases with no solution. ");
-    }
+    if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, both);
     const int32_t code = Run_Return_Code(s, g_Warnings.i_NumWarnings, only_warning, all_solved);
     const double now = Wall_Clock_Seconds();
     const double mc = g_Run.tMC > 0.0 ? g_Run.tMC - g_Run.t0 : 0.0;
