@@ -89,8 +89,9 @@ bool Read_Control_File() {
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string name = Trim_Right(line);
-        if (name.size() > kNameLength) {
-            // A longer name would be cut to a different file: refuse it.
+        if (name.size() > kNameLength || name.find('\0') != std::string::npos) {
+            // A longer name would be cut to a different file, and so would a
+            // name with a NUL character in it: refuse both.
             const int number = 3 + k;
             Write_Catalogue_Block("RUN00" + std::to_string(number), {}, {&g_Files.messages});
             Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);

@@ -199,10 +199,13 @@ TEST(EntryPoint, ControlFileNamesHold256Characters) {
         // A longer name would be cut to another file: it is refused.
         {"257 characters", ".//./" + tail, 204,
          "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
+        {"a NUL character", "././" + tail + std::string(1, '\0') + "x", 204,
+         "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
     };
     for (const LongNameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(Trim_Length(c.report_name), c.status == 204 ? 257u : 256u);
+        if (c.report_name.find('\0') == std::string::npos)
+            ASSERT_EQ(Trim_Length(c.report_name), c.status == 204 ? 257u : 256u);
         const fs::path dir = test::Fresh_Directory();
         fs::create_directories(dir / std::string(120, 'd') / std::string(120, 'e'));
         std::ofstream(dir / "input.dat");
