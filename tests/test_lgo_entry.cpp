@@ -204,8 +204,9 @@ TEST(EntryPoint, ControlFileNamesHold256Characters) {
     };
     for (const LongNameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.report_name.find('\0') == std::string::npos)
+        if (c.report_name.find('\0') == std::string::npos) {
             ASSERT_EQ(Trim_Length(c.report_name), c.status == 204 ? 257u : 256u);
+        }
         const fs::path dir = test::Fresh_Directory();
         fs::create_directories(dir / std::string(120, 'd') / std::string(120, 'e'));
         std::ofstream(dir / "input.dat");
