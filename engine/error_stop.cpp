@@ -13,11 +13,9 @@ std::string Runtime_Error_Name(int number) { return "RUN" + Format_Integer(numbe
 
 void Stop_Run_With_Error(const std::string& name, int32_t code) {
     if (code >= 1 && code <= 199) {
-        Report_Blank(2);
-        Report_Line("Torvi ended prematurely due to input error number " + name);
+        Write_Catalogue_Block("STOP/input", {name}, {&g_Files.report});
     } else if (code >= 200) {
-        Report_Blank(2);
-        Report_Line("Torvi ended prematurely due to runtime error number " + name);
+        Write_Catalogue_Block("STOP/runtime", {name}, {&g_Files.report});
     }
     if (code == 125) {
         Write_Catalogue_Block("INP025/stop", {}, {&g_Files.report});

@@ -7,6 +7,7 @@
 // kind of warning; -n when warning n was the only kind recorded.
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -88,8 +89,9 @@ bool Read_Control_File() {
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string name = Trim_Right(line);
-        if (name.size() > kNameLength) {
-            // A longer name would be cut to a different file: refuse it.
+        if (name.size() > kNameLength || name.find('\0') != std::string::npos) {
+            // A longer name would be cut to a different file, and so would a
+            // name with a NUL character in it: refuse both.
             const int number = 3 + k;
             Write_Catalogue_Block("RUN00" + std::to_string(number), {}, {&g_Files.messages});
             Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
@@ -109,9 +111,9 @@ bool Read_Control_File() {
 }
 
 bool Open_Files() {
-    int failed = 0;
+    int failed = 0, same_as = 0;
     Open_Run_Files(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
-                   g_Run.c_RunMessageFileName, &failed);
+                   g_Run.c_RunMessageFileName, &failed, &same_as);
     const bool comma = g_Run.c_DecimalSymbol == "COMMA";
     g_Files.report.comma = comma;
     g_Files.messages.comma = comma;
@@ -120,14 +122,21 @@ bool Open_Files() {
     if (failed == 1) {
         Write_Catalogue_Block("RUN051", {g_Run.c_InputFileName}, {&g_Files.messages});
         Stop_Run_With_Error(Runtime_Error_Name(51), 251);
-    } else {
-        static const char* const kKinds[5] = {"", "", "output report", "plot", "run-message"};
-        const std::string* names[5] = {nullptr, nullptr, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
-                                       &g_Run.c_RunMessageFileName};
-        Write_Catalogue_Block("RUN052", {kKinds[failed], *names[failed], std::to_string(failed)},
-                              {&g_Files.messages});
-        Stop_Run_With_Error(Runtime_Error_Name(52), 252);
+        return false;
     }
+    // By NAMES.DAT line: the kind of file and its name.
+    static const char* const kKinds[5] = {"", "input data", "output report", "plot", "run-message"};
+    const std::string* names[5] = {nullptr, &g_Run.c_InputFileName, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
+                                   &g_Run.c_RunMessageFileName};
+    const std::string line = Format_Integer(failed, 0);
+    if (same_as >= 1 && same_as < failed) {
+        Write_Catalogue_Block("RUN052/same",
+                              {kKinds[failed], line, kKinds[same_as], Format_Integer(same_as, 0), *names[failed]},
+                              {&g_Files.messages});
+    } else {
+        Write_Catalogue_Block("RUN052", {kKinds[failed], *names[failed], line}, {&g_Files.messages});
+    }
+    Stop_Run_With_Error(Runtime_Error_Name(52), 252);
     return false;
 }
 
@@ -326,24 +335,15 @@ std::string Seconds_Text(double seconds) {
 // Ending lines, warning summary, run times and closing of the run files.
 int32_t Common_Ending() {
     const int32_t s = g_Run.i_ErrorStatus;
-    auto both = [](const std::string& text) {
-        for (OutputChannel* ch : {&g_Files.messages, &g_Files.report}) {
-            Channel_Blank_Lines(*ch, 1);
-            Channel_Line(*ch, text);
-            Channel_Blank_Lines(*ch, 1);
-        }
-    };
-    if (s >= 100 && s <= 199) both("The analysis ended due to input error No. " + Format_Integer(s - 100, 0) + ".");
-    else if (s >= 200 && s <= 299)
-        both("The analysis ended due to runtime error No. " + Format_Integer(s - 200, 0) + ".");
+    // Ending lines go to the run-message file first, then to the report.
+    const std::initializer_list<OutputChannel*> both = {&g_Files.messages, &g_Files.report};
+    if (s >= 100 && s <= 199) Write_Catalogue_Block("END/input", {Format_Integer(s - 100, 0)}, both);
+    else if (s >= 200 && s <= 299) Write_Catalogue_Block("END/runtime", {Format_Integer(s - 200, 0)}, both);
 
     const bool all_solved = g_Run.b_EIOnlyRun || g_Run.i_NumConvergedCases == g_Run.i_NumAnalysisCases;
     int32_t only_warning = 0;
     if (g_Warnings.i_NumWarnings > 0) {
-        Message_Blank(2);
-        Message_Line(
-            "The analysis ended with one or more warning messages. See the output report file for more details.");
-        Message_Blank(2);
+        Write_Catalogue_Block("END/warnings", {}, {&g_Files.messages});
         Write_Warning_Summary();
         for (int n = 1; n <= kMaxWarningNumber && only_warning == 0; ++n)
             if (g_Warnings.WarnCount[n] != 0) only_warning = -n;
@@ -351,10 +351,7 @@ int32_t Common_Ending() {
         // A clean run says so in the report.
         Write_Warning_Summary();
     }
-    if (s == 0) {
-        both(all_solved ? "The analysis ended normally. "
-                        : "The analysis ended with one or more load cases with no solution. ");
-    }
+    if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, both);
     const int32_t code = Run_Return_Code(s, g_Warnings.i_NumWarnings, only_warning, all_solved);
     const double now = Wall_Clock_Seconds();
     const double mc = g_Run.tMC > 0.0 ? g_Run.tMC - g_Run.t0 : 0.0;

@@ -50,10 +50,14 @@ inline void Message_Blank(int n = 1) { Channel_Blank_Lines(g_Files.messages, n);
 
 // Opens the input file and creates (or rewrites) the three output files.
 // When any of them fails, the output files this call created are removed and
-// the others are left untouched.  Returns 0, or the runtime error number of
-// the failure (the caller reports it).
+// the others are left untouched.  Returns 0, or the NAMES.DAT line (1 input,
+// 2 report, 3 plot, 4 run messages) of the file that failed; the same number
+// goes to *failed_index.  *same_as is 0, or the line of an earlier file that
+// the failed output file is (the input file, or an output file under another
+// name): such a file is refused before anything is truncated.  A folder
+// named as the input file fails like a file that cannot be read.
 int Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
-                   const std::string& messages, int* failed_index);
+                   const std::string& messages, int* failed_index, int* same_as = nullptr);
 
 // Size in bytes of the open input file (-1 when it cannot be told).
 long long Input_File_Size();

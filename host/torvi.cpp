@@ -79,9 +79,23 @@ int main(int argc, char** argv) {
     const fs::path report = workdir / (base + ".out");
     const fs::path plot = workdir / (base + ".plt");
     const fs::path messages = workdir / (base + ".msg");
+    // The engine reads each name of NAMES.DAT as one field of 256 characters
+    // and runs in DIR: the output files go by their bare names, the input by
+    // the shorter of its absolute path and its path from DIR.
+    std::string input_name = input.string();
+    const fs::path from_workdir = fs::relative(input, workdir, ec);
+    if (!ec && !from_workdir.empty() && from_workdir.string().size() < input_name.size())
+        input_name = from_workdir.string();
+    for (const std::string& name : {input_name, report.filename().string()}) {
+        if (name.size() > 256) {
+            std::fprintf(stderr, "torvi: a file name is longer than 256 characters: %s\n", name.c_str());
+            return 2;
+        }
+    }
     {
         std::ofstream names(workdir / "NAMES.DAT");
-        names << input.string() << '\n' << report.string() << '\n' << plot.string() << '\n' << messages.string() << '\n';
+        names << input_name << '\n' << report.filename().string() << '\n' << plot.filename().string() << '\n'
+              << messages.filename().string() << '\n';
         if (!names) {
             std::fprintf(stderr, "torvi: cannot write %s\n", (workdir / "NAMES.DAT").c_str());
             return 2;

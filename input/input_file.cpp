@@ -32,8 +32,10 @@ bool Read_Input_Line(std::string& line) {
 std::string Read_Format_Tag(std::string* line_read) {
     std::string line;
     while (Read_Input_Line(line)) {
-        std::size_t k = line.find_first_not_of(' ');
-        if (k == std::string::npos) continue;  // a list-directed read passes over empty lines
+        // Blanks and tabs separate free-format items; a list-directed read
+        // passes over lines that hold nothing else.
+        std::size_t k = line.find_first_not_of(" \t");
+        if (k == std::string::npos) continue;
         if (line_read) *line_read = line;
         std::string item;
         if (line[k] == '\'' || line[k] == '"') {

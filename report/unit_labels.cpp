@@ -1,11 +1,27 @@
 // Unit label texts of the report.
 #include "report/unit_labels.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace torvi {
 
 UnitLabels g_Units;
 
-void Reset_Unit_Labels() { g_Units = UnitLabels{}; }
+// Every text starts blank at its fixed width, as a fixed-length text that no
+// unit system has filled yet.
+void Reset_Unit_Labels() {
+    UnitLabels& u = g_Units;
+    u = UnitLabels{};
+    for (std::string* t : {&u.c_UnitSlash, &u.c_UnitDash, &u.c_UnitSquared, &u.c_UnitCubed, &u.c_UnitFourth})
+        t->assign(1, ' ');
+    for (std::string* t : {&u.c_UnitPower, &u.c_UnitFeet, &u.c_UnitInch}) t->assign(2, ' ');
+    for (std::string* t : {&u.c_UnitLength, &u.c_UnitForce}) t->assign(3, ' ');
+    for (std::string* t : {&u.c_UnitStress, &u.c_UnitPressure}) t->assign(4, ' ');
+    for (std::string* t : {&u.c_UnitForcePerLength, &u.c_UnitWeight, &u.c_UnitSubgradeModulus, &u.c_UnitMoment})
+        t->assign(5, ' ');
+    for (std::string* t : {&u.c_UnitMomentSection, &u.c_UnitEISection}) t->assign(8, ' ');
+}
 
 void Set_Unit_Labels(int32_t units) {
     g_Units.c_UnitSlash = "/";

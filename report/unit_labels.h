@@ -29,7 +29,7 @@ extern UnitLabels g_Units;
 // only the separators and leaves the rest as it was.
 void Set_Unit_Labels(int32_t units);
 
-// Clears every text (start of a call).
+// Sets every text to blanks of its width (start of a call).
 void Reset_Unit_Labels();
 
 }  // namespace torvi

@@ -164,6 +164,32 @@ TEST(UnitLabels, TextsOfEachUnitSystem) {
     Reset_Unit_Labels();
 }
 
+struct LabelWidthCase {
+    const std::string* text;
+    std::size_t width;
+};
+
+TEST(UnitLabels, StartBlankAtTheirFixedWidths) {
+    Set_Unit_Labels(2);
+    Reset_Unit_Labels();
+    const UnitLabels& u = g_Units;
+    const LabelWidthCase cases[] = {
+        {&u.c_UnitSlash, 1},          {&u.c_UnitDash, 1},          {&u.c_UnitSquared, 1},
+        {&u.c_UnitCubed, 1},          {&u.c_UnitFourth, 1},        {&u.c_UnitPower, 2},
+        {&u.c_UnitFeet, 2},           {&u.c_UnitInch, 2},          {&u.c_UnitLength, 3},
+        {&u.c_UnitForce, 3},          {&u.c_UnitStress, 4},        {&u.c_UnitPressure, 4},
+        {&u.c_UnitForcePerLength, 5}, {&u.c_UnitWeight, 5},        {&u.c_UnitSubgradeModulus, 5},
+        {&u.c_UnitMoment, 5},         {&u.c_UnitMomentSection, 8}, {&u.c_UnitEISection, 8},
+    };
+    for (const LabelWidthCase& c : cases) EXPECT_EQ(*c.text, std::string(c.width, ' '));
+    // A unit system outside 1..3 fills only the separators.
+    Set_Unit_Labels(0);
+    EXPECT_EQ(u.c_UnitSlash, "/");
+    EXPECT_EQ(u.c_UnitPower, "**");
+    EXPECT_EQ(u.c_UnitForce, "   ");
+    Reset_Unit_Labels();
+}
+
 TEST(PlotRecords, FieldsThenDescriptionAtColumn105) {
     EXPECT_EQ(Plot_Record_Text({PlotField::Int(3), PlotField::Int(1), PlotField::Int(0)}, ""), "    3    1    0");
     const std::string line16 = Plot_Record_Text({PlotField::Int(0), PlotField::Int(0), PlotField::Int(0)},
