@@ -118,6 +118,31 @@ void Autoposition_Strands(int pattern, BarPositions& X, BarPositions& Y, double 
     Place_Square_Perimeter(X, Y, a, Nr, Nc, r == 1 || r == 3);
 }
 
+// Cover, number of bundles and bars per bundle, common to every layout;
+// each error that applies is written (Runtime Errors 41, 42, 43).
+struct CountChecks {
+    bool failed;
+    bool n_valid;
+    bool m_valid;
+};
+
+CountChecks Check_Cover_And_Counts(double cover, int32_t n, int32_t m) {
+    CountChecks c{false, n >= 1 && n <= kMaxPositions, m >= 1 && m <= 3};
+    if (cover <= 0.0) {
+        Layout_Error(41, "RUN041");
+        c.failed = true;
+    }
+    if (!c.n_valid) {
+        Layout_Error(42, "RUN042");
+        c.failed = true;
+    }
+    if (!c.m_valid) {
+        Layout_Error(43, "RUN043");
+        c.failed = true;
+    }
+    return c;
+}
+
 }  // namespace
 
 void Compute_Circular_Bar_Layout(BarPositions& X, BarPositions& Y, double D, double cover, double& d, int32_t n,
@@ -131,21 +156,9 @@ void Compute_Circular_Bar_Layout(BarPositions& X, BarPositions& Y, double D, dou
         Layout_Error(40, "RUN040/circle");
         return;
     }
-    bool failed = false;
-    if (cover <= 0.0) {
-        Layout_Error(41, "RUN041");
-        failed = true;
-    }
-    const bool n_valid = n >= 1 && n <= kMaxPositions;
-    const bool m_valid = m >= 1 && m <= 3;
-    if (!n_valid) {
-        Layout_Error(42, "RUN042");
-        failed = true;
-    }
-    if (!m_valid) {
-        Layout_Error(43, "RUN043");
-        failed = true;
-    }
+    const CountChecks counts = Check_Cover_And_Counts(cover, n, m);
+    bool failed = counts.failed;
+    const bool n_valid = counts.n_valid, m_valid = counts.m_valid;
     if (n_valid && m_valid && n * m > kMaxPositions) {
         Layout_Error(55, "RUN055/bars");
         failed = true;
@@ -222,21 +235,9 @@ void Compute_Rectangular_Bar_Layout(BarPositions& X, BarPositions& Y, double W, 
         Layout_Error(40, "RUN040/depth");
         return;
     }
-    bool failed = false;
-    if (cover <= 0.0) {
-        Layout_Error(41, "RUN041");
-        failed = true;
-    }
-    const bool n_valid = n >= 1 && n <= kMaxPositions;
-    const bool m_valid = m >= 1 && m <= 3;
-    if (!n_valid) {
-        Layout_Error(42, "RUN042");
-        failed = true;
-    }
-    if (!m_valid) {
-        Layout_Error(43, "RUN043");
-        failed = true;
-    }
+    const CountChecks counts = Check_Cover_And_Counts(cover, n, m);
+    bool failed = counts.failed;
+    const bool n_valid = counts.n_valid, m_valid = counts.m_valid;
     if (std::fabs(d) > 100.0) d = 0.0;
     const double a = (W - d) / 2.0 - cover;
     const double b = (H - d) / 2.0 - cover;
