@@ -275,7 +275,11 @@ TEST(EntryPoint, RunTimesKeepTheDecimalPointInCommaMode) {
 }
 
 TEST(EntryPoint, RepeatedCallsGiveIdenticalFiles) {
-    for (const std::string& input : {std::string(""), std::string("NOTATAG\n")}) {
+    // A complete analysis of two load cases, an empty file and a file without
+    // the format tag.
+    const std::string analysis = test::Read_File(std::string(TORVI_SOURCE_DIR) + "/tests/data/elastic_pile_golden.lp10");
+    ASSERT_FALSE(analysis.empty());
+    for (const std::string& input : {analysis, std::string(""), std::string("NOTATAG\n")}) {
         const test::RunResult first = Run_LGO(input);
         for (int k = 0; k < 2; ++k) {
             const test::RunResult again = Run_LGO(input);
