@@ -7,6 +7,8 @@
 #include "core/run_files.h"
 #include "core/run_state.h"
 #include "input/input_model.h"
+#include "report/echo_user_bending_curves.h"
+#include "report/lrfd_echo.h"
 
 namespace torvi {
 
@@ -16,7 +18,6 @@ namespace torvi {
 // inputs whose data only the echo completes.
 void Echo_Input_Data() {
     InputOptions& opt = g_Input.Options;
-    if (opt.b_LRFD) return Stop_Feature_Not_Available("The echo of LRFD loads and load combinations");
     if (opt.b_PrintPYCurves != 0) return Stop_Feature_Not_Available("The echo of the depths of printed p-y curves");
     const SoilProfileData& soil = g_Input.SoilProfile;
     for (int32_t k = 1; k <= soil.i_Number_of_Layers && k <= kMaxLayers; ++k)
@@ -25,7 +26,15 @@ void Echo_Input_Data() {
     const SectionsData& sections = g_Input.Sections;
     for (int32_t s = 1; s <= sections.i_NumSections && s <= kMaxSections; ++s) {
         const int32_t type = sections.SectionData[s].i_SecType;
-        if (type == 13 || type == -13) return Stop_Feature_Not_Available("The completion of input M-EI curves");
+        if (type == 13 || type == -13) {
+            g_Run.i_CurrentSection = s;
+            Echo_User_Bending_Curves();
+            if (Run_Failed()) return;
+        }
+    }
+    if (opt.b_LRFD) {
+        Write_LRFD_Loads_Echo();
+        if (Run_Failed()) return;
     }
     if (opt.DeflTolerance <= 0.0) {
         if (opt.IUNITS == 1) {
