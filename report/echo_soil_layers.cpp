@@ -354,6 +354,9 @@ bool Layer_Block(int32_t a) {
     Value_Line("   Effective unit weight at top of layer", s.GammaEff[2 * a - 1], Unit::Weight, echo);
     Value_Line("   Effective unit weight at bottom of layer", s.GammaEff[2 * a], Unit::Weight, echo);
     if (Is(*block, "MassRock")) {
+        // The massive-rock block goes on from here (its value lines, the
+        // option and rock-type lines, its Hoek-Brown constant) and closes
+        // itself with its two empty lines.
         Echo_Massive_Rock_Layer(a);
         Check_Massive_Rock_Values(echo);
     } else {
