@@ -11,7 +11,8 @@
 #include <fstream>
 #include <string>
 
-extern "C" int32_t LGO(int32_t version, int32_t decimal_mode);
+#include "include/torvi.h"
+
 
 namespace {
 
@@ -26,7 +27,7 @@ const char* const kInput =
 
 double Seconds_Of_One_Run(int32_t* status) {
     const auto t0 = std::chrono::steady_clock::now();
-    *status = LGO(10008, 1);
+    *status = LGO(TORVI_INTERFACE_VERSION, 1);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
 #include "section/mphi_state.h"
 #include "section/section_reset.h"
 #include "section/section_setup.h"

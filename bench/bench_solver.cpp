@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/beam_column.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/run_state.h"
+#include "core/fortran_format.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
+#include "pile/beam_column.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 
 using namespace torvi;
 

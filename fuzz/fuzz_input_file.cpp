@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-extern "C" int32_t LGO(int32_t version, int32_t decimal_mode);
+#include "include/torvi.h"
+
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char dir[] = "/tmp/torvi-fuzz-XXXXXX";
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!input) std::abort();
     if (size > 0) std::fwrite(data, 1, size, input);
     std::fclose(input);
-    const int32_t status = LGO(10008, (size % 2) ? 2 : 1);
+    const int32_t status = LGO(TORVI_INTERFACE_VERSION, (size % 2) ? 2 : 1);
     // Documented codes: 0, 100..199, 200..299, 999, -500, -300 and warnings.
     const bool known = status == 0 || (status >= 100 && status <= 299) || status == 999 || status == -500 ||
                        status == -300 || (status < 0 && status >= -10000);

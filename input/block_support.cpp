@@ -1,9 +1,9 @@
 // Shared steps of the keyword block readers.
 #include "input/block_support.h"
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
 #include "input/input_file.h"
 #include "input/input_model.h"
 

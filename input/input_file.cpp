@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
 
 namespace torvi {
 

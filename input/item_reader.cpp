@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
 #include "input/input_file.h"
 
 namespace torvi {

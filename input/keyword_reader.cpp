@@ -10,20 +10,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/block_support.h"
 #include "input/input_file.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"
+#include "input/keyword_reader.h"
 #include "input/read_loads.h"
 #include "input/read_options.h"
 #include "input/read_sections.h"
 #include "input/read_soil_layers.h"
-#include "input/reader.h"
 #include "input/thrust_list.h"
 
 namespace torvi {

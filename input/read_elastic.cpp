@@ -5,11 +5,11 @@
 // Units: widths, depths, thicknesses and diameters in | m (SI input in mm);
 // areas in2 | m2 (mm2); inertias in4 | m4 (mm4); modulus psi | kPa and
 // plastic moments in-lb | kN-m as input.
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_state.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_state.h"
 #include "input/item_reader.h"
-#include "input/read_sections.h"
+#include "input/read_elastic.h"
 #include "input/section_reading.h"
 
 namespace torvi {

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
 #include "input/block_support.h"
 #include "input/input_file.h"
 #include "input/input_model.h"

@@ -5,16 +5,19 @@
 // Units: section lengths and pile-property depths in ft (US, until the unit
 // conversion) or m; dimensions in in or m (SI input in mm, mm2, mm4, mm3
 // converted when read); stresses psi | kPa; forces lb | kN.
-#include "input/read_sections.h"
 
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/item_reader.h"
+#include "input/read_concrete.h"
+#include "input/read_elastic.h"
+#include "input/read_sections.h"
+#include "input/read_strands.h"
 #include "input/section_reading.h"
 
 namespace torvi {

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/block_support.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"

@@ -7,15 +7,15 @@
 // positions in | m (SI input in mm).
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "input/bar_layouts.h"
 #include "input/item_reader.h"
-#include "input/read_sections.h"
+#include "input/read_strands.h"
 #include "input/section_reading.h"
-#include "section/bar_layouts.h"
 
 namespace torvi {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/run_state.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 
 namespace torvi {

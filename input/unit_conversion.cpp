@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "input/input_model.h"
-#include "input/reader.h"
+#include "input/unit_conversion.h"
 
 namespace torvi {
 

@@ -10,12 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/fortran_format.h"
-#include "engine/nodal_results.h"
-#include "engine/report_toolbox.h"
-#include "engine/run_files.h"
+#include "core/fortran_format.h"
+#include "core/plot_file.h"
+#include "core/report_toolbox.h"
+#include "core/run_files.h"
+#include "input/plot_units.h"
+#include "pile/nodal_results.h"
 #include "report/output_verification.h"
-#include "report/plot_file.h"
 
 namespace torvi {
 

@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/pile_solution.h"
 #include "input/input_model.h"
+#include "pile/pile_solution.h"
 
 namespace torvi {
 

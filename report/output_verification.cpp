@@ -16,13 +16,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/report_toolbox.h"
-#include "engine/run_files.h"
+#include "core/catalogue.h"
+#include "core/fortran_format.h"
+#include "core/report_toolbox.h"
+#include "core/run_files.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
+#include "pile/pile_solution.h"
 
 namespace torvi {
 

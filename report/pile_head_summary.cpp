@@ -10,15 +10,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/report_toolbox.h"
-#include "engine/run_files.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/plot_file.h"
+#include "core/report_toolbox.h"
+#include "core/run_files.h"
 #include "input/input_model.h"
+#include "input/plot_units.h"
+#include "pile/pile_solution.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
-#include "report/plot_file.h"
 
 namespace torvi {
 

@@ -42,4 +42,8 @@ extern PileHeadSummaryState g_HeadSummary;
 // Back to the starting values; part of the reset of every LGO call.
 void Reset_Pile_Head_Summary();
 
+// Summary tables of pile-head responses after all load cases, and one plot
+// record "Line 13" per solved case.
+void Write_Pile_Head_Summary();
+
 }  // namespace torvi

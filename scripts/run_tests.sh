@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
+bash scripts/check_floors.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 for variant in normal sanitize; do
   dir=build-$variant

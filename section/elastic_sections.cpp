@@ -8,16 +8,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/plot_file.h"
+#include "core/run_files.h"
 #include "input/input_model.h"
-#include "report/plot_file.h"
 #include "section/section_state.h"
-#include "section/slice_grid.h"
 #include "section/section_tables.h"
+#include "section/slice_grid.h"
 
 namespace torvi {
 
@@ -141,17 +140,18 @@ void Compute_Elastic_Plastic_Section(int32_t section) {
     const double sigma = mp_top * c_top / rec.SecInertiaTop;
 
     const double xt = rec.SecTopDepth, xb = rec.SecBottomDepth;
-    const int32_t first = std::max(1, g_Nodes.i_TopNodeInSection[s]);
-    const int32_t last = std::min({g_Nodes.i_BottomNodeInSection[s], g_Nodes.i_NumNodes, kNodeSlots});
+    const PlasticNodeView& nd = kPileNodeView;
+    const int32_t first = std::max(1, nd.i_TopNodeInSection[s]);
+    const int32_t last = std::min({nd.i_BottomNodeInSection[s], *nd.i_NumNodes, nd.i_NodeSlots});
     for (int32_t i = first; i <= last; ++i) {
-        const double x = g_Nodes.XNode[i];
+        const double x = nd.XNode[i];
         if (i == 1) {
-            g_Nodes.MpNode[1] = mp_top;
-            g_Nodes.ShearCapNode[1] = rec.SecShearCapacity;
-            g_Nodes.EINode[1] = ei_top;
+            nd.MpNode[1] = mp_top;
+            nd.ShearCapNode[1] = rec.SecShearCapacity;
+            nd.EINode[1] = ei_top;
         } else if (x > xt && x <= xb) {
-            g_Nodes.EINode[i] = Linear_In_Depth(ei_top, ei_bottom, x, rec);
-            g_Nodes.ShearCapNode[i] = rec.b_SecTapered
+            nd.EINode[i] = Linear_In_Depth(ei_top, ei_bottom, x, rec);
+            nd.ShearCapNode[i] = rec.b_SecTapered
                                                  ? Linear_In_Depth(rec.SecShearCapacity, rec.SecShearCapacityBottom, x, rec)
                                                  : rec.SecShearCapacity;
             const double mp_linear = Linear_In_Depth(mp_top, rec.SecPlasticMomentBottom, x, rec);
@@ -166,7 +166,7 @@ void Compute_Elastic_Plastic_Section(int32_t section) {
                 else if (shape == 3 && w > 0.0)
                     mp = sigma * pi / 64.0 * (std::pow(w, 4) - std::pow(w - 2.0 * d, 4)) / (w / 2.0);
             }
-            g_Nodes.MpNode[i] = mp;
+            nd.MpNode[i] = mp;
         } else {
             continue;
         }
@@ -174,9 +174,9 @@ void Compute_Elastic_Plastic_Section(int32_t section) {
                          .Put("Node ")
                          .Int(i, 3)
                          .Put("   Mom. Cap. = ")
-                         .Fixed(g_Nodes.MpNode[i], 15, 1)
+                         .Fixed(nd.MpNode[i], 15, 1)
                          .Put("   EI = ")
-                         .Sci(g_Nodes.EINode[i], 15, 6)
+                         .Sci(nd.EINode[i], 15, 6)
                          .Str());
     }
 

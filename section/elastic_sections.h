@@ -7,9 +7,25 @@
 
 #include <cstdint>
 
-#include "section/section_builders.h"
-
 namespace torvi {
+
+// The node arrays of the pile that an elastic-plastic section fills: node
+// positions along the pile (in | m), the first and last node of each section
+// (by section number), and the plastic moment (in-lb | kN-m), bending
+// stiffness (lb-in2 | kN-m2) and shear capacity (lb | kN) of each node.  The
+// pile analysis owns the arrays and defines this view of them (pile/nodes.cpp),
+// so the section set-up writes node values without depending on the pile.
+struct PlasticNodeView {
+    const int32_t* i_NumNodes;
+    int32_t i_NodeSlots;  // highest node index the arrays hold
+    const double* XNode;
+    const int32_t* i_TopNodeInSection;
+    const int32_t* i_BottomNodeInSection;
+    double* MpNode;
+    double* EINode;
+    double* ShearCapNode;
+};
+extern const PlasticNodeView kPileNodeView;
 
 // Tables of elastic section `section` (EI = E I at its top).  Sets Runtime
 // Error No. 77 when E or the moment of inertia at the top is not above zero.

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/report_toolbox.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/report_toolbox.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
 #include "section/section_state.h"
 
 namespace torvi {

@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "section/section_builders.h"
-
 namespace torvi {
 
 struct MaterialConstants {
@@ -44,11 +42,22 @@ extern MaterialConstants g_Mat;
 
 void Reset_Material_Constants();
 
-// The material routines of the section (Set_Concrete_Constants,
-// Compute_Concrete_Tension, Compute_Axial_Structural_Capacity,
-// Compute_Confined_Concrete, Setup_Strand_Properties) are declared with the
-// other routines the set-up calls, in section/section_builders.h.  Compute_
-// Confined_Concrete records in c_ConfinementProblem when the transverse
-// reinforcement leaves the confinement undefined, and then writes no values.
+// Material constants of concrete model `model` of the current section.
+void Set_Concrete_Constants(int32_t model);
+
+// Tensile strength and cracking values of the section's concrete.
+void Compute_Concrete_Tension();
+
+// Nominal axial capacities of the current section (g_Section.NomAxialCompCap,
+// g_Section.NomAxialTensCap in kips | kN) and their report lines.
+void Compute_Axial_Structural_Capacity();
+
+// Confined-concrete strength and strains.  Records in c_ConfinementProblem
+// when the transverse reinforcement leaves the confinement undefined, and
+// then writes no values.
+void Compute_Confined_Concrete();
+
+// Strengths and moduli of the section's prestressing strands.
+void Setup_Strand_Properties();
 
 }  // namespace torvi

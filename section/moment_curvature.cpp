@@ -9,14 +9,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
-#include "engine/warnings.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/plot_file.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/warnings.h"
 #include "input/input_model.h"
-#include "report/plot_file.h"
+#include "section/elastoplastic_curve.h"
 #include "section/material_constants.h"
 #include "section/mphi_state.h"
 #include "section/neutral_axis.h"

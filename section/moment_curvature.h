@@ -7,8 +7,7 @@
 // metres, kPa, rad/m (SI); the stored nominal capacities in in-lb (US) or
 // kN-m (SI).
 //
-// Compute_Moment_Curvature_Curves(mode) is declared with the other builders
-// in section/section_builders.h.  Errors it may set: Runtime Error No. 16
+// Errors Compute_Moment_Curvature_Curves may set: Runtime Error No. 16
 // (no neutral axis; the curves of the thrusts computed so far, the failing
 // one up to its last accepted point, are still stored), 76 (confinement
 // left undefined by the transverse reinforcement), 24 and 25 (thrust
@@ -19,11 +18,10 @@
 
 #include <cstdint>
 
-#include "section/section_builders.h"
-
 namespace torvi {
 
-// Equivalent elastoplastic curve of thrust row j of the current section.
-void Compute_Equivalent_Elastoplastic_Curve(int32_t j);
+// Moment-curvature curves of the current section for every thrust of its
+// list (mode: the kind of run the section set-up was called for).
+void Compute_Moment_Curvature_Curves(int32_t mode);
 
 }  // namespace torvi

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/run_files.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/run_files.h"
 #include "section/mphi_state.h"
 #include "section/prestress.h"
 #include "section/section_state.h"

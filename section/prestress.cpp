@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
 #include "section/material_constants.h"
 #include "section/section_state.h"
 #include "section/slice_grid.h"

@@ -5,7 +5,6 @@
 // the prestressing force of the record is in lb (US) or kN (SI).
 #pragma once
 
-#include "section/section_builders.h"
 
 namespace torvi {
 
@@ -19,9 +18,9 @@ extern PrestressState g_Prestress;
 
 void Reset_Prestress_State();
 
-// Calc_Bending_Strains_Due_To_Prestressing (section/section_builders.h)
-// computes these values, the capacities and the estimate of the current
-// prestressed section from its slice areas; it sets Runtime Error No. 14 (no
+// Computes these values, the capacities and the estimate of the current
+// prestressed section from its slice areas; sets Runtime Error No. 14 (no
 // concrete area) or No. 15 (no strand area).
+void Calc_Bending_Strains_Due_To_Prestressing();
 
 }  // namespace torvi

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/report_toolbox.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/report_toolbox.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "section/section_geometry.h"
 #include "section/section_state.h"
 #include "section/slice_grid.h"

@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-#include "engine/error_stop.h"
-#include "section/section_builders.h"
+#include "core/error_stop.h"
+#include "section/material_constants.h"
+#include "section/prestress.h"
 #include "section/section_geometry.h"
 #include "section/slice_areas.h"
 

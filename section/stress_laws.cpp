@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/run_state.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "section/material_constants.h"
 #include "section/mphi_state.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/error_stop.h"
-#include "engine/run_files.h"
+#include "core/error_stop.h"
+#include "core/run_files.h"
 
 namespace torvi {
 

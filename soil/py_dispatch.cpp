@@ -5,15 +5,17 @@
 #include <cmath>
 #include <string>
 
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
-#include "soil/py_criteria.h"
+#include "pile/pile_solution.h"
+#include "soil/criteria_stand_ins.h"
 #include "soil/py_frame.h"
+#include "soil/soft_clay.h"
+#include "soil/strong_rock_elastic_subgrade.h"
 
 namespace torvi {
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "report/plot_file.h"
-#include "report/unit_labels.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/plot_file.h"
+#include "core/run_files.h"
+#include "core/unit_labels.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
 #include "soil/layering.h"
-#include "soil/pile_properties.h"
 #include "soil/soil_properties.h"
 
 namespace torvi {

@@ -8,21 +8,22 @@
 //         curve to 3 y50, then 0.72 pu at or below the transition depth Xr,
 //         above it a line down to 0.72 pu x / Xr at 15 y50
 //   Below 0.00001 y50 the curve is the straight line of its tangent there.
+#include "soil/soft_clay.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/py_table.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
-#include "engine/warnings.h"
-#include "report/unit_labels.h"
-#include "soil/pile_properties.h"
-#include "soil/py_criteria.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/py_table.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
+#include "core/warnings.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
 #include "soil/py_frame.h"
 #include "soil/soil_properties.h"
 

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
+#include "pile/pile_solution.h"
 
 namespace torvi {
 

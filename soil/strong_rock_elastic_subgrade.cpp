@@ -7,20 +7,21 @@
 // Elastic subgrade, with k_s (pci | kN/m3) linear over the layer:
 //   p = k_s b y
 // Neither has a static/cyclic difference, a direction or an equivalent depth.
+#include "soil/strong_rock_elastic_subgrade.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/fortran_format.h"
-#include "engine/pile_solution.h"
-#include "engine/py_table.h"
-#include "engine/run_files.h"
-#include "engine/warnings.h"
-#include "report/unit_labels.h"
-#include "soil/pile_properties.h"
-#include "soil/py_criteria.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/py_table.h"
+#include "core/run_files.h"
+#include "core/unit_labels.h"
+#include "core/warnings.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
 #include "soil/py_frame.h"
 #include "soil/soil_properties.h"
 

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-extern "C" int32_t LGO(int32_t version, int32_t decimal_mode);
 
 namespace torvi::test {
 
@@ -69,7 +68,8 @@ std::string Without_Clock_Lines(const std::string& text) {
 
 #include <cstdio>
 
-#include "engine/run_files.h"
+#include "include/torvi.h"
+#include "core/run_files.h"
 
 namespace torvi::test {
 

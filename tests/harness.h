@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "include/torvi.h"
+
 namespace torvi::test {
 
 struct RunResult {
@@ -22,11 +24,11 @@ struct RunResult {
 // Writes `input` as input.dat (when given) and a NAMES.DAT naming input.dat,
 // report.out, plot.plt and messages.msg, then calls LGO(version, mode) there.
 RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode = 1,
-                  int32_t version = 10008);
+                  int32_t version = TORVI_INTERFACE_VERSION);
 
 // Like Run_LGO, but with the given NAMES.DAT text (nullopt: no control file).
 RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std::optional<std::string>& names,
-                             int32_t decimal_mode = 1, int32_t version = 10008);
+                             int32_t decimal_mode = 1, int32_t version = TORVI_INTERFACE_VERSION);
 
 // A fresh empty temporary directory.
 std::filesystem::path Fresh_Directory();

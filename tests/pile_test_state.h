@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "section/mc_tables.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 
 namespace torvi::test {
 

@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
-#include "engine/warnings.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/warnings.h"
 #include "input/input_file.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"
-#include "input/reader.h"
+#include "input/keyword_reader.h"
 #include "tests/harness.h"
 
 namespace torvi::test {

@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/beam_column.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/plot_file.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/load_case_results.h"
-#include "report/plot_file.h"
-#include "report/unit_labels.h"
 #include "section/mc_tables.h"
+#include "pile/beam_column.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
+#include "report/load_case_results.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 #include "tests/plot_file_parser.h"

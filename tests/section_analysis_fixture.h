@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pile_solution.h"
-#include "engine/run_state.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
 #include "section/mc_tables.h"
 #include "section/section_reset.h"
 #include "section/section_state.h"
 #include "section/slice_grid.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 
 namespace torvi::test {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"
 #include "input/read_sections.h"

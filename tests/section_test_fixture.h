@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
 #include "section/section_state.h"
 
 namespace torvi::test {

@@ -8,12 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
-#include "engine/warnings.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/unit_labels.h"
+#include "core/warnings.h"
 #include "input/input_model.h"
-#include "report/unit_labels.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "soil/layering.h"
 #include "soil/py_frame.h"
 

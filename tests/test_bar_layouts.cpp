@@ -7,9 +7,9 @@
 #include <numbers>
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
-#include "section/bar_layouts.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "input/bar_layouts.h"
 #include "tests/harness.h"
 
 namespace torvi {

@@ -9,13 +9,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/beam_column.h"
-#include "engine/error_stop.h"
-#include "engine/nodal_results.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/error_stop.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
+#include "pile/beam_column.h"
+#include "pile/nodal_results.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 

@@ -6,15 +6,16 @@
 #include <cmath>
 #include <string>
 
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "section/elastic_sections.h"
 #include "section/mphi_state.h"
 #include "section/section_state.h"
-#include "section/slice_grid.h"
 #include "section/section_tables.h"
+#include "section/slice_grid.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "tests/harness.h"
 #include "tests/section_analysis_fixture.h"
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "engine/catalogue.h"
-#include "engine/error_stop.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
-#include "engine/warnings.h"
+#include "core/catalogue.h"
+#include "core/error_stop.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+#include "core/warnings.h"
 #include "tests/harness.h"
 
 namespace torvi {

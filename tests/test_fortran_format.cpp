@@ -1,6 +1,6 @@
 // Edit-descriptor formatting.  Every expected string is worked out by hand from
 // the Fortran rules for I, F, ES and A fields and from the report layouts.
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/item_reader.h"
 #include "tests/harness.h"
 

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "include/torvi.h"
 #include "tests/harness.h"
 
-extern "C" int32_t LGO(int32_t version, int32_t decimal_mode);
 
 namespace torvi {
 namespace {
@@ -138,7 +138,7 @@ TEST(EntryPoint, FilesThatCannotServeTheirPurposeAreRefusedBeforeAnythingIsTrunc
         const fs::path previous = fs::current_path();
         fs::current_path(dir);
         testing::internal::CaptureStderr();
-        const int32_t status = LGO(10008, 1);
+        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
         const std::string console = testing::internal::GetCapturedStderr();
         fs::current_path(previous);
         EXPECT_EQ(status, c.status);
@@ -214,7 +214,7 @@ TEST(EntryPoint, ControlFileNamesHold256Characters) {
         const fs::path previous = fs::current_path();
         fs::current_path(dir);
         testing::internal::CaptureStderr();
-        const int32_t status = LGO(10008, 1);
+        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
         const std::string console = testing::internal::GetCapturedStderr();
         fs::current_path(previous);
         EXPECT_EQ(status, c.status);
@@ -300,8 +300,8 @@ TEST(EntryPoint, OverlappingCallsAreSerialised) {
     fs::current_path(reference.dir);
     int32_t s1 = 0, s2 = 0;
     for (int round = 0; round < 20; ++round) {
-        std::thread a([&] { s1 = LGO(10008, 1); });
-        std::thread b([&] { s2 = LGO(10008, 1); });
+        std::thread a([&] { s1 = LGO(TORVI_INTERFACE_VERSION, 1); });
+        std::thread b([&] { s2 = LGO(TORVI_INTERFACE_VERSION, 1); });
         a.join();
         b.join();
         EXPECT_EQ(s1, 199);

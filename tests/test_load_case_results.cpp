@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/nodal_results.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "input/input_model.h"
+#include "pile/nodal_results.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "report/load_case_results.h"
 #include "tests/plot_file_parser.h"
 #include "tests/results_fixture.h"

@@ -12,16 +12,17 @@
 #include <cmath>
 #include <string>
 
-#include "engine/nodal_results.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "section/mphi_state.h"
 #include "section/prestress.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
 #include "section/section_tables.h"
+#include "pile/nodal_results.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "tests/harness.h"
 #include "tests/section_analysis_fixture.h"
 

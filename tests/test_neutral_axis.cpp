@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "section/mphi_state.h"
 #include "section/neutral_axis.h"
 #include "section/section_state.h"

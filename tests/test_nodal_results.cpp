@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/nodal_results.h"
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
+#include "section/elastic_sections.h"
 #include "section/mc_tables.h"
-#include "section/section_builders.h"
 #include "section/section_setup.h"
+#include "pile/nodal_results.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.h"
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 

@@ -8,9 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/beam_column.h"
-#include "engine/pile_solution.h"
 #include "input/input_model.h"
+#include "pile/beam_column.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "report/output_verification.h"
 #include "tests/results_fixture.h"
 

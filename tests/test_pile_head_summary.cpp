@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.h"
-#include "engine/run_state.h"
+#include "core/plot_file.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
 #include "report/pile_head_summary.h"
-#include "report/plot_file.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 #include "tests/plot_file_parser.h"

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/pile_solution.h"
 #include "input/input_model.h"
-#include "soil/pile_properties.h"
+#include "pile/nodes.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
 #include "tests/pile_test_state.h"
 
 namespace torvi {

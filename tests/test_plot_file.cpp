@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "core/plot_file.h"
+#include "core/run_files.h"
 #include "input/input_model.h"
-#include "report/plot_file.h"
+#include "input/plot_units.h"
 #include "tests/harness.h"
 #include "tests/plot_file_parser.h"
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "engine/pile_solution.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "soil/layering.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_frame.h"

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/py_table.h"
-#include "engine/report_toolbox.h"
-#include "engine/run_files.h"
-#include "report/plot_file.h"
-#include "report/unit_labels.h"
+#include "core/plot_file.h"
+#include "core/py_table.h"
+#include "core/report_toolbox.h"
+#include "core/run_files.h"
+#include "core/unit_labels.h"
 #include "tests/harness.h"
 
 namespace torvi {

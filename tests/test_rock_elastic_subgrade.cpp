@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "engine/pile_solution.h"
-#include "soil/py_criteria.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "soil/py_frame.h"
+#include "soil/strong_rock_elastic_subgrade.h"
 #include "tests/soil_fixture.h"
 
 namespace torvi {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 #include "tests/section_fixture.h"
 
 namespace torvi {

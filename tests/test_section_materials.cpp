@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/run_state.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "section/material_constants.h"
 #include "section/mphi_state.h"

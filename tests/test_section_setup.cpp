@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/run_state.h"
+#include "core/run_state.h"
 #include "section/section_setup.h"
 #include "section/slice_areas.h"
 #include "section/slice_grid.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_state.h"
+#include "core/run_state.h"
 #include "section/section_setup.h"
 #include "section/slice_areas.h"
 #include "section/slice_grid.h"

@@ -10,9 +10,10 @@
 #include <numbers>
 #include <string>
 
-#include "engine/pile_solution.h"
-#include "soil/py_criteria.h"
+#include "pile/nodes.h"
+#include "pile/pile_solution.h"
 #include "soil/py_frame.h"
+#include "soil/soft_clay.h"
 #include "tests/soil_fixture.h"
 
 namespace torvi {

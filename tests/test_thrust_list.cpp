@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/run_state.h"
+#include "core/run_state.h"
 #include "input/input_model.h"
 #include "input/thrust_list.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "input/reader.h"
+#include "input/unit_conversion.h"
 #include "tests/section_fixture.h"
 
 namespace torvi {

@@ -1,0 +1,50 @@
+// Error stop and run status.
+#include "core/error_stop.h"
+
+#include "core/catalogue.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/run_state.h"
+
+namespace torvi {
+
+std::string Input_Error_Name(int number) { return "INP" + Format_Integer(number, 5, 5); }
+std::string Runtime_Error_Name(int number) { return "RUN" + Format_Integer(number, 5, 5); }
+
+void Stop_Run_With_Error(const std::string& name, int32_t code) {
+    if (code >= 1 && code <= 199) {
+        Write_Catalogue_Block("STOP/input", {name}, {&g_Files.report});
+    } else if (code >= 200) {
+        Write_Catalogue_Block("STOP/runtime", {name}, {&g_Files.report});
+    }
+    if (code == 125) {
+        Write_Catalogue_Block("INP025/stop", {}, {&g_Files.report});
+    }
+    g_Run.i_ErrorStatus = code;
+}
+
+bool Run_Failed() { return g_Run.i_ErrorStatus > 0; }
+
+void Stop_With_Input_Error(int number, std::string_view key, std::initializer_list<std::string_view> values) {
+    Write_Catalogue_Block(key, values, {&g_Files.report, &g_Files.messages});
+    Stop_Run_With_Error(Input_Error_Name(number), 100 + number);
+}
+
+void Stop_With_Runtime_Error(int number, std::string_view key, std::initializer_list<std::string_view> values) {
+    Write_Catalogue_Block(key, values, {&g_Files.report, &g_Files.messages});
+    Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
+}
+
+int32_t Run_Return_Code(int32_t status, int32_t distinct_warnings, int32_t only_warning, bool all_cases_solved) {
+    if (status > 0) return status;
+    if (!all_cases_solved) return -500;
+    if (distinct_warnings > 1) return -300;
+    if (distinct_warnings == 1) return only_warning;
+    return 0;
+}
+
+void Stop_Feature_Not_Available(std::string_view feature) {
+    Stop_With_Runtime_Error(53, "RUN053", {feature});
+}
+
+}  // namespace torvi

@@ -1,0 +1,76 @@
+// Report toolbox writers.
+#include "core/report_toolbox.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+
+namespace torvi {
+
+namespace {
+
+double Power_Of_Ten(int e) { return std::pow(10.0, e); }
+
+}  // namespace
+
+std::string Real_Field_Text(double x, int32_t w, bool comma) {
+    if (std::isnan(x)) return Format_Text("  Not-a-Number", w);
+    double a = std::fabs(x);
+    if (a < 1e-12) return " " + Format_Fixed(0.0, w - 1, w - 8, comma);
+    const double big = Power_Of_Ten(w - 3) - 1.0;
+    const double mid = Power_Of_Ten(9 - w);
+    const double small = Power_Of_Ten(7 - w);
+    std::string field;
+    if (a > big) field = Format_Scientific(x, w - 1, w - 8, comma);
+    else if (a > 1000.0) field = Format_Fixed(x, w - 1, 0, comma);
+    else if (a > mid) field = Format_Fixed(x, w - 1, w - 6, comma);
+    else if (a >= small) field = Format_Fixed(x, w - 1, w - 5, comma);
+    else field = Format_Scientific(x, w - 1, w - 8, comma);  // tiny, and infinities above
+    return " " + field;
+}
+
+void Write_Real_Field(double x, int32_t w) {
+    Channel_Put(g_Files.report, Real_Field_Text(x, w, g_Files.report.comma));
+}
+
+void Write_Integer_Field(int32_t i, int32_t w) {
+    if (w < 1 || w > 16) w = 10;
+    Channel_Put(g_Files.report, Format_Integer(i, w));
+}
+
+void Write_Text10(std::string_view text) { Channel_Put(g_Files.report, Format_Text(Pad_Right(text, 10), 10)); }
+
+void Write_Centered_Text10(std::string_view text, int32_t c) {
+    if (c < 10 || c > 20) return;
+    const int spare = c - 10;
+    const int before = (spare + 1) / 2;
+    const int after = spare / 2;
+    Channel_Put(g_Files.report, std::string(before, ' ') + Pad_Right(text, 10) + std::string(after, ' '));
+}
+
+void Write_Blanks(int32_t n) {
+    if (n < 1) return;
+    Channel_Put(g_Files.report, std::string(static_cast<std::size_t>(n), ' '));
+}
+
+void Write_Text(std::string_view text) { Channel_Line(g_Files.report, " " + Trim_Right(text)); }
+
+void Write_Text_End_Line(std::string_view text) { Channel_Line(g_Files.report, text); }
+
+void End_Report_Line() { Channel_End_Line(g_Files.report); }
+
+void Write_Section_Heading(std::string_view title) {
+    const std::string dashes(80, '-');
+    const int len = static_cast<int>(title.size());
+    int column = 41 - len / 2;
+    if (column < 1) column = 1;
+    End_Report_Line();
+    Report_Line(dashes);
+    Report_Line(FormattedLine().Tab(column).Put(title).Str());
+    Report_Line(dashes);
+    Report_Blank(1);
+}
+
+}  // namespace torvi

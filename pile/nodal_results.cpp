@@ -1,0 +1,207 @@
+// Nodal bending stiffness from the moment-curvature tables, and moment,
+// shear, slope and stress at the nodes.
+//
+// Units: node arrays in internal units; moment-curvature tables and thrusts
+// in table units (kips, kip-in, kip-in^2 in US runs; kN, kN-m, kN-m^2 in SI
+// runs).  Moments are converted to table units in local values only: the
+// stored MomentNode stays in the internal unit for the shear of the next
+// node and for every later reader.
+#include "pile/nodal_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/error_stop.h"
+#include "core/fortran_format.h"
+#include "core/run_state.h"
+#include "input/input_model.h"
+#include "section/mc_tables.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
+
+namespace torvi {
+
+namespace {
+
+// Factor from table units to internal units: 1000 in US runs (kips to
+// pounds), 1 otherwise.
+double Table_Scale() { return g_Input.Options.IUNITS == g_Run.i_UnitsUSCS ? 1000.0 : 1.0; }
+
+// Curvature magnitude of node b from the deflections; 0 at the tip.
+double Node_Curvature(int32_t b) {
+    const NodeState& nd = g_Nodes;
+    const int32_t N = nd.i_NumNodes;
+    const double h2 = nd.PileIncrement * nd.PileIncrement;
+    if (b >= N) return 0.0;
+    const double above = b == 1 ? g_Solution.YAboveHead1 : nd.YNode[b - 1];
+    return std::fabs(nd.YNode[b + 1] - 2.0 * nd.YNode[b] + above) / h2;
+}
+
+// True when curve (section, row) holds points; otherwise Runtime Error No. 61.
+bool Curve_Exists(int32_t section, int32_t row) {
+    const bool ok = section >= 1 && section <= kMaxSections && row >= 1 && row <= kMaxMCRows &&
+                    g_MC.i_NumMEIPoints[section][row] >= 1 && g_MC.i_NumMEIPoints[section][row] <= kMaxMCPoints;
+    if (!ok) Stop_With_Runtime_Error(61, "RUN061", {Format_Integer(section, 0), Format_Integer(row, 0)});
+    return ok;
+}
+
+// Section whose bottom station is the first at or below the node.
+int32_t Section_Of_Station(int32_t b) {
+    const SectionsData& sec = g_Input.Sections;
+    const int32_t S = std::clamp<int32_t>(sec.i_NumSections, 0, kMaxSections);
+    for (int32_t s = 1; s <= S; ++s)
+        if (g_Nodes.XNode[b] <= sec.PilePropX[2 * s]) return s;
+    return S;  // below the last station (0 when there is no section)
+}
+
+}  // namespace
+
+int32_t fn_Thrust_Row(double thrust) {
+    const ThrustListData& t = g_Input.Thrusts;
+    const int32_t n = std::clamp<int32_t>(t.i_NumEIThrusts, 0, kMaxThrusts);
+    if (n < 1) return 1;
+    for (int32_t j = 1; j <= n - 1; ++j)
+        if (t.EIThrustList[j] <= thrust && thrust < t.EIThrustList[j + 1]) return j;
+    return thrust >= t.EIThrustList[n] ? n : 1;
+}
+
+double fn_Thrust_In_Table_Units() { return g_Solution.PileHeadAxialLoad / Table_Scale(); }
+
+double fn_EI_at_Node(int32_t node, int32_t section, int32_t row) {
+    if (node < 1 || node > g_Nodes.i_NumNodes || node > kMaxNodes) return 0.0;
+    if (!Curve_Exists(section, row)) return 0.0;
+    const double scale = Table_Scale();
+    const MCCurve& phi = g_MC.SectionCurvature[section][row];
+    const MCCurve& EI = g_MC.SectionEI[section][row];
+    const MCCurve& M = g_MC.SectionMoment[section][row];
+    const int32_t n = g_MC.i_NumMEIPoints[section][row];
+
+    g_Nodes.EINodeInitial[node] = EI[1] * scale;
+    const double moment = std::fabs(g_Nodes.MomentNode[node]) / scale;
+    if (M[1] >= moment) return EI[1] * scale;
+    const double c = Node_Curvature(node);
+    if (phi[1] >= c) return EI[1] * scale;
+
+    const int32_t yield = g_MC.i_YieldPointIndex[section][row];
+    if (g_MC.i_YieldPointFlag[section][row] > 0 && yield >= 1 && yield <= n && c >= phi[yield])
+        g_Solution.b_PlasticHinge = true;
+
+    if (c >= phi[n]) return M[n] / c * scale;
+    for (int32_t k = 1; k <= n - 1; ++k) {
+        if (phi[k] < c && c <= phi[k + 1]) {
+            const double m = M[k] == M[k + 1] ? M[k] : M[k] + (M[k + 1] - M[k]) * (c - phi[k]) / (phi[k + 1] - phi[k]);
+            return m / c * scale;
+        }
+    }
+    return M[n] / c * scale;  // curvatures not ascending: the last point
+}
+
+void Update_Nodal_EI(int32_t row, double thrust) {
+    NodeState& nd = g_Nodes;
+    g_Solution.b_PlasticHinge = false;
+    const double scale = Table_Scale();
+    const ThrustListData& tl = g_Input.Thrusts;
+    const int32_t num_thrusts = std::clamp<int32_t>(tl.i_NumEIThrusts, 0, kMaxThrusts);
+    const int32_t N = std::clamp<int32_t>(nd.i_NumNodes, 0, kMaxNodes);
+
+    for (int32_t b = 1; b <= N; ++b) {
+        const int32_t s = nd.i_NodeSection[b];
+        const int32_t type = s >= 1 && s <= kMaxSections ? g_Input.Sections.SectionData[s].i_SecType : 0;
+        if (type == 11) continue;  // elastic section: the node keeps its elastic EI
+
+        const int32_t sec = Section_Of_Station(b);
+        Compute_Node_Results(b);
+        if (!Curve_Exists(sec, row)) return;
+        const double moment = std::fabs(nd.MomentNode[b]) / scale;
+        const double m_abs = std::max(g_MC.SectionMoment[sec][row][1], moment);
+
+        if (type == 12) {
+            Get_Pile_Properties_At_X(nd.XNode[b]);
+            const double elastic = g_PileAtX.PileEIAtX;
+            const double c = Node_Curvature(b);
+            if (nd.MpNode[b] / scale > m_abs || c == 0.0) {
+                nd.EINode[b] = elastic;
+                nd.EINodeInitial[b] = elastic;
+            } else {
+                nd.EINode[b] = std::fabs(nd.MpNode[b] / c);
+            }
+            continue;
+        }
+
+        double ei = fn_EI_at_Node(b, sec, row);
+        if (Run_Failed()) return;
+        if (row < num_thrusts && thrust > tl.EIThrustList[1]) {
+            const double t1 = tl.EIThrustList[row], t2 = tl.EIThrustList[row + 1];
+            if (t2 > t1) {
+                const double ei2 = fn_EI_at_Node(b, sec, row + 1);
+                if (Run_Failed()) return;
+                ei = ei2 - (ei2 - ei) * (t2 - thrust) / (t2 - t1);
+            }
+        }
+        nd.EINode[b] = ei;
+    }
+}
+
+void Compute_Node_Results(int32_t i) {
+    NodeState& nd = g_Nodes;
+    PileSolutionState& sol = g_Solution;
+    const int32_t N = nd.i_NumNodes;
+    if (N < 5 || N > kMaxNodes || i < 1 || i > N) return;
+    NodeReals& R = nd.EINode;
+    const NodeReals& y = nd.YNode;
+    const double h = nd.PileIncrement, h2 = h * h;
+    const double P = sol.PileHeadAxialLoad;
+    if (i <= 2) R[2] = R[1];
+
+    double M, V, S;
+    if (i == 1) {
+        const double y0 = sol.YAboveHead1, ym1 = sol.YAboveHead2;
+        M = R[1] * (y[2] - 2.0 * y[1] + y0) / h2;
+        const int32_t type = sol.i_PileHeadLoadType;
+        if (type == 5) {
+            S = sol.PileHeadSlope;
+            const double M2 = R[2] * (y[1] - 2.0 * y[2] + y[3]) / h2;
+            const double M3 = R[3] * (y[2] - 2.0 * y[3] + y[4]) / h2;
+            V = P * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
+        } else {
+            S = (y[2] - y0) / (2.0 * h);
+            V = R[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
+        }
+        sol.HeadSlopeComputed = S;
+        if (type == 2 || type == 3 || type == 5) sol.PileHeadMoment = M;
+        if (type == 4 || type == 5) sol.PileHeadShear = V;
+    } else if (i == N) {
+        // The tip carries the moment and shear of its resistance curves
+        // (both 0 without them).
+        M = sol.TipMoment;
+        V = sol.TipShearForce;
+        S = (y[N] - y[N - 1]) / h;
+    } else {
+        M = R[i] * (y[i - 1] - 2.0 * y[i] + y[i + 1]) / h2;
+        S = (y[i + 1] - y[i - 1]) / (2.0 * h);
+        const double M_next = i + 1 == N ? sol.TipMoment : R[i + 1] * (y[i] - 2.0 * y[i + 1] + y[i + 2]) / h2;
+        V = P * S + (M_next - nd.MomentNode[i - 1]) / (2.0 * h);
+    }
+    nd.MomentNode[i] = M;
+    nd.ShearNode[i] = V;
+    nd.SlopeNode[i] = S;
+    sol.CurNodeMoment = M;
+    sol.CurNodeShear = V;
+    sol.CurNodeSlope = S;
+
+    // Combined axial and bending stress.
+    Get_Pile_Properties_At_X(nd.XNode[i]);
+    const double I = g_PileAtX.PileInertiaAtX, A = g_PileAtX.PileAreaAtX;
+    double stress = 0.0;
+    if (I != 0.0 && A != 0.0) {
+        const int32_t s = nd.i_NodeSection[i];
+        const SectionRecord* rec = s >= 1 && s <= kMaxSections ? &g_Input.Sections.SectionData[s] : nullptr;
+        const bool pole = rec && (rec->i_SecType == 11 || rec->i_SecType == 12) && rec->i_SecShape == 6;
+        const double c = 0.5 * (pole ? g_PileAtX.PileAuxAtX : g_PileAtX.PileWidthAtX);
+        stress = std::fabs(P) / A + std::fabs(M) * c / I;
+    }
+    sol.CurNodeStress = stress;
+    if (std::fabs(stress) > std::fabs(sol.MaxNodeStress)) sol.MaxNodeStress = stress;
+}
+
+}  // namespace torvi

@@ -1,0 +1,45 @@
+// Nodes of the pile and their maps: node positions, the nodes of each pile
+// section, soil layer and printed p-y depth, and the soil movement at the
+// nodes.  Lengths in | m (internal units of the run).
+#pragma once
+
+#include <cstdint>
+
+namespace torvi {
+
+// Resets the node arrays, the maps, the solution values, the solver's work
+// storage and the pile properties at a station.  Called by every LGO call.
+void Reset_Node_State();
+
+// Divides the pile into NumPileIncrements equal increments (nodes 1..N,
+// N = increments + 1; XNode, ZNode), node N exactly at the pile length, and
+// saves the pile length for the load cases.  Input Data Error No. 43 when
+// the increments are outside 4..500 or the pile length is not above 0.
+void Generate_Nodes();
+
+// Places the nodes again from the current pile length (Sections.PileLength)
+// and NumPileIncrements: i_NumNodes, PileIncrement, XNode, ZNode =
+// XNode cos(BatterAngle), then XNode[N] := the pile length exactly and
+// ZNode[N] := the pile length times cos(BatterAngle).  The
+// load-case set-up and the drivers call it; Input Data Error No. 43 as above.
+void Place_Nodes();
+
+// Assigns nodes 1..n to the pile sections (i_NodeSection, i_TopNodeInSection,
+// i_BottomNodeInSection).  A node that falls in no section goes to the
+// nearest one.  No failure.
+void Assign_Nodes_To_Sections(int32_t n);
+
+// Maps the soil layers to the nodes 1..n by the depths ZNode
+// (i_TopNodeInLayer, i_BottomNodeInLayer; 0 = the layer holds no node).
+// No failure.
+void Assign_Nodes_To_Layers(int32_t n);
+
+// The same map for the n depths of printed p-y curves that the caller has
+// placed in ZNode[1..n].  No failure.
+void Assign_PY_Output_Depths_To_Layers(int32_t n);
+
+// Soil movement of profile b (0..100) at nodes 1..n into SoilMovementAtNode.
+// No failure.
+void Interpolate_Soil_Movements(int32_t n, int32_t b);
+
+}  // namespace torvi
