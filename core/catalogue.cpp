@@ -779,6 +779,16 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"WGAMMA/max", {"The maximum input value, in layer {}, for effective unit weight = {} {}", ""}},
     {"WGAMMA/generic", {"", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",
                         "generic units have been selected.", ""}},
+    // ---- Hardening: run files, record width, number ranges, soil-profile depths ----
+    {"INP046/width", {"", "", "**** Input Data Error No. 46 ****", "",
+                      "Problem:  A number is expected but not found within the first {} columns of line {}",
+                      "          of the input file; the line is longer and its values run past column {}.",
+                      "Solution: Write the values of this line within the first {} columns, or go on on the next line."}},
+    {"INP047/range", {"", "", "**** Input Data Error No. 47 ****", "",
+                      "Problem:  A whole number in line {} of the input file lies outside the range",
+                      "          -2147483648 to 2147483647:",
+                      "          {}",
+                      "Solution: Correct this value."}},
 };
 
 }  // namespace

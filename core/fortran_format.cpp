@@ -23,7 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 #include <string>
 
 namespace torvi {
@@ -47,15 +48,19 @@ std::string Right(std::string text, int width) {
     return text;
 }
 
-// printf of one double with a precision; the result may be long (%f of 1e308).
-std::string Print(const char* format, int precision, double value) {
+// A double in printf's %.*f ('f') or %.*e ('e') form with a precision, always
+// with a decimal point whatever locale the host process has set: the
+// digits come from std::to_chars, which is exact like printf in the C locale.
+// The result may be long (%f of 1e308 has 309 digits before the point).
+std::string Print(char form, int precision, double value) {
+    const std::chars_format fmt = form == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
     char small[128];
-    const int n = std::snprintf(small, sizeof small, format, precision, value);
-    if (n < 0) return std::string();
-    if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), format, precision, value);
-    big.resize(static_cast<std::size_t>(n));
+    auto r = std::to_chars(small, small + sizeof small, value, fmt, precision);
+    if (r.ec == std::errc()) return std::string(small, r.ptr);
+    std::string big(static_cast<std::size_t>(kMaxColumns) + 400, '\0');
+    r = std::to_chars(big.data(), big.data() + big.size(), value, fmt, precision);
+    if (r.ec != std::errc()) return std::string();
+    big.resize(static_cast<std::size_t>(r.ptr - big.data()));
     return big;
 }
 
@@ -77,7 +82,7 @@ std::string Non_Finite(double value, int width) {
 // ES form of a finite value at its minimal width, decimal point '.'.
 std::string Sci_Minimal(double value, int decimals) {
     const bool negative = value < 0;  // -0.0 is written unsigned
-    const std::string e = Print("%.*e", decimals, std::fabs(value));
+    const std::string e = Print('e', decimals, std::fabs(value));
     // e is "D[.ddd]e±XX" or "D[.ddd]e±XXX"
     const std::size_t ePos = e.find('e');
     if (e.empty() || ePos == std::string::npos || ePos + 2 >= e.size()) return std::string();
@@ -111,7 +116,7 @@ std::string Fixed(double value, int width, int decimals, bool comma) {
     decimals = Clamp(decimals);
     if (!std::isfinite(value)) return Non_Finite(value, width);
     const bool negative = value < 0;  // -0.0 is written unsigned
-    std::string digits = Print("%.*f", decimals, std::fabs(value));
+    std::string digits = Print('f', decimals, std::fabs(value));
     if (decimals == 0) digits += '.';
     std::string text = (negative ? "-" : "") + digits;
     if (width > 0 && static_cast<int>(text.size()) > width && decimals > 0 && digits.size() > 1 &&
@@ -254,6 +259,64 @@ std::string Pad_Right(std::string_view text, std::size_t len) {
     try {
         if (text.size() >= len) return std::string(text.substr(0, len));
         return std::string(text) + std::string(len - text.size(), ' ');
+    } catch (...) {
+        return std::string();
+    }
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 character at text[k] (2 to 4 bytes), or 0.
+std::size_t Utf8_Length(std::string_view text, std::size_t k) {
+    const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(text[j]); };
+    const unsigned char b0 = byte(k);
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) len = 2;
+    else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
+        if (b0 == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;  // nothing beyond U+10FFFF
+    }
+    if (len == 0 || k + len > text.size()) return 0;
+    if (byte(k + 1) < lo || byte(k + 1) > hi) return 0;
+    for (std::size_t j = 2; j < len; ++j)
+        if (byte(k + j) < 0x80 || byte(k + j) > 0xBF) return 0;
+    // C1 control characters U+0080..U+009F are not printable either.
+    if (b0 == 0xC2 && byte(k + 1) <= 0x9F) return 0;
+    return len;
+}
+
+}  // namespace
+
+std::string Printable_Text(std::string_view text) {
+    try {
+        static const char kHex[] = "0123456789ABCDEF";
+        std::string out;
+        out.reserve(text.size());
+        for (std::size_t k = 0; k < text.size();) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            if ((c >= 0x20 && c < 0x7F) || c == '\t') {
+                out.push_back(static_cast<char>(c));
+                ++k;
+                continue;
+            }
+            const std::size_t len = c >= 0x80 ? Utf8_Length(text, k) : 0;
+            if (len > 0) {
+                out.append(text.substr(k, len));
+                k += len;
+                continue;
+            }
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+            ++k;
+        }
+        return out;
     } catch (...) {
         return std::string();
     }

@@ -5,17 +5,24 @@
 
 namespace torvi {
 
+// Record width of the input file: every line is read up to this many
+// columns and the rest of it is skipped, so a line of any length (a file
+// without a newline included) takes bounded memory.
 constexpr std::size_t kInputLineWidth = 256;
 
 // Position in the input file: number and text of the line read last.
 struct InputCursor {
     int line_number = 0;
     std::string last_line;
+    // The line read last was longer than the record width and its skipped
+    // rest held more than blanks.
+    bool last_line_cut = false;
 };
 
 extern InputCursor g_InputCursor;
 
-// Reads the next line of the input file (one trailing CR removed).
+// Reads the next line of the input file, its first kInputLineWidth columns
+// (one trailing CR removed); the rest of a longer line is read and dropped.
 // Returns false at the end of the file or on a read error.
 bool Read_Input_Line(std::string& line);
 
@@ -28,5 +35,10 @@ std::string Read_Format_Tag(std::string* line_read);
 // order.  Writes the block to the report and the run-message file and stops
 // the run (status 199).
 void Write_Unrecognized_Line_Error(const std::string& line);
+
+// Input Error No. 39: a free-format read needs items beyond the record width
+// of the line read last.  Writes the block to the report and the run-message
+// file and stops the run (status 139).
+void Stop_Line_Beyond_Record_Width();
 
 }  // namespace torvi
