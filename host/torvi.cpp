@@ -10,6 +10,7 @@
 // The output files are named after the input file (.out report, .plt plot
 // file, .msg run messages) and written to DIR (default: the input's folder).
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <climits>
@@ -29,6 +30,9 @@ std::string Status_Meaning(int32_t s) {
     if (s == 0) return "the analysis ended normally";
     if (s == 99) return "wrong interface version; nothing was done";
     if (s > 100 && s < 200) return "the analysis ended due to input error No. " + std::to_string(s - 100);
+    if (s == 260)
+        return "the analysis ended due to runtime error No. 60: an output file could not be written completely "
+               "(disk full or file-size limit); the report, plot or run-message file is incomplete";
     if (s > 200 && s < 300) return "the analysis ended due to runtime error No. " + std::to_string(s - 200);
     if (s == 999) return "internal error of the soil-property lookups";
     if (s == -500) return "at least one load case has no solution";
@@ -117,6 +121,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvi: cannot enter %s\n", workdir.c_str());
         return 2;
     }
+    // A write beyond the file-size limit must fail with an error the engine
+    // reports, not end the process without a word.
+    ::signal(SIGXFSZ, SIG_IGN);
     const int32_t status = lgo(10008, decimal_mode);
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
     std::printf("Report:       %s\n", report.c_str());

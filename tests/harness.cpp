@@ -3,20 +3,45 @@
 
 #include "tests/plot_file_parser.h"
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 
 namespace torvi::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Every temporary folder of this test process, removed when it ends.
+struct TemporaryFolders {
+    std::vector<fs::path> paths;
+    ~TemporaryFolders() {
+        for (const fs::path& p : paths) {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    }
+};
+
+TemporaryFolders& Folders() {
+    static TemporaryFolders folders;
+    return folders;
+}
+
+}  // namespace
+
 fs::path Fresh_Directory() {
     std::string pattern = (fs::temp_directory_path() / "torvi-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
+    Folders().paths.emplace_back(pattern);
     return fs::path(pattern);
 }
 
@@ -38,6 +63,8 @@ RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std:
     fs::current_path(r.dir);
     r.status = LGO(version, decimal_mode);
     fs::current_path(previous);
+    // 254: an exception reached the entry point, a fault whatever the test expects.
+    if (r.status == 254) ADD_FAILURE() << "LGO ended with status 254 (internal failure):\n" << Read_File(r.dir / "messages.msg");
     r.report = Read_File(r.dir / "report.out");
     r.plot = Read_File(r.dir / "plot.plt");
     r.messages = Read_File(r.dir / "messages.msg");
