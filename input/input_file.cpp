@@ -57,7 +57,20 @@ std::string Read_Format_Tag(std::string* line_read) {
     return Pad_Right("3", 8);
 }
 
+void Note_Count_Without_Lines(const char* item, int count) {
+    g_InputCursor.empty_count_line = g_InputCursor.line_number;
+    g_InputCursor.empty_count = count;
+    g_InputCursor.empty_count_item = item;
+}
+
 void Write_Unrecognized_Line_Error(const std::string& line) {
+    const InputCursor& c = g_InputCursor;
+    if (c.empty_count_line > 0 && c.line_number == c.empty_count_line + 1) {
+        Write_Catalogue_Block("INP099/count",
+                              {c.empty_count_item, Format_Integer(c.empty_count_line, 0), Format_Integer(c.empty_count, 0),
+                               Format_Integer(c.line_number, 0)},
+                              {&g_Files.report, &g_Files.messages});
+    }
     // All 256 columns as read; bytes a reader cannot see are escaped.
     const std::string as_read = Printable_Text(Pad_Right(line, kInputLineWidth));
     Write_Catalogue_Block("INP099", {as_read}, {&g_Files.report, &g_Files.messages});

@@ -17,6 +17,11 @@ struct InputCursor {
     // The line read last was longer than the record width and its skipped
     // rest held more than blanks.
     bool last_line_cut = false;
+    // A block whose count was 0 or less read no data lines (see
+    // Note_Count_Without_Lines): the count's line, value and item.
+    int empty_count_line = 0;
+    int empty_count = 0;
+    std::string empty_count_item;
 };
 
 extern InputCursor g_InputCursor;
@@ -33,12 +38,19 @@ std::string Read_Format_Tag(std::string* line_read);
 
 // Input Error No. 99: the line as read (256 columns) is unrecognized or out of
 // order.  Writes the block to the report and the run-message file and stops
-// the run (status 199).
+// the run (status 199).  When the line follows right after a count of 0 or
+// less (Note_Count_Without_Lines), a note saying so comes first: the data
+// lines of such a count are otherwise reported as unrecognized with no hint
+// of the count that made the block skip them.
 void Write_Unrecognized_Line_Error(const std::string& line);
 
-// Input Error No. 39: a free-format read needs items beyond the record width
+// Records that the count of `item` (plural, "load cases") just read is 0
+// or less, so its block reads no data lines.
+void Note_Count_Without_Lines(const char* item, int count);
+
+// Input Error No. 46: a free-format read needs items beyond the record width
 // of the line read last.  Writes the block to the report and the run-message
-// file and stops the run (status 139).
+// file and stops the run (status 146).
 void Stop_Line_Beyond_Record_Width();
 
 }  // namespace torvi

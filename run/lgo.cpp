@@ -27,6 +27,7 @@
 #include "input/item_reader.h"
 #include "input/keyword_reader.h"
 #include "input/plot_units.h"
+#include "input/soil_profile_depths.h"
 #include "input/unit_conversion.h"
 #include "section/mc_tables.h"
 #include "section/section_reset.h"
@@ -186,13 +187,8 @@ bool Open_Files() {
 }
 
 // Layer tops follow the bottoms of the layers above; layer 1 starts at the
-// ground surface.
-void Set_Layer_Tops() {
-    SoilProfileData& soil = g_Input.SoilProfile;
-    for (int k = 1; k <= soil.i_Number_of_Layers && k + 1 <= kMaxLayerSlots; ++k)
-        soil.XLayerTop[k + 1] = soil.XLayerBottom[k];
-    soil.XLayerTop[1] = soil.GroundSurfaceDepth;
-}
+// ground surface; the property table's top points follow the layer tops.
+void Set_Layer_Tops() { Make_Layers_Contiguous(); }
 
 void Write_Section_Count_Lines(const char* thrust_source) {
     Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
@@ -361,6 +357,7 @@ void Run_Sequence() {
     Set_Layer_Tops();
     Echo_Input_Data();
     if (Run_Failed()) return;
+    if (!Check_Layer_Depths()) return;
     if (opt.IUNITS == 1) Convert_Input_Units_English();
     else Convert_Input_Units_SI();
     if (Run_Failed()) return;
