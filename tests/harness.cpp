@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,6 +40,16 @@ TemporaryFolders& Folders() {
 
 }  // namespace
 
+void Harvest_Input(const std::string& text) {
+    const char* folder = std::getenv("TORVI_HARVEST_INPUTS");
+    if (!folder || !*folder || text.empty()) return;
+    std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a of the text names the file
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.lp10", static_cast<unsigned long long>(hash));
+    std::ofstream(fs::path(folder) / name, std::ios::binary) << text;
+}
+
 fs::path Fresh_Directory() {
     std::string pattern = (fs::temp_directory_path() / "torvi-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
@@ -57,7 +69,10 @@ RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std:
                              int32_t decimal_mode, int32_t version) {
     RunResult r;
     r.dir = Fresh_Directory();
-    if (input) std::ofstream(r.dir / "input.dat", std::ios::binary) << *input;
+    if (input) {
+        std::ofstream(r.dir / "input.dat", std::ios::binary) << *input;
+        Harvest_Input(*input);
+    }
     if (names) std::ofstream(r.dir / "NAMES.DAT", std::ios::binary) << *names;
     const fs::path previous = fs::current_path();
     fs::current_path(r.dir);
