@@ -702,6 +702,30 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"W3262", {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 8,000 psf.", "Please check your input data for correctness.", ""}},
     {"W3263", {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
     {"W3264", {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+
+    // ---- Section reports, equivalent elastoplastic curve, input bending curves ----
+    {"INP052", {"", "", "**** Input Data Error No. 52 ****", "",
+                "Problem:  The bending curve for thrust {} of section {} has {} points",
+                "          (line {} of the input file):",
+                "          {}",
+                "Solution: Give every bending curve 2 points or more."}},
+    {"INP054", {"", "", "**** Input Data Error No. 54 ****", "",
+                "Problem:  Point {} of the bending curve for thrust {} of section {} has a zero moment,",
+                "          so that its {} would be zero (line {} of the input file):",
+                "          {}",
+                "Solution: Only the first point of a bending curve may have a zero moment."}},
+    {"RUN079", {"", "", "**** Runtime Error No. 79 ****", "",
+                "Problem:  The input bending curve for axial thrust no. {} of section {}",
+                "          {}.",
+                "Solution: Give every bending curve 2 points or more, each with a positive bending stiffness.", ""}},
+    {"W305/report", {"", "Warning: {} values were calculated for moment-curvature for axial thrust {}.", "",
+                     "This usually indicates that the pile is too weak or is under-reinforced,",
+                     "where all reinforcing steel has yielded.",
+                     "The input data should be examined and the amount of steel reinforcement ",
+                     "should be increased if necessary.", ""}},
+    {"NOTE/elastoplastic", {"", "The steel did not yield on the moment-curvature curve of axial thrust {}:",
+                            "no equivalent elastoplastic (CALTRANS) curve can be fitted, and the computed",
+                            "curve is used for this thrust.", ""}},
 };
 
 }  // namespace
