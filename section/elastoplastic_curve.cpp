@@ -80,6 +80,9 @@ void Compute_Equivalent_Elastoplastic_Curve(int32_t j) {
         }
     }
 
+    // The plateau starts no later than the last curvature, so that the
+    // four points keep ascending curvatures.
+    mp = std::min(mp, ei_e * phi_u);
     t.EPCurvature[row] = {0.0, 0.0, phi_y, mp / ei_e, phi_u};
     t.EPMoment[row] = {0.0, 0.0, m_y, mp, mp};
     t.EPEI[row] = {0.0, ei_e, ei_e, ei_e, mp / phi_u};
