@@ -75,29 +75,24 @@ void Echo_User_Bending_Curves() {
         const std::string curve = Format_Integer(t, 0);
         Report_Blank(1);
         Write_Labelled_Real("   Axial Thrust Force No. (" + curve + ")", r.SecUserThrust[t], force_unit);
-        if (r.b_SecUserEIPairs) {
-            Count_Line("   Number of Moment-vs.-EI Points on Curve " + curve, n, 15);
-            Report_Blank(1);
-            Table_Heading(true);
-            for (int32_t p = 1; p <= n; ++p) {
-                const double ei = r.SecUserEI[p][t];
-                r.SecUserCurvature[p][t] = ei != 0.0 ? r.SecUserMoment[p][t] / ei : 0.0;
-                Point_Row(p, r.SecUserMoment[p][t], ei, r.SecUserCurvature[p][t]);
-            }
+        // Moment-EI pairs get the curvature of each point, moment-curvature
+        // pairs the EI of each point (0 where the curvature is 0); a curve
+        // that starts at zero moment takes the EI of its second point as its
+        // initial stiffness.
+        const bool ei_pairs = r.b_SecUserEIPairs;
+        if (!ei_pairs && !r.b_SecUserCurvPairs) continue;
+        for (int32_t p = 1; p <= n; ++p) {
+            const double m = r.SecUserMoment[p][t];
+            if (ei_pairs) r.SecUserCurvature[p][t] = r.SecUserEI[p][t] != 0.0 ? m / r.SecUserEI[p][t] : 0.0;
+            else r.SecUserEI[p][t] = r.SecUserCurvature[p][t] != 0.0 ? m / r.SecUserCurvature[p][t] : 0.0;
         }
-        if (r.b_SecUserCurvPairs) {
-            Count_Line("   Number of Moment-vs.-Curvature Points on Curve " + curve, n, 15);
-            Report_Blank(1);
-            Table_Heading(false);
-            for (int32_t p = 1; p <= n; ++p) {
-                const double curvature = r.SecUserCurvature[p][t];
-                r.SecUserEI[p][t] = curvature != 0.0 ? r.SecUserMoment[p][t] / curvature : 0.0;
-            }
-            // A curve that starts at zero moment takes the EI of its second
-            // point as its initial stiffness.
-            if (r.SecUserEI[1][t] == 0.0 && n >= 2) r.SecUserEI[1][t] = r.SecUserEI[2][t];
-            for (int32_t p = 1; p <= n; ++p) Point_Row(p, r.SecUserMoment[p][t], r.SecUserEI[p][t], r.SecUserCurvature[p][t]);
-        }
+        if (!ei_pairs && r.SecUserEI[1][t] == 0.0 && n >= 2) r.SecUserEI[1][t] = r.SecUserEI[2][t];
+        const char* count_label =
+            ei_pairs ? "   Number of Moment-vs.-EI Points on Curve " : "   Number of Moment-vs.-Curvature Points on Curve ";
+        Count_Line(count_label + curve, n, 15);
+        Report_Blank(1);
+        Table_Heading(ei_pairs);
+        for (int32_t p = 1; p <= n; ++p) Point_Row(p, r.SecUserMoment[p][t], r.SecUserEI[p][t], r.SecUserCurvature[p][t]);
     }
     Report_Blank(2);
 }

@@ -10,6 +10,7 @@
 #include "section/section_property_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -343,53 +344,56 @@ void AISC_Block(bool strong) {
     Steel_Shape_Lines(r.SecAreaTop, r.SecInertiaTop, r.SecPlasticModulus);
 }
 
-// Dimension of a prestressed pile: F10.3 and the run's length unit.
-void Prestressed_Dimension(const char* label, double value) {
-    Write_Labelled_Fixed(label, value, 10, 3, " " + Trim_Right(g_Units.c_UnitLength));
-}
+// Blocks of the prestressed piles (codes 5 to 10): title, dashes, width of
+// the length field and up to three dimension lines, each in F10.3 with the
+// run's length unit and an empty line after it where marked; the circular
+// pile writes its diameter by the real field of width 12.
+enum class PrestressedValue { None, Diameter, Void, Chamfer };
+
+struct PrestressedLine {
+    const char* label;
+    PrestressedValue value;
+    bool blank_after;
+};
+
+struct PrestressedBlock {
+    const char* title;
+    int dashes;
+    int length_width;
+    std::array<PrestressedLine, 3> lines;
+};
+
+constexpr PrestressedLine kNoLine{"", PrestressedValue::None, false};
+constexpr std::array<PrestressedBlock, 6> kPrestressedBlocks = {{
+    {"Dimensions and Properties of Circular Prestressed Pile:", 55, 12,
+     {{{"Diameter", PrestressedValue::Diameter, false}, kNoLine, kNoLine}}},
+    {"Dimensions and Properties of Hollow Core Circular Prestressed Pile:", 67, 12,
+     {{{"Outside Diameter", PrestressedValue::Diameter, false}, {"Inside Diameter ", PrestressedValue::Void, true}, kNoLine}}},
+    {"Dimensions of Square Prestressed Pile Section:", 46, 10,
+     {{{"Pile Width    ", PrestressedValue::Diameter, false}, {"Corner Chamfer", PrestressedValue::Chamfer, true}, kNoLine}}},
+    {"Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", 78, 10,
+     {{{"Pile Width", PrestressedValue::Diameter, false}, {"Corner Chamfer", PrestressedValue::Chamfer, true},
+       {"Inside Void Diameter", PrestressedValue::Void, false}}}},
+    {"Dimensions and Properties of Octagonal Prestressed Pile:", 56, 10,
+     {{{"Pile Width", PrestressedValue::Diameter, false}, kNoLine, kNoLine}}},
+    {"Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 81, 10,
+     {{{"Pile Width", PrestressedValue::Diameter, false}, {"Inside Void Diameter", PrestressedValue::Void, false}, kNoLine}}},
+}};
 
 void Prestressed_Block(int32_t code) {
+    if (code < 5 || code > 10) return;
     const SectionRecord& r = Record();
-    switch (code) {
-        case 5:
-            Heading("Dimensions and Properties of Circular Prestressed Pile:", 55);
-            Length_Line(12);
-            Write_Labelled_Real("Diameter", r.SecDiameter, g_Units.c_UnitLength);
-            break;
-        case 6:
-            Heading("Dimensions and Properties of Hollow Core Circular Prestressed Pile:", 67);
-            Length_Line(12);
-            Prestressed_Dimension("Outside Diameter", r.SecDiameter);
-            Prestressed_Dimension("Inside Diameter ", r.SecVoidDiameter);
-            Report_Blank(1);
-            break;
-        case 7:
-            Heading("Dimensions of Square Prestressed Pile Section:", 46);
-            Length_Line(10);
-            Prestressed_Dimension("Pile Width    ", r.SecDiameter);
-            Prestressed_Dimension("Corner Chamfer", r.SecChamfer);
-            Report_Blank(1);
-            break;
-        case 8:
-            Heading("Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", 78);
-            Length_Line(10);
-            Prestressed_Dimension("Pile Width", r.SecDiameter);
-            Prestressed_Dimension("Corner Chamfer", r.SecChamfer);
-            Report_Blank(1);
-            Prestressed_Dimension("Inside Void Diameter", r.SecVoidDiameter);
-            break;
-        case 9:
-            Heading("Dimensions and Properties of Octagonal Prestressed Pile:", 56);
-            Length_Line(10);
-            Prestressed_Dimension("Pile Width", r.SecDiameter);
-            break;
-        case 10:
-            Heading("Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 81);
-            Length_Line(10);
-            Prestressed_Dimension("Pile Width", r.SecDiameter);
-            Prestressed_Dimension("Inside Void Diameter", r.SecVoidDiameter);
-            break;
-        default: break;
+    const PrestressedBlock& b = kPrestressedBlocks[static_cast<std::size_t>(code - 5)];
+    Heading(b.title, b.dashes);
+    Length_Line(b.length_width);
+    for (const PrestressedLine& line : b.lines) {
+        if (line.value == PrestressedValue::None) continue;
+        const double value = line.value == PrestressedValue::Diameter ? r.SecDiameter
+                             : line.value == PrestressedValue::Void   ? r.SecVoidDiameter
+                                                                      : r.SecChamfer;
+        if (code == 5) Write_Labelled_Real(line.label, value, g_Units.c_UnitLength);
+        else Write_Labelled_Fixed(line.label, value, 10, 3, " " + Trim_Right(g_Units.c_UnitLength));
+        if (line.blank_after) Report_Blank(1);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "section/section_tables.h"
 #include "tests/harness.h"
 #include "tests/section_analysis_fixture.h"
+#include "tests/section_report_fixture.h"
 
 namespace torvi {
 namespace {
@@ -30,45 +31,15 @@ using test::SectionAnalysisTest;
 
 constexpr double kBarRadius = (36.0 - 1.128) / 2.0 - 3.0;  // 14.436 in
 
-// Drilled shaft 36 in, 12 bars of 1 in2 in a circle at 3 in cover, f'c 4
-// ksi, with the equivalent elastoplastic option; bars of yield stress fy_ksi.
+// The drilled shaft of the fixture, with the equivalent elastoplastic
+// option and bars of yield stress fy_ksi.
 void Fill_Shaft(SectionRecord& r, double fy_ksi) {
-    r.i_SecType = 1;
-    r.SecDiameter = 36.0;
-    r.SecCover = 3.0;
-    r.SecFc = 4000.0;
-    r.SecAggregateSize = 0.75;
-    r.SecBarFy = 1000.0 * fy_ksi;
-    r.SecBarE = 29.0e6;
-    r.b_SecAdjustSoftening = true;
-    r.b_SecRebarCircle = true;
-    r.i_SecNumBars = 12;
-    r.i_SecBarsPerBundle = 1;
-    r.SecLayoutBarDiameter = 1.128;
-    r.SecLayoutBarArea = 1.0;
+    test::Fill_Circle_Shaft(r, fy_ksi);
     r.b_SecElastoPlastic = true;
 }
 
-struct Output {
-    std::string report, plot;
-};
-
-Output Analyse(std::initializer_list<double> thrusts) {
-    g_Input.Options.i_Analysis_Type = 2;
-    g_Input.Sections.i_NumSections = 1;
-    g_Input.Thrusts.i_AxialThrustMode = 2;
-    int32_t n = 0;
-    for (double t : thrusts) g_Input.Thrusts.EIThrustList[++n] = t;
-    g_Input.Thrusts.i_NumEIThrusts = n;
-    g_Run.i_CurrentSection = 1;
-    Output out;
-    Capture_Channel(g_Files.messages, [&] {
-        out.plot = Capture_Channel(g_Files.plot, [&] {
-            out.report = Capture_Channel(g_Files.report, [] { Setup_Section_Properties(); });
-        });
-    });
-    return out;
-}
+using Output = test::SectionOutput;
+using test::Analyse_Bending_Only;
 
 // Largest bar strain magnitude of point (j, k): the bars lie at 30 degree
 // steps on a circle of radius 14.436 in, the strain at depth d below the
@@ -93,7 +64,7 @@ double Bilinear_Area_By_Hand(double ei, double mp, double a, double b) {
 
 TEST_F(SectionAnalysisTest, ShaftAtTwoThrustsGetsTheEqualAreaBilinearCurve) {
     Fill_Shaft(g_Input.Sections.SectionData[1], 60.0);
-    const Output out = Analyse({0.0, 1500.0});
+    const Output out = Analyse_Bending_Only({0.0, 1500.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     const MPhiState& t = g_MPhi;
     const double eps_y = 60.0 / 29000.0;
@@ -166,7 +137,7 @@ TEST_F(SectionAnalysisTest, ShaftAtTwoThrustsGetsTheEqualAreaBilinearCurve) {
 // its computed curve, and the report says why.
 TEST_F(SectionAnalysisTest, ThrustWhoseBarsNeverYieldKeepsItsComputedCurve) {
     Fill_Shaft(g_Input.Sections.SectionData[1], 1000.0);
-    const Output out = Analyse({0.0});
+    const Output out = Analyse_Bending_Only({0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     EXPECT_EQ(g_MPhi.i_MPhiYieldPoint[1], 0);
     EXPECT_FALSE(g_MPhi.b_EPCurve[1]);

@@ -26,6 +26,7 @@
 #include "tests/plot_file_parser.h"
 #include "tests/results_fixture.h"
 #include "tests/section_analysis_fixture.h"
+#include "tests/section_report_fixture.h"
 
 namespace torvi {
 namespace {
@@ -346,21 +347,10 @@ TEST(SectionReports, InputBendingCurvesEchoAndNote) {
 // Key numbers of the confined shaft, layouts of other reports
 // ---------------------------------------------------------------------------
 
-// The confined shaft of the data file, filled directly.
+// The confined shaft of the data file, filled directly: a #4 spiral
+// (confine_type 1) or hoops (2) at 3 in.
 void Fill_Confined_Shaft(SectionRecord& r, int32_t confine_type = 1) {
-    r.i_SecType = 1;
-    r.SecDiameter = 36.0;
-    r.SecCover = 3.0;
-    r.SecFc = 4000.0;
-    r.SecAggregateSize = 0.75;
-    r.SecBarFy = 60000.0;
-    r.SecBarE = 29.0e6;
-    r.b_SecAdjustSoftening = true;
-    r.b_SecRebarCircle = true;
-    r.i_SecNumBars = 12;
-    r.i_SecBarsPerBundle = 1;
-    r.SecLayoutBarDiameter = 1.128;
-    r.SecLayoutBarArea = 1.0;
+    test::Fill_Circle_Shaft(r);
     r.b_SecConfined = true;
     r.i_SecConfineType = confine_type;
     r.i_SecNumTransBars = 1;
@@ -370,27 +360,8 @@ void Fill_Confined_Shaft(SectionRecord& r, int32_t confine_type = 1) {
     r.SecTransBarSpacing = 3.0;
 }
 
-struct Output {
-    std::string report, plot;
-};
-
-// Section 1 of a bending-only run with the given thrusts (kips | kN).
-Output Analyse(std::initializer_list<double> thrusts) {
-    g_Input.Options.i_Analysis_Type = 2;
-    g_Input.Sections.i_NumSections = 1;
-    g_Input.Thrusts.i_AxialThrustMode = 2;
-    int32_t n = 0;
-    for (double t : thrusts) g_Input.Thrusts.EIThrustList[++n] = t;
-    g_Input.Thrusts.i_NumEIThrusts = n;
-    g_Run.i_CurrentSection = 1;
-    Output out;
-    Capture_Channel(g_Files.messages, [&] {
-        out.plot = Capture_Channel(g_Files.plot, [&] {
-            out.report = Capture_Channel(g_Files.report, [] { Setup_Section_Properties(); });
-        });
-    });
-    return out;
-}
+using Output = test::SectionOutput;
+using test::Analyse_Bending_Only;
 
 // Key numbers of the confined shaft against the strip integration of
 // tests/data/shaft_strip_integration.py (Mander core, ordinary cover,
@@ -404,7 +375,7 @@ Output Analyse(std::initializer_list<double> thrusts) {
 // about 1 % above it.
 TEST_F(SectionAnalysisTest, ConfinedShaftKeyNumbersMatchTheStripIntegration) {
     Fill_Confined_Shaft(g_Input.Sections.SectionData[1]);
-    const Output out = Analyse({0.0, 1500.0});
+    const Output out = Analyse_Bending_Only({0.0, 1500.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     const MPhiState& t = g_MPhi;
     EXPECT_NEAR(t.MPhiNomCapacity[1], 9791.27, 0.005 * 9791.27);
@@ -429,7 +400,7 @@ TEST_F(SectionAnalysisTest, ConfinedShaftKeyNumbersMatchTheStripIntegration) {
     EXPECT_NE(out.report.find(L("ke", "    0.975031")), std::string::npos);
     test::Fresh_Section_State(1);
     Fill_Confined_Shaft(g_Input.Sections.SectionData[1], 2);
-    const Output hoops = Analyse({0.0});
+    const Output hoops = Analyse_Bending_Only({0.0});
     EXPECT_NE(hoops.report.find("Type: Hoop\n"), std::string::npos);
     EXPECT_NE(hoops.report.find(L("ke", "    0.935070")), std::string::npos);
 }
@@ -441,7 +412,7 @@ TEST_F(SectionAnalysisTest, SummaryOnlyAndNarrowReports) {
     Fill_Confined_Shaft(g_Input.Sections.SectionData[1]);
     g_Input.Sections.SectionData[1].b_SecElastoPlastic = true;
     g_Input.Options.b_SummaryOnly = true;
-    const Output summary = Analyse({0.0});
+    const Output summary = Analyse_Bending_Only({0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0);
     for (const char* kept : {"Concrete Properties:", "   Number     Axial Thrust Force\n", "Summary of Results",
                              "Axial     Resist.       Nominal"})
@@ -454,7 +425,7 @@ TEST_F(SectionAnalysisTest, SummaryOnlyAndNarrowReports) {
     test::Fresh_Section_State(1);
     Fill_Confined_Shaft(g_Input.Sections.SectionData[1]);
     g_Input.Options.b_NarrowReport = true;
-    const Output narrow = Analyse({0.0});
+    const Output narrow = Analyse_Bending_Only({0.0});
     // Each heading text centred in 16 columns (3 blanks before, 3 after)
     // and 3 blanks; the run messages "Run", "Msg", 3 blanks and "---".
     std::string heading;
@@ -487,7 +458,7 @@ TEST_F(SectionAnalysisTest, SIUnitsRowOfAConfinedShaft) {
     r.SecDiameter *= m, r.SecCover *= m, r.SecAggregateSize *= m, r.SecLayoutBarDiameter *= m;
     r.SecLayoutBarArea *= m * m, r.SecTransBarDiameter *= m, r.SecTransBarArea *= m * m, r.SecTransBarSpacing *= m;
     r.SecFc *= kpa, r.SecBarFy *= kpa, r.SecBarE *= kpa, r.SecTransBarFy *= kpa;
-    const Output out = Analyse({0.0});
+    const Output out = Analyse_Bending_Only({0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     // Row 4 of the headings centred in 13 columns plus one blank.
     std::string units;
@@ -528,7 +499,7 @@ TEST_F(SectionAnalysisTest, CurveOf150PointsGetsTheLongCurveText) {
     r.SecLayoutBarDiameter = 0.5;
     r.SecLayoutBarArea = 0.2;
     const int32_t before = g_Warnings.WarnCount[305];
-    const Output out = Analyse({0.0});
+    const Output out = Analyse_Bending_Only({0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     ASSERT_EQ(g_MPhi.i_MPhiNumPoints[1], kMaxCurvePoints);
     EXPECT_NE(out.report.find("\nWarning: 150 values were calculated for moment-curvature for axial thrust 1.\n\n"
