@@ -702,6 +702,15 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"W3262", {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 8,000 psf.", "Please check your input data for correctness.", ""}},
     {"W3263", {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
     {"W3264", {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+
+    // ---- LRFD: loads echo checks ----
+    {"INP080", {"", "", "**** Input Data Error No. 80 ****", "",
+                "Problem:  An LRFD analysis is requested (UseLRFD YES), but the input holds no {}.",
+                "Solution: Add the {} block to the input file, or select UseLRFD NO."}},
+    {"INP026", {"", "", "**** Input Data Error No. 26 ****", "",
+                "Problem:  The depths of the distributed load of LRFD load {} decrease from point {} to point {}.",
+                "          Depths are measured along the pile from the pile head and may not decrease.",
+                "Solution: Give the points of each LRFD distributed load in order of increasing depth."}},
 };
 
 }  // namespace
