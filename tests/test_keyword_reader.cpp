@@ -421,7 +421,9 @@ TEST(KeywordLines, EveryCallStartsFromTheDefaults) {
                               "ExtendPYCurvesMaximumDisp YES\nUseLRFD YES\nEND OPTIONS\n"
                               "SOIL LAYERS\n1\n16 0 10\n60 100\n60 200\nLOADING\n1\n1 1 1000 0 0 1\nEND\n";
     const test::RunResult r1 = test::Run_LGO(first);
-    ASSERT_TRUE(r1.status < 100 || r1.status >= 200) << r1.report;
+    // The file is read to its end; the LRFD run then stops at the echo for
+    // want of its LRFD blocks (Input Data Error No. 80).
+    ASSERT_TRUE(r1.status < 100 || r1.status >= 200 || r1.status == 180) << r1.report;
     EXPECT_FALSE(M().Options.b_OppositeDirectionLoad);
     EXPECT_TRUE(M().Options.b_LRFD);
 
