@@ -547,6 +547,15 @@ TEST(LRFDRun, DrilledShaftInSoftClayRunsToItsEndAndItsGoverningCombinationIsTheL
     EXPECT_TRUE(Has_Line(perf, "LRFD Load Case No.                    = " + std::to_string(governing)));
 }
 
+// The LRFD example of the project runs to its normal end.
+TEST(LRFDRun, ExampleInputEndsNormally) {
+    const test::RunResult r =
+        test::Run_LGO(test::Read_File(std::string(TORVI_SOURCE_DIR) + "/examples/lrfd_drilled_shaft.lp10"));
+    EXPECT_EQ(r.status, 0) << r.messages;
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    EXPECT_NE(r.report.find("All LRFD load combinations have passed for all pile sections."), std::string::npos);
+}
+
 // A fourth combination of 2000 kips of wind cannot be solved: the summary
 // lists the three solved combinations only, the performance table lists the
 // fourth as failed, and the run returns -500.
