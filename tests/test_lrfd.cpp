@@ -545,6 +545,16 @@ TEST(LRFDRun, DrilledShaftInSoftClayRunsToItsEndAndItsGoverningCombinationIsTheL
         EXPECT_DOUBLE_EQ(std::stod(row[8]), kCombinations[c - 1].phi_shear * 300000.0);
     }
     EXPECT_TRUE(Has_Line(perf, "LRFD Load Case No.                    = " + std::to_string(governing)));
+
+    // Each combination is reported as a shear and moment case under its
+    // factored loads.
+    EXPECT_TRUE(Has_Line(r.report, "Shear force at pile head                               =      47500.0 lbs"));
+    EXPECT_TRUE(Has_Line(r.report, "Axial thrust load on pile head                         =     355000.0 lbs"));
+
+    // A second call starts afresh: the same files.
+    const test::RunResult again = test::Run_LGO(Shaft_Input());
+    EXPECT_EQ(test::Without_Clock_Lines(again.report), test::Without_Clock_Lines(r.report));
+    EXPECT_EQ(again.plot, r.plot);
 }
 
 // The LRFD example of the project runs to its normal end.
