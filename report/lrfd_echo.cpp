@@ -57,12 +57,18 @@ FormattedLine Line() { return New_Line(g_Files.report); }
 int32_t Groups() { return std::clamp(g_Input.LRFD.i_NumLRFDLoads, 0, kMaxLRFDLoads); }
 int32_t Combinations() { return std::clamp(g_Input.LRFD.i_NumLRFDCases, 0, kMaxLRFDCases); }
 
-// Input checks of an LRFD run: both LRFD blocks given, and every distributed
-// load given with depths that do not decrease.  Each fault writes its block
+// Input checks of an LRFD run: a pile analysis, both LRFD blocks given, and
+// every distributed load given with depths that do not decrease.  Each fault writes its block
 // to the run-message file and the report and records the input error.
 bool LRFD_Input_Sound() {
     const LRFDData& l = g_Input.LRFD;
     const std::initializer_list<OutputChannel*> to = {&g_Files.messages, &g_Files.report};
+    // A bending-properties-only run analyses no loads: its thrusts are those
+    // of its input, and factored loads have nothing to act on.
+    if (g_Input.Options.i_Analysis_Type == 2) {
+        Stop_Input_Error_To(80, "INP080/eionly", {}, to);
+        return false;
+    }
     bool sound = true;
     if (l.i_NumLRFDLoads < 1) {
         Stop_Input_Error_To(80, "INP080", {"unfactored LRFD loads", "LRFD LOADS"}, to);

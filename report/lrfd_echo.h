@@ -11,7 +11,8 @@ namespace torvi {
 // repeats removed; kips | kN), the thrust index of every combination, and
 // copies the list into EIThrustList.  Run by the input echo in LRFD runs,
 // before the unit conversion.  Status it may set: Input Data Error No. 80
-// (an LRFD run without LRFD LOADS or without LRFD FACTORS AND CASES) and
+// (an LRFD run that computes bending properties only, or one without LRFD
+// LOADS or without LRFD FACTORS AND CASES) and
 // No. 26 (depths of an LRFD distributed load that decrease).
 void Write_LRFD_Loads_Echo();
 

@@ -198,6 +198,12 @@ TEST(LRFDEcho, InputFaultsEndTheRunWithTheirInputErrors) {
         EXPECT_NE(r.report.find(c.text), std::string::npos) << r.report;
         EXPECT_NE(r.messages.find(c.text), std::string::npos);
     }
+    // A bending-properties-only run has no loads to factor: refused rather
+    // than run without a single thrust.
+    const test::RunResult eionly = test::Run_LGO(
+        "TORVIP10\n" + std::string(test::kOptionsEI) + "OPTIONS\nUseLRFD YES\nEND OPTIONS\n" + loads + factors + "END\n");
+    EXPECT_EQ(eionly.status, 180);
+    EXPECT_NE(eionly.report.find("(ComputeEIOnly YES); such a run analyses no loads."), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
