@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 
@@ -51,14 +52,18 @@ RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode,
 }
 
 std::string Without_Clock_Lines(const std::string& text) {
+    // The run's working folder (made by Fresh_Directory) as it appears in
+    // the file-name lines, whatever path leads to the temporary folder.
+    static const std::regex kRunFolder(R"([^ \n]*torvi-test-[A-Za-z0-9]{6})");
+    const std::string date_line = std::string(15, ' ') + "Date:  ";
     std::istringstream in(text);
     std::string line, out;
     while (std::getline(in, line)) {
         if (line.find("Runtime in moment-curvature computations") != std::string::npos) continue;
         if (line.find("Total runtime for analysis") != std::string::npos) continue;
-        if (line.find("Date and Time of Analysis") != std::string::npos) continue;
-        if (line.find("Time of Analysis") != std::string::npos) continue;
-        out += line;
+        if (line.starts_with(date_line) && line.find("Time:  ") != std::string::npos)
+            line = date_line + "<date and time of the run>";
+        out += std::regex_replace(line, kRunFolder, "<run>");
         out += '\n';
     }
     return out;
