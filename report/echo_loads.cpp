@@ -121,21 +121,51 @@ int32_t First_Bad_Tip_Point(const double* x, int32_t n) {
     return 0;
 }
 
-void Echo_Tip_Moment_Curve() {
-    const TipCurveData& tip = g_Input.TipCurves;
-    Write_Section_Heading("Moment Resistance Curve at Pile Tip");
-    Report_Line("Point       Rotation             Tip Moment");
-    Report_Line(FormattedLine().Put(" No.").Tab(15).Put("RAD").Tab(35).Put(Unit_Word(g_Units.c_UnitMoment)).Str());
+namespace {
+
+// Layout of a tip-curve section: its heading, header lines and the fields
+// of a row (point number I4, then nX and Fw.d for each of the two values).
+struct TipCurveLayout {
+    const char* title;
+    const char* header;
+    std::string unit_line;
+    int blanks_x, width_x, decimals_x;
+    int blanks_y, width_y, decimals_y;
+    const char* kind;  // "shear" or "moment", for Input Data Error No. 41
+};
+
+// Writes the heading, header lines and rows of a tip curve of `count`
+// points x(k), y(k) and checks the curve.  Returns the first point that
+// breaks its order (0 when none), or -1 after Input Data Error No. 41 for a
+// point count outside 2..52.
+int32_t Echo_Tip_Curve_Table(const TipCurveLayout& l, const double* x, const double* y, int32_t count) {
+    Write_Section_Heading(l.title);
+    Report_Line(l.header);
+    Report_Line(l.unit_line);
     Report_Line("-----     ------------     ---------------");
-    const int32_t n = std::clamp(tip.i_NumTipMomentPoints, 0, kMaxTipPoints);
+    const int32_t n = std::clamp(count, 0, kMaxTipPoints);
     for (int32_t k = 1; k <= n; ++k) {
         FormattedLine row = New_Line(g_Files.report);
-        row.Int(k, 4).Blanks(2).Fixed(tip.TipMomentRotation[k], 13, 6).Blanks(8).Fixed(tip.TipMomentValue[k], 12, 3);
+        row.Int(k, 4).Blanks(l.blanks_x).Fixed(x[k], l.width_x, l.decimals_x);
+        row.Blanks(l.blanks_y).Fixed(y[k], l.width_y, l.decimals_y);
         Report_Line(row.Str());
     }
-    if (Tip_Point_Count_Fails("moment", tip.i_NumTipMomentPoints)) return;
-    const int32_t bad = First_Bad_Tip_Point(tip.TipMomentRotation.data(), n);
-    if (bad != 0) {
+    if (Tip_Point_Count_Fails(l.kind, count)) return -1;
+    return First_Bad_Tip_Point(x, n);
+}
+
+}  // namespace
+
+void Echo_Tip_Moment_Curve() {
+    const TipCurveData& tip = g_Input.TipCurves;
+    const TipCurveLayout layout{
+        "Moment Resistance Curve at Pile Tip", "Point       Rotation             Tip Moment",
+        FormattedLine().Put(" No.").Tab(15).Put("RAD").Tab(35).Put(Unit_Word(g_Units.c_UnitMoment)).Str(),
+        2, 13, 6, 8, 12, 3, "moment"};
+    const int32_t bad = Echo_Tip_Curve_Table(layout, tip.TipMomentRotation.data(), tip.TipMomentValue.data(),
+                                             tip.i_NumTipMomentPoints);
+    if (bad < 0) return;
+    if (bad > 0) {
         // The closing line of the block differs between the two files.
         const std::string point = Format_Integer(bad, 0);
         Write_Catalogue_Block(bad == 1 ? "INP040/first" : "INP040", {point}, {&g_Files.messages});
@@ -148,21 +178,15 @@ void Echo_Tip_Moment_Curve() {
 
 void Echo_Tip_Shear_Curve() {
     const TipCurveData& tip = g_Input.TipCurves;
-    Write_Section_Heading("Shear Resistance Curve at Pile Tip");
-    Report_Line("Point     Displacement     Tip Shear Force");
-    Report_Line(FormattedLine()
-                    .Put(" No.").Tab(16).Put(Unit_Word(g_Units.c_UnitLength))
-                    .Tab(36).Put(Unit_Word(g_Units.c_UnitForce)).Str());
-    Report_Line("-----     ------------     ---------------");
-    const int32_t n = std::clamp(tip.i_NumTipShearPoints, 0, kMaxTipPoints);
-    for (int32_t k = 1; k <= n; ++k) {
-        FormattedLine row = New_Line(g_Files.report);
-        row.Int(k, 4).Blanks(5).Fixed(tip.TipShearDefl[k], 10, 3).Blanks(10).Fixed(tip.TipShearValue[k], 10, 3);
-        Report_Line(row.Str());
-    }
-    if (Tip_Point_Count_Fails("shear", tip.i_NumTipShearPoints)) return;
-    const int32_t bad = First_Bad_Tip_Point(tip.TipShearDefl.data(), n);
-    if (bad != 0) {
+    const TipCurveLayout layout{"Shear Resistance Curve at Pile Tip", "Point     Displacement     Tip Shear Force",
+                                FormattedLine()
+                                    .Put(" No.").Tab(16).Put(Unit_Word(g_Units.c_UnitLength))
+                                    .Tab(36).Put(Unit_Word(g_Units.c_UnitForce)).Str(),
+                                5, 10, 3, 10, 10, 3, "shear"};
+    const int32_t bad = Echo_Tip_Curve_Table(layout, tip.TipShearDefl.data(), tip.TipShearValue.data(),
+                                             tip.i_NumTipShearPoints);
+    if (bad < 0) return;
+    if (bad > 0) {
         Echo_Input_Error(50, "INP050", {Format_Integer(bad, 0)});
         return;
     }
