@@ -35,14 +35,16 @@ bool Pile_Property_Points_Fail() {
     return true;
 }
 
-// No. 18: the soil profile must reach the pile tip.  Without layers there is
-// no soil at all: the profile ends at the ground surface.
+// No. 18: the soil profile must reach the pile tip.  A profile without
+// layers has no lowermost layer to compare: the soil-layer echo has already
+// refused it with an error of its own.
 bool Soil_Profile_Short_Of_Tip() {
     const SoilProfileData& soil = g_Input.SoilProfile;
     const double length = g_Input.Sections.PileLength;
     const int32_t layers = std::min(soil.i_Number_of_Layers, kMaxLayers);
-    const double bottom = layers >= 1 ? soil.XLayerBottom[layers] : soil.GroundSurfaceDepth;
-    if (layers >= 1 && length <= bottom) return false;
+    if (layers < 1) return false;
+    const double bottom = soil.XLayerBottom[layers];
+    if (length <= bottom) return false;
     const bool comma = g_Files.report.comma;
     Echo_Input_Error(18, "INP018", {Format_Scientific(bottom, 12, 4, comma), Format_Scientific(length, 12, 4, comma)});
     return true;

@@ -375,8 +375,8 @@ TEST(EchoChecks, EachCheckFromASmallFixture) {
         {"18: soil ends above the tip", [] { g_Input.SoilProfile.XLayerBottom[1] = 50.0; }, 118,
          error18("  5.0000E+01", "  6.0000E+01")},
         {"18: soil ends at the tip", [] { g_Input.SoilProfile.XLayerBottom[1] = 60.0; }, 0, ""},
-        {"18: no layers", [] { g_Input.SoilProfile.i_Number_of_Layers = 0; }, 118,
-         error18("  0.0000E+00", "  6.0000E+01")},
+        // A profile without layers is refused by the soil-layer echo.
+        {"18: not checked without layers", [] { g_Input.SoilProfile.i_Number_of_Layers = 0; }, 0, ""},
         {"18: pile length not a number", [] { g_Input.Sections.PileLength = nan; }, 118,
          error18("  7.0000E+01", "         NaN")},
         {"19: unit weights start below the ground surface", [] { g_Input.SoilProfile.GammaDepth[1] = 0.5; }, 119,
