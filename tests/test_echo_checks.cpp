@@ -209,11 +209,13 @@ TEST(EchoSmallSections, SlopeAndBatter) {
     g_Input.BatterSlope.SlopeAngle = 0.1;
     g_Input.BatterSlope.BatterAngle = -0.25;
     const std::string report = test::Capture_Echo(Echo_Input_Data).report;
-    EXPECT_EQ(Section_Of(report, "Ground Slope and Pile Batter Angles"),
-              Heading("Ground Slope and Pile Batter Angles") + Labelled("Ground Slope Angle", "       5.730 degrees") +
-                  "\n" + Labelled("", "       0.100 radians") + "\n\n" +
-                  Labelled("Pile Batter Angle", "     -14.324 degrees") + "\n" +
-                  Labelled("", "      -0.250 radians") + "\n\n\n");
+    // The soil-layer section follows, its dashes on the next line.
+    const std::string section = Heading("Ground Slope and Pile Batter Angles") +
+                                Labelled("Ground Slope Angle", "       5.730 degrees") + "\n" +
+                                Labelled("", "       0.100 radians") + "\n\n" +
+                                Labelled("Pile Batter Angle", "     -14.324 degrees") + "\n" +
+                                Labelled("", "      -0.250 radians") + "\n\n\n" + std::string(80, '-') + "\n";
+    EXPECT_NE(report.find(section), std::string::npos) << report;
 }
 
 TEST(EchoSmallSections, GroupModifiersAndSoilMovementsSI) {
