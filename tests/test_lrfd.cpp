@@ -181,6 +181,8 @@ TEST(LRFDEcho, InputFaultsEndTheRunWithTheirInputErrors) {
         int32_t status;
         const char* text;
     };
+    // A 10 ft steel pipe, so that the pile itself passes the echo's checks.
+    const std::string kPipeSection = "SECTIONS\n1\n1\n4\n10.0\n0\n24.0\n0.5\n36000.0\n29000000.0\n";
     const std::string factors = "LRFD FACTORS AND CASES\n1\n1  1.0 12*0  0.9 0.9\nOne\n";
     const std::string loads = "LRFD LOADS\n1\n1  1  1000.0  0.0  0.0  0\n";
     const std::vector<Case> cases = {
@@ -193,7 +195,8 @@ TEST(LRFDEcho, InputFaultsEndTheRunWithTheirInputErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::RunResult r = test::Run_LGO("TORVIP10\n" + Lrfd_Options() +
-                                                "SOIL LAYERS\n1\n16 0 10\n60 100\n60 200\n" + c.blocks + "END\n");
+                                                kPipeSection + "SOIL LAYERS\n1\n16 0 10\n60 100\n60 200\n" +
+                                                c.blocks + "END\n");
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.report.find(c.text), std::string::npos) << r.report;
         EXPECT_NE(r.messages.find(c.text), std::string::npos);
@@ -201,7 +204,8 @@ TEST(LRFDEcho, InputFaultsEndTheRunWithTheirInputErrors) {
     // A bending-properties-only run has no loads to factor: refused rather
     // than run without a single thrust.
     const test::RunResult eionly = test::Run_LGO(
-        "TORVIP10\n" + std::string(test::kOptionsEI) + "OPTIONS\nUseLRFD YES\nEND OPTIONS\n" + loads + factors + "END\n");
+        "TORVIP10\n" + std::string(test::kOptionsEI) + "OPTIONS\nUseLRFD YES\nEND OPTIONS\n" + kPipeSection + loads +
+        factors + "END\n");
     EXPECT_EQ(eionly.status, 180);
     EXPECT_NE(eionly.report.find("(ComputeEIOnly YES); such a run analyses no loads."), std::string::npos);
 }
