@@ -32,12 +32,14 @@
 #include "section/section_reset.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
+#include "pile/lrfd_distributed_loads.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
 #include "soil/py_frame.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
+#include "report/lrfd_performance.h"
 #include "report/pile_head_summary.h"
 #include "run/driver_stand_ins.h"
 #include "run/load_case_loop.h"
@@ -66,6 +68,8 @@ void Reset_All_State() {
     Reset_Load_Case_State();
     Reset_Load_Case_Results();
     Reset_Pile_Head_Summary();
+    Reset_LRFD_Nodal_Loads();
+    Reset_LRFD_Performance();
 }
 
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime

@@ -21,6 +21,7 @@
 #include "input/input_model.h"
 #include "input/plot_units.h"
 #include "pile/beam_column.h"
+#include "pile/lrfd_distributed_loads.h"
 #include "pile/nodal_results.h"
 #include "pile/nodes.h"
 #include "pile/pile_properties.h"
@@ -190,10 +191,22 @@ void Converged_Case_Ending(int32_t lc) {
     Message_Blank(1);
 }
 
-// Head condition of the case from its load type and two condition values.
+// Head condition of the case from its load type and two condition values;
+// an LRFD combination is a shear and moment case with its factored loads.
 void Set_Head_Condition(int32_t lc) {
     const PileHeadLoadData& loads = g_Input.PileHeadLoads;
     PileSolutionState& sol = g_Solution;
+    sol.TipShearForce = 0.0;
+    sol.TipMoment = 0.0;
+    if (g_Input.Options.b_LRFD) {
+        const LRFDData& l = g_Input.LRFD;
+        const bool in_range = lc >= 1 && lc <= kMaxLRFDCases;
+        sol.i_PileHeadLoadType = 1;
+        sol.PileHeadAxialLoad = in_range ? l.LRFD_FactoredAxial[lc] : 0.0;
+        sol.PileHeadShear = in_range ? l.LRFD_FactoredShear[lc] : 0.0;
+        sol.PileHeadMoment = in_range ? l.LRFD_FactoredMoment[lc] : 0.0;
+        return;
+    }
     sol.PileHeadAxialLoad = loads.AxialThrust[lc];
     sol.i_PileHeadLoadType = loads.i_LoadType[lc];
     const double c1 = loads.HeadCondition1[lc], c2 = loads.HeadCondition2[lc];
@@ -205,8 +218,6 @@ void Set_Head_Condition(int32_t lc) {
         case 5: sol.PileHeadDefl = c1, sol.PileHeadSlope = c2; break;
         default: break;  // refused by the solver (Input Data Error No. 42)
     }
-    sol.TipShearForce = 0.0;
-    sol.TipMoment = 0.0;
 }
 
 // Bending stiffness of the nodes for the case's axial thrust.
@@ -238,8 +249,10 @@ bool Set_Up_Case(int32_t lc) {
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
     if (opt.b_LRFD) {
-        Stop_Feature_Not_Available("The analysis of LRFD load combinations");
-        return false;
+        // The node layout is the same for every combination, so its block of
+        // distributed loads is written once, before the first combination.
+        Compute_LRFD_Distributed_Loads();
+        if (lc == 1) Write_LRFD_Distributed_Loads();
     }
     const SoilMovementData& mv = g_Input.SoilMovements;
     if (opt.b_SoilMoveAllCases && mv.i_NumSoilMovePoints[0] > 1) Interpolate_Soil_Movements(n, 0);
@@ -253,6 +266,14 @@ bool Set_Up_Case(int32_t lc) {
     nd.YNode.fill(0.0);
     g_Solution.YAboveHead1 = 0.0;
     g_Solution.YAboveHead2 = 0.0;
+    if (opt.b_LRFD) {
+        nd.NodalLoad.fill(0.0);
+        nd.DistLoadNode.fill(0.0);
+        for (int32_t i = 1; i <= n; ++i) {
+            nd.NodalLoad[i] = fn_LRFD_Factored_Load(i, lc);
+            nd.DistLoadNode[i] = nd.NodalLoad[i];
+        }
+    }
     for (int32_t i = 1; i <= n; ++i)
         nd.EsNode[i] = g_Input.SoilProfile.GroundSurfaceDepth > nd.ZNode[i] ? 0.0 : 50000.0;
     Compute_PY_Rock_Starting_Moduli();
