@@ -44,10 +44,14 @@ const test::RunResult& Reports_Run() {
     return r;
 }
 
-// The report of pile section s: from its "Pile Section No." line to the next.
+// The section report of pile section s: from its "Pile Section No." line
+// after the heading of the section computations (the input echo has lines
+// of the same name) to the next.
 std::string Section_Report(int s) {
     const std::string& report = Reports_Run().report;
-    const std::size_t at = report.find("Pile Section No. " + std::to_string(s) + ":");
+    const std::size_t computations = report.find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    if (computations == std::string::npos) return "";
+    const std::size_t at = report.find("Pile Section No. " + std::to_string(s) + ":", computations);
     if (at == std::string::npos) return "";
     const std::size_t end = report.find("Pile Section No. " + std::to_string(s + 1) + ":", at);
     return report.substr(at, end == std::string::npos ? std::string::npos : end - at);
