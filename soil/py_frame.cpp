@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
@@ -29,7 +30,10 @@ void Reset_Soil_State() {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;  // 3.141592653589793
+// 1 / sqrt(2) as the criteria round it (to 11 decimals, not the double
+// 0.7071067811865476); f_up is then 1 / (1 - tan theta) to about 11 digits.
+constexpr double kRootHalfElevenDecimals = 0.70710678119;
 
 std::string Depth_Text(double z) {
     return Format_Fixed(PY_Report_Depth(z), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
@@ -113,7 +117,7 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
     }
     SideFactors f;
     f.f_down = 1.0 / (1.0 + std::tan(theta));
-    f.f_up = 0.70710678119 * std::cos(theta) / std::cos(theta + 0.7853981633974483);
+    f.f_up = kRootHalfElevenDecimals * std::cos(theta) / std::cos(theta + kPi / 4.0);
     f.positive = beta > 1e-20 ? f.f_down : f.f_up;
     f.negative = beta > 1e-20 ? f.f_up : f.f_down;
     if (std::fabs(sign) <= 1e-20 || theta <= 1e-20) f.applied = 1.0;
