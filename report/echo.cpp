@@ -19,10 +19,6 @@ namespace torvi {
 void Echo_Input_Data() {
     InputOptions& opt = g_Input.Options;
     if (opt.b_PrintPYCurves != 0) return Stop_Feature_Not_Available("The echo of the depths of printed p-y curves");
-    const SoilProfileData& soil = g_Input.SoilProfile;
-    for (int32_t k = 1; k <= soil.i_Number_of_Layers && k <= kMaxLayers; ++k)
-        if (Soil_Model_Is(soil.i_SoilLayer_py_Type[k], "MassRock"))
-            return Stop_Feature_Not_Available("The echo of massive rock layers");
     const SectionsData& sections = g_Input.Sections;
     for (int32_t s = 1; s <= sections.i_NumSections && s <= kMaxSections; ++s) {
         const int32_t type = sections.SectionData[s].i_SecType;
