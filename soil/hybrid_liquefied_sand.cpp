@@ -334,9 +334,13 @@ bool Hybrid_Curve(int32_t k, int32_t j, bool Sr_from_SPT, HybridCurve& v) {
     v.yu_d = v.r.yu_mm / 1000.0;
 
     const double BC = std::pow(v.r.B, v.r.C);
-    v.y_int = std::exp(std::log(v.pu_r * std::cbrt(1.0 / v.y50) / (2.0 * std::pow(1000.0, v.r.C) * v.Pd * v.r.A * BC)) /
-                       (v.r.C - 1.0 / 3.0));
-    if (!std::isfinite(v.y_int)) v.y_int = 0.0;
+    // Without residual strength the two curves meet at the origin.
+    v.y_int = 0.0;
+    if (v.pu_r > 0.0) {
+        v.y_int = std::exp(std::log(v.pu_r * std::cbrt(1.0 / v.y50) / (2.0 * std::pow(1000.0, v.r.C) * v.Pd * v.r.A * BC)) /
+                           (v.r.C - 1.0 / 3.0));
+        if (std::isnan(v.y_int)) v.y_int = 0.0;
+    }
     v.p_int = v.Pd * v.r.A * std::pow(1000.0 * v.r.B * v.y_int, v.r.C);
     v.which = Crossing_Case(v);
     if (v.which == 3) v.y3 = std::exp(std::log(v.pu_r / (v.Pd * v.r.A * BC)) / v.r.C) / 1000.0;
