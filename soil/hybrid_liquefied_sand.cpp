@@ -282,12 +282,8 @@ bool Hybrid_Curve(int32_t k, int32_t j, bool Sr_from_SPT, HybridCurve& v) {
     v.us = g_Input.Options.IUNITS == 1;
     const double z = PY_Curve_Depth(j);
     const double x = z - s.GroundSurfaceDepth;
-    v.pm = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    v.ym = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    Get_Pile_Properties_At_X(g_Nodes.XNode[j]);
-    const double b = g_PileAtX.PileWidthAtX;
+    double b = 0.0;
+    if (!PY_Multipliers_And_Width(z, g_Nodes.XNode[j], &v.pm, &v.ym, &b)) return false;
     const double gamma = fn_Avg_Eff_Unit_Weight(z);
     if (Run_Failed()) return false;
     const double e50_in = fn_E50_At_Depth(z);

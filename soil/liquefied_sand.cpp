@@ -129,12 +129,7 @@ void Compute_PY_Liquefied_Sand(int32_t k) {
         v.us = o.IUNITS == 1;
         const double z = PY_Curve_Depth(j);
         const double x = z - s.GroundSurfaceDepth;
-        v.pm = fn_P_Multiplier_At_Depth(z);
-        if (Run_Failed()) return;
-        v.ym = fn_Y_Multiplier_At_Depth(z);
-        if (Run_Failed()) return;
-        Get_Pile_Properties_At_X(g_Nodes.XNode[j]);
-        v.b = g_PileAtX.PileWidthAtX;
+        if (!PY_Multipliers_And_Width(z, g_Nodes.XNode[j], &v.pm, &v.ym, &v.b)) return;
         v.gamma = fn_Avg_Eff_Unit_Weight(z);
         if (Run_Failed()) return;
 

@@ -98,12 +98,7 @@ void Compute_PY_Loess(int32_t k) {
         v.yref = o.IUNITS == 1 ? kRefDeflectionUS : kRefDeflectionSI;
         const double X = g_Nodes.XNode[j];
         const double z = PY_Curve_Depth(j);
-        Get_Pile_Properties_At_X(X);
-        v.b = g_PileAtX.PileWidthAtX;
-        v.pm = fn_P_Multiplier_At_Depth(z);
-        if (Run_Failed()) return;
-        v.ym = fn_Y_Multiplier_At_Depth(z);
-        if (Run_Failed()) return;
+        if (!PY_Multipliers_And_Width(z, X, &v.pm, &v.ym, &v.b)) return;
         v.qc = fn_Soil_Prop9_At_Depth(k, o.IUNITS, z);
         v.qca = X < 2.0 * v.b ? v.qc * (X / (2.0 * v.b) + 0.5) : v.qc;
         v.pu0 = 0.409 * v.qca;

@@ -295,13 +295,8 @@ bool Massive_Rock_Curve(int32_t k, int32_t j, double& last_EI) {
         v.EI = Print_Mode_EI(j, z);
         if (Run_Failed()) return false;
     }
-    v.pm = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    v.ym = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
+    if (!PY_Multipliers_And_Width(z, g_Nodes.XNode[j], &v.pm, &v.ym, &v.b)) return false;
     const double y = std::fabs(g_Nodes.YNode[j] - g_Nodes.SoilMovementAtNode[j]) / v.ym;
-    Get_Pile_Properties_At_X(g_Nodes.XNode[j]);
-    v.b = g_PileAtX.PileWidthAtX;
     if (!print) {
         if (!std::isnan(g_Nodes.EINodeInitial[j])) last_EI = g_Nodes.EINodeInitial[j];
         v.EI = last_EI;

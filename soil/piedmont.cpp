@@ -118,12 +118,7 @@ void Compute_PY_Piedmont(int32_t k) {
         PiedmontCurve v;
         v.test = test;
         const double z = PY_Curve_Depth(j);
-        v.pm = fn_P_Multiplier_At_Depth(z);
-        if (Run_Failed()) return;
-        v.ym = fn_Y_Multiplier_At_Depth(z);
-        if (Run_Failed()) return;
-        Get_Pile_Properties_At_X(g_Nodes.XNode[j]);
-        v.b = g_PileAtX.PileWidthAtX;
+        if (!PY_Multipliers_And_Width(z, g_Nodes.XNode[j], &v.pm, &v.ym, &v.b)) return;
         v.value = Test_Value(k, test, z);
         v.ki = Initial_Modulus(test, v.value, us);
         v.y1 = 0.001 * v.b;

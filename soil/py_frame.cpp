@@ -73,6 +73,16 @@ double fn_Y_Multiplier_At_Depth(double z) {
     return v;
 }
 
+bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b) {
+    *pm = fn_P_Multiplier_At_Depth(z);
+    if (Run_Failed()) return false;
+    *ym = fn_Y_Multiplier_At_Depth(z);
+    if (Run_Failed()) return false;
+    Get_Pile_Properties_At_X(X);
+    *b = g_PileAtX.PileWidthAtX;
+    return true;
+}
+
 bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
 
 int32_t PY_First_Index() { return std::max(g_PY.i_LayerTopNode, 1); }

@@ -53,6 +53,10 @@ double fn_Y_Multiplier_At_Depth(double z);
 
 // ---- Services of the criteria ---------------------------------------------
 
+// p- and y-multiplier at vertical depth z and the pile width at station X
+// (along the pile).  False when a multiplier stopped the run.
+bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b);
+
 // True while the criteria print curves instead of storing moduli.
 bool PY_Print_Mode();
 

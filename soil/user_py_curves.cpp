@@ -148,12 +148,7 @@ void Compute_PY_User_Input(int32_t k) {
         UserCurve v;
         v.k = k;
         v.z = PY_Curve_Depth(j);
-        Get_Pile_Properties_At_X(g_Nodes.XNode[j]);
-        v.b = g_PileAtX.PileWidthAtX;
-        v.pm = fn_P_Multiplier_At_Depth(v.z);
-        if (Run_Failed()) return;
-        v.ym = fn_Y_Multiplier_At_Depth(v.z);
-        if (Run_Failed()) return;
+        if (!PY_Multipliers_And_Width(v.z, g_Nodes.XNode[j], &v.pm, &v.ym, &v.b)) return;
 
         if (PY_Print_Mode()) {
             Print_Curve(j, v, v.z - s.GroundSurfaceDepth);

@@ -183,12 +183,7 @@ bool Weak_Rock_Curve(int32_t k, int32_t j) {
     WeakRockCurve v;
     const double z = PY_Curve_Depth(j);
     const double x_g = z - s.GroundSurfaceDepth;
-    v.pm = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    v.ym = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    Get_Pile_Properties_At_X(g_Nodes.XNode[j]);
-    v.b = g_PileAtX.PileWidthAtX;
+    if (!PY_Multipliers_And_Width(z, g_Nodes.XNode[j], &v.pm, &v.ym, &v.b)) return false;
 
     v.qur = fn_c(z);
     if (Run_Failed()) return false;

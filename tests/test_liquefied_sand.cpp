@@ -48,6 +48,19 @@ protected:
             s.StrengthE50[p] = e50;
         }
     }
+    // Printed hybrid curve at depth z of a fresh SI profile; the report.
+    std::string Print_Hybrid_SI(double b, double gamma, double clay_bottom, double N, double z) {
+        TearDown();
+        SetUp();
+        Use_Units(2);
+        const int32_t k = Profile(kHybrid, b, 15.0, gamma, clay_bottom);
+        Hybrid_Values(k, N, 0.0, 0.0);
+        Print_Depth(1, z);
+        Range(1, 1);
+        Compute_PY_Hybrid_Liquefied_Sand(k);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+        return Report();
+    }
     double Modulus(int32_t model, int32_t k, double z, double Y) {
         g_Nodes.XNode[2] = g_Nodes.ZNode[2] = z;
         g_Nodes.YNode[2] = Y;
@@ -268,14 +281,7 @@ TEST_F(LiquefiedSand, HybridPrintedCurvesKeepSeventeenIncreasingPoints) {
     // 0.6 m pile, layer 2 at 6 m, 12 kN/m3, N = 5: z_n = 7.2, y_int = 0.00172859,
     // p_int = 3.25874, pu_r = 22.7343, yu_r = 0.586932; with the count kept at 2
     // the points are 0, y_int, 13 even steps to yu_r, yu_r, 1.5 yu_r.
-    Use_Units(2);
-    int32_t k = Profile(kHybrid, 0.6, 15.0, 12.0, 2.0);
-    Hybrid_Values(k, 5.0, 0.0, 0.0);
-    Print_Depth(1, 6.0);
-    Range(1, 1);
-    Compute_PY_Hybrid_Liquefied_Sand(k);
-    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
-    std::string report = Report();
+    std::string report = Print_Hybrid_SI(0.6, 12.0, 2.0, 5.0, 6.0);
     EXPECT_NE(report.find("       0.00173           3.25874\n       0.04353           9.55165\n"), std::string::npos)
         << report;
     EXPECT_NE(report.find("       0.58693          22.73432\n       0.88040          22.73432\n\n"), std::string::npos);
@@ -291,16 +297,7 @@ TEST_F(LiquefiedSand, HybridPrintedCurvesKeepSeventeenIncreasingPoints) {
     // 0.123359 m before the residual curve flattens (0.146733 m): lower part
     // dilative, upper part residual.  The count 17 p_int / pu_r - 1 = 15 is
     // kept at 14: 13 steps to y_int, one to yu_r, then 0.15 and 0.225.
-    TearDown();
-    SetUp();
-    Use_Units(2);
-    k = Profile(kHybrid, 0.15, 15.0, 6.0, 0.0);
-    Hybrid_Values(k, 5.0, 0.0, 0.0);
-    Print_Depth(1, 0.25);
-    Range(1, 1);
-    Compute_PY_Hybrid_Liquefied_Sand(k);
-    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
-    report = Report();
+    report = Print_Hybrid_SI(0.15, 6.0, 0.0, 5.0, 0.25);
     EXPECT_NE(report.find(Labeled("Diameter Factor Pd", "    0.506432")), std::string::npos) << report;
     EXPECT_NE(report.find("       0.12336           2.49710\n       0.13505           2.57359\n"
                           "       0.15000           2.64578\n       0.22500           2.64578\n"),
@@ -311,17 +308,9 @@ TEST_F(LiquefiedSand, HybridPrintedCurvesKeepSeventeenIncreasingPoints) {
 
     // No residual strength (N = 4): the curves meet at the origin; 16 even
     // steps to the end of both curves.
-    TearDown();
-    SetUp();
-    Use_Units(2);
-    k = Profile(kHybrid, 0.6, 15.0, 9.0, 0.0);
-    Hybrid_Values(k, 4.0, 0.0, 0.0);
-    Print_Depth(1, 2.0);
-    Range(1, 1);
-    Compute_PY_Hybrid_Liquefied_Sand(k);
-    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
-    const std::vector<double> y = Printed_Deflections(Report());
-    ASSERT_EQ(y.size(), 17u) << Report();
+    report = Print_Hybrid_SI(0.6, 9.0, 0.0, 4.0, 2.0);
+    const std::vector<double> y = Printed_Deflections(report);
+    ASSERT_EQ(y.size(), 17u) << report;
     EXPECT_EQ(y[0], 0.0);
     for (std::size_t i = 1; i < y.size(); ++i) EXPECT_GT(y[i], y[i - 1]) << i;
 }
