@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/py_table.h"
 #include "tests/harness.h"
 
 namespace torvi {
@@ -110,6 +111,23 @@ TEST(SoilCriteriaThroughLGO, FrozenSoilIsRefusedWhenRead) {
     EXPECT_EQ(r.status, 106);
     EXPECT_NE(r.report.find("          frozen soil, for which this program has no p-y criterion."), std::string::npos)
         << r.report;
+}
+
+TEST(SoilCriteriaThroughLGO, ColumnHeadingsOfTheseModels) {
+    const struct {
+        int32_t model;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {8, "     Liquefied     ", "       Sand        "},  {9, "     Liq. Sand     ", "    Hybrid Model   "},
+        {10, "       Weak        ", "       Rock        "}, {12, "     Piedmont      ", "   Residual Soil   "},
+        {13, "      Massive      ", "       Rock        "}, {14, "       Loess       ", "                   "},
+        {17, "     User Input    ", "     p-y Curves    "},
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(Soil_Model_Heading(1, t.model), t.line1) << t.model;
+        EXPECT_EQ(Soil_Model_Heading(2, t.model), t.line2) << t.model;
+    }
 }
 
 }  // namespace
