@@ -91,7 +91,13 @@ TEST(SoilCriteriaThroughLGO, StraightUserCurvesAnalyseLikeTheElasticSubgrade) {
     ASSERT_EQ(subgrade.status, 0);
     EXPECT_FALSE(Last_Head_Deflection(user.messages).empty());
     EXPECT_EQ(Last_Head_Deflection(user.messages), Last_Head_Deflection(subgrade.messages));
-    EXPECT_EQ(test::Without_Clock_Lines(user.report), test::Without_Clock_Lines(subgrade.report));
+    // The reports agree from the results of the load case on (the soil echo
+    // differs).
+    const std::string results = "Computed Values of Pile Loading and Deflection";
+    const std::size_t u = user.report.find(results), e = subgrade.report.find(results);
+    ASSERT_NE(u, std::string::npos) << user.report;
+    ASSERT_NE(e, std::string::npos);
+    EXPECT_EQ(test::Without_Clock_Lines(user.report.substr(u)), test::Without_Clock_Lines(subgrade.report.substr(e)));
 }
 
 TEST(SoilCriteriaThroughLGO, MassiveRockNeedsARockTypeOfTheTable) {
