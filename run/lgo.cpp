@@ -23,6 +23,7 @@
 #include "core/unit_labels.h"
 #include "core/warnings.h"
 #include "input/input_file.h"
+#include "input/hoek_brown_rock_types.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"
 #include "input/keyword_reader.h"
@@ -324,6 +325,10 @@ void Run_Sequence() {
     Write_Plot(PlotRecord::Line1, {opt.i_Analysis_Type, opt.IUNITS, opt.ib_ComputeKmatrix != 0 ? 1 : 0});
     Set_Layer_Tops();
     Echo_Input_Data();
+    if (Run_Failed()) return;
+    // The Hoek-Brown constant of massive rock comes from the rock type, known
+    // before any criterion is called whatever the echo printed.
+    if (opt.i_Analysis_Type != g_Run.i_AnalysisEIOnly) Set_Massive_Rock_Mi();
     if (Run_Failed()) return;
     if (opt.IUNITS == 1) Convert_Input_Units_English();
     else Convert_Input_Units_SI();

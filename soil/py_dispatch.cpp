@@ -13,9 +13,16 @@
 #include "input/input_model.h"
 #include "pile/pile_solution.h"
 #include "soil/criteria_stand_ins.h"
+#include "soil/hybrid_liquefied_sand.h"
+#include "soil/liquefied_sand.h"
+#include "soil/loess.h"
+#include "soil/massive_rock.h"
+#include "soil/piedmont.h"
 #include "soil/py_frame.h"
 #include "soil/soft_clay.h"
 #include "soil/strong_rock_elastic_subgrade.h"
+#include "soil/user_py_curves.h"
+#include "soil/weak_rock.h"
 
 namespace torvi {
 

@@ -77,6 +77,16 @@ double fn_Y_Multiplier_At_Depth(double z) {
     return v;
 }
 
+bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b) {
+    *pm = fn_P_Multiplier_At_Depth(z);
+    if (Run_Failed()) return false;
+    *ym = fn_Y_Multiplier_At_Depth(z);
+    if (Run_Failed()) return false;
+    Get_Pile_Properties_At_X(X);
+    *b = g_PileAtX.PileWidthAtX;
+    return true;
+}
+
 bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
 
 int32_t PY_First_Index() { return std::max(g_PY.i_LayerTopNode, 1); }
@@ -167,12 +177,8 @@ double PY_Report_Depth(double depth) { return g_Input.Options.IUNITS == 1 ? dept
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
     const std::string& ft = g_Units.c_UnitFeet;
     const BatterSlopeData& a = g_Input.BatterSlope;
-    const double top = (k >= 1 && k <= kMaxLayerSlots) ? g_Input.SoilProfile.XLayerTop[k] : 0.0;
     Write_PY_Int_Line("Soil Layer Number", k, 12);
-    Write_PY_Real_Line("Depth of top of Layer " + Format_Integer(k, 0) + " below pile head", PY_Report_Depth(top), 12, 3,
-                       ft);
-    Write_PY_Real_Line("Depth of p-y curve below pile head", PY_Report_Depth(z), 12, 3, ft);
-    Write_PY_Real_Line("Depth of p-y curve below ground surface", PY_Report_Depth(x_g), 12, 3, ft);
+    Write_PY_Depth_Lines(k, z, x_g);
     Write_PY_Real_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(x), 12, 3, ft);
     Write_PY_Real_Line("Ground slope angle", a.SlopeAngle * 180.0 / kPi, 12, 3, "degrees");
     Write_PY_Real_Line("Pile batter angle", a.BatterAngle * 180.0 / kPi, 12, 3, "degrees");
@@ -182,6 +188,21 @@ void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
         line.Put("Direction of movement").Tab(56).Put(g_PY.i_py_Direction == 1 ? "=     Positive" : "=     Negative");
         Report_Line(line.Str());
     }
+}
+
+void Write_PY_Depth_Lines(int32_t k, double z, double x_g) {
+    const std::string& ft = g_Units.c_UnitFeet;
+    const double top = (k >= 1 && k <= kMaxLayerSlots) ? g_Input.SoilProfile.XLayerTop[k] : 0.0;
+    Write_PY_Real_Line("Depth of top of Layer " + Format_Integer(k, 0) + " below pile head", PY_Report_Depth(top), 12, 3,
+                       ft);
+    Write_PY_Real_Line("Depth of p-y curve below pile head", PY_Report_Depth(z), 12, 3, ft);
+    Write_PY_Real_Line("Depth of p-y curve below ground surface", PY_Report_Depth(x_g), 12, 3, ft);
+}
+
+void Write_PY_Text_Line(std::string_view label, std::string_view rest) {
+    FormattedLine line = New_Line(g_Files.report);
+    line.Put(label).Tab(56).Put("= ").Put(rest);
+    Report_Line(line.Str());
 }
 
 void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction) {

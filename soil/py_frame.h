@@ -53,6 +53,10 @@ double fn_Y_Multiplier_At_Depth(double z);
 
 // ---- Services of the criteria ---------------------------------------------
 
+// p- and y-multiplier at vertical depth z and the pile width at station X
+// (along the pile).  False when a multiplier stopped the run.
+bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b);
+
 // True while the criteria print curves instead of storing moduli.
 bool PY_Print_Mode();
 
@@ -113,6 +117,13 @@ double PY_Report_Depth(double depth);
 // layer number, depths, equivalent depth, the three angles and, with two
 // directions, the direction of movement.
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x);
+// The three depth lines of a printed curve: the top of layer k, the curve
+// below the pile head (z) and below the ground surface (x_g), in feet (US)
+// or metres (SI), F12.3.
+void Write_PY_Depth_Lines(int32_t k, double z, double x_g);
+// label, "= " at column 56, then `rest` as given (a value already formatted
+// and its unit).
+void Write_PY_Text_Line(std::string_view label, std::string_view rest);
 // "Line 7": the depth of curve j, 17 points, (direction), then from column
 // 105 the text and the curve number.
 void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction);

@@ -39,7 +39,7 @@ TEST_F(PYDispatch, CriterionNotAvailableYetEndsWithRuntimeError53NamingIt) {
     const struct {
         int32_t model;
         const char* name;
-    } cases[] = {{3, "StfClyBW"}, {6, "Sand"}, {7, "API Sand"}, {13, "MassRock"}, {17, "User p-y"}, {18, "Frz Soil"}};
+    } cases[] = {{3, "StfClyBW"}, {6, "Sand"}, {7, "API Sand"}, {18, "Frz Soil"}};
     for (const auto& t : cases) {
         TearDown();
         SetUp();
