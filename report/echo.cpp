@@ -1,6 +1,7 @@
 // The input echo.  Its report pages are not written yet: this stand-in does
-// the data work every run needs and refuses the inputs whose analysis data
-// only the echo completes (Runtime Error No. 53 naming what is missing).
+// the data work every run needs (the depths of printed p-y curves kept, a
+// zero convergence tolerance reset) and refuses the inputs whose analysis
+// data only the echo completes (Runtime Error No. 53 naming what is missing).
 #include "report/echo.h"
 
 #include "core/error_stop.h"
@@ -9,6 +10,7 @@
 #include "input/input_model.h"
 #include "report/echo_user_bending_curves.h"
 #include "report/lrfd_echo.h"
+#include "report/py_output_depths.h"
 
 namespace torvi {
 
@@ -18,7 +20,11 @@ namespace torvi {
 // inputs whose data only the echo completes.
 void Echo_Input_Data() {
     InputOptions& opt = g_Input.Options;
-    if (opt.b_PrintPYCurves != 0) return Stop_Feature_Not_Available("The echo of the depths of printed p-y curves");
+    // Only the depths between the ground surface and the pile tip are printed.
+    if (opt.b_PrintPYCurves != 0) {
+        Keep_PY_Output_Depths();
+        if (Run_Failed()) return;
+    }
     const SoilProfileData& soil = g_Input.SoilProfile;
     for (int32_t k = 1; k <= soil.i_Number_of_Layers && k <= kMaxLayers; ++k)
         if (Soil_Model_Is(soil.i_SoilLayer_py_Type[k], "MassRock"))
