@@ -50,7 +50,7 @@ std::string Depth_Text(double depth) {
 // Every depth must lie in a soil layer (the depths are at or below the
 // ground surface already): a depth below the deepest layer has no criterion.
 // Returns false after Input Data Error No. 73, with the depth's plot record
-// written as a curve of no points.
+// written as a curve of no points after the count record.
 bool Depths_In_Soil_Layers(int32_t n) {
     const SoilProfileData& s = g_Input.SoilProfile;
     const int32_t layers = Num_Layers();
@@ -113,8 +113,8 @@ void Compute_PY_Curves_At_Output_Depths(int32_t mode) {
     }
 
     Assign_PY_Output_Depths_To_Layers(n);
-    if (!Depths_In_Soil_Layers(n)) return;
     Write_Plot(PlotRecord::Line6, {Count_Curves()});
+    if (!Depths_In_Soil_Layers(n)) return;
     for (int32_t k = 1; k <= Num_Layers(); ++k) {
         Print_PY_Curves_Of_Layer(k);
         if (Run_Failed()) return;
