@@ -95,5 +95,24 @@ TEST(NotFiniteSolutions, LoadCasesFailAloneAndDriversReportTheirStep) {
     }
 }
 
+TEST(DriverRuns, ARepeatedCallGivesTheSameFiles) {
+    // Every driver and the printed curves in one run, twice in one process.
+    DriverPile p;
+    p.options = "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\nPrintPYCurves YES\n"
+                "ExtendPYCurvesMaximumDisp YES\n";
+    p.cases = {"1 20000.0 0.0 0.0 0", "2 30000.0 0.0 0.0 1"};
+    p.blocks = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\nFOUNDATION STIFFNESS\n1\n3\n0\n"
+               "PILE PUSHOVER ANALYSIS DATA\n2\n0\n3\n1.0\n0.1\n0.0\n"
+               "DATA PILE BUCKLING ANALYSIS\n0\n4\n20000.0\n0.0\n0.0\n0.0\n0.0\n3000000.0\n";
+    const test::RunResult first = test::Run_LGO(test::Driver_Input(p));
+    const test::RunResult second = test::Run_LGO(test::Driver_Input(p));
+    ASSERT_EQ(first.status, 0) << first.report;
+    EXPECT_TRUE(first.plot_problems.empty()) << test::Problems_Text(first.plot_problems);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(test::Without_Clock_Lines(first.report), test::Without_Clock_Lines(second.report));
+    EXPECT_EQ(first.plot, second.plot);
+    EXPECT_EQ(test::Without_Clock_Lines(first.messages), test::Without_Clock_Lines(second.messages));
+}
+
 }  // namespace
 }  // namespace torvi

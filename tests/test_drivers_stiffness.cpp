@@ -178,5 +178,29 @@ TEST(StiffnessMatrix, AFailedRunEndsTheRunsAndOnlySolvedRowsArePrinted) {
     EXPECT_EQ(Count_Text(r.messages, "Computing pile response for pile-head stiffness matrix case"), 2);
 }
 
+TEST(StiffnessMatrix, RunsCarryNoDistributedLoadOfTheLoadCases) {
+    // A load of 100 lb/in over the top 20 ft acts on the load case only: the
+    // stiffness and pushover runs of the pile head give the same values as
+    // without it.
+    auto run = [](bool loaded) {
+        DriverPile p;
+        p.options = std::string("ComputeKmatrix YES\nComputePushover YES\n") +
+                    (loaded ? "UseDistributedLoading ONE\n" : "");
+        p.blocks = std::string(loaded ? "2\n1 0.0 100.0\n2 20.0 100.0\n" : "") +
+                   "FOUNDATION STIFFNESS\n0\n2\n1\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\n";
+        return test::Run_LGO(test::Driver_Input(p));
+    };
+    const test::RunResult loaded = run(true), plain = run(false);
+    ASSERT_EQ(loaded.status, 0) << loaded.report;
+    ASSERT_EQ(plain.status, 0) << plain.report;
+    EXPECT_GT(Plot_Rows(loaded.plot, "Line 13")[0].v[1], 1.2 * Plot_Rows(plain.plot, "Line 13")[0].v[1]);
+    for (const char* record : {"Line 15", "Line 17:"}) {
+        const std::vector<PlotRow> a = Plot_Rows(loaded.plot, record), b = Plot_Rows(plain.plot, record);
+        ASSERT_EQ(a.size(), 2u) << record;
+        ASSERT_EQ(b.size(), 2u) << record;
+        for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k].v, b[k].v) << record << " " << k;
+    }
+}
+
 }  // namespace
 }  // namespace torvi
