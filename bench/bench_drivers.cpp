@@ -3,16 +3,9 @@
 // with the pile-head stiffness matrix (2 x 5 runs), a 10-step pushover and a
 // 10-trial buckling analysis.  Prints the time of one run and the mean of
 // repeated runs; no pass/fail.
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "include/torvi.h"
+#include "bench/lgo_timing.h"
 
 namespace {
 
@@ -27,32 +20,9 @@ const char* const kInput =
     "PILE PUSHOVER ANALYSIS DATA\n1\n1\n10\n1.0\n0.1\n0.0\n"
     "DATA PILE BUCKLING ANALYSIS\n0\n10\n20000.0\n0.0\n0.0\n0.0\n0.0\n10000000.0\nEND\n";
 
-double Seconds_Of_One_Run(int32_t* status) {
-    const auto t0 = std::chrono::steady_clock::now();
-    *status = LGO(TORVI_INTERFACE_VERSION, 1);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 20;
-    char pattern[] = "/tmp/torvi-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) return 1;
-    const std::filesystem::path dir(pattern);
-    std::ofstream(dir / "input.dat") << kInput;
-    std::ofstream(dir / "NAMES.DAT") << "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
-    std::filesystem::current_path(dir);
-
-    int32_t status = 0;
-    const double first = Seconds_Of_One_Run(&status);
-    double total = 0.0;
-    for (int k = 0; k < repeats; ++k) total += Seconds_Of_One_Run(&status);
-    std::printf("Elastic pile, 200 increments, stiffness matrix + 10-step pushover + 10-trial buckling (status %d)\n",
-                status);
-    std::printf("  first run            %10.3f ms\n", first * 1e3);
-    std::printf("  mean of %3d runs     %10.3f ms\n", repeats, total / repeats * 1e3);
-    std::filesystem::current_path("/");
-    std::filesystem::remove_all(dir);
-    return 0;
+    return torvi::bench::Time_LGO_Runs(kInput, "Elastic pile, 200 increments, stiffness matrix + 10-step pushover + 10-trial buckling", repeats);
 }

@@ -26,7 +26,6 @@
 #include "input/input_model.h"
 #include "input/plot_units.h"
 #include "section/mc_tables.h"
-#include "pile/nodal_results.h"
 #include "pile/pile_solution.h"
 #include "run/driver_run.h"
 
@@ -83,16 +82,9 @@ void Limit_Loads_To_Capacity() {
 void Store_Buckling_Trial(int32_t t) {
     BucklingState& b = g_Buckling;
     const int32_t c = ++b.i_NumStored;
-    double max_moment = 0.0, max_shear = 0.0;
-    for (int32_t k = 1; k <= g_Nodes.i_NumNodes; ++k) {
-        Compute_Node_Results(k);
-        if (std::fabs(g_Solution.CurNodeMoment) > std::fabs(max_moment)) max_moment = g_Solution.CurNodeMoment;
-        if (std::fabs(g_Solution.CurNodeShear) > std::fabs(max_shear)) max_shear = g_Solution.CurNodeShear;
-    }
+    Largest_Node_Moment_And_Shear(&b.BucklingMaxMoment[c], &b.BucklingMaxShear[c]);
     b.StoredThrust[c] = b.BucklingThrust[t];
     b.BucklingTopY[c] = g_Nodes.YNode[1];
-    b.BucklingMaxMoment[c] = max_moment;
-    b.BucklingMaxShear[c] = max_shear;
 }
 
 // The ladder of trials; returns false when the run must end.

@@ -26,6 +26,7 @@
 #include "input/input_model.h"
 #include "pile/beam_column.h"
 #include "pile/head_condition.h"
+#include "pile/nodal_results.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/py_dispatch.h"
@@ -114,6 +115,17 @@ DriverRunResult Solve_Driver_Run(const DriverRun& run) {
     result.outcome = DriverRunOutcome::Failed;
     result.iteration = std::max(opt.MaxIterations, 0) + 1;
     return result;
+}
+
+void Largest_Node_Moment_And_Shear(double* moment, double* shear) {
+    double m = 0.0, v = 0.0;
+    for (int32_t k = 1; k <= g_Nodes.i_NumNodes; ++k) {
+        Compute_Node_Results(k);
+        if (std::fabs(g_Solution.CurNodeMoment) > std::fabs(m)) m = g_Solution.CurNodeMoment;
+        if (std::fabs(g_Solution.CurNodeShear) > std::fabs(v)) v = g_Solution.CurNodeShear;
+    }
+    *moment = m;
+    *shear = v;
 }
 
 }  // namespace torvi

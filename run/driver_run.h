@@ -50,4 +50,9 @@ struct DriverRunResult {
 // the stiffness update (outcome Stopped).
 DriverRunResult Solve_Driver_Run(const DriverRun& run);
 
+// Moment and shear of largest magnitude over the nodes of a converged run,
+// with their signs (the first node wins a tie); the node results are
+// computed in node order.  No failure.
+void Largest_Node_Moment_And_Shear(double* moment, double* shear);
+
 }  // namespace torvi

@@ -21,7 +21,6 @@
 #include "core/run_files.h"
 #include "core/unit_labels.h"
 #include "input/plot_units.h"
-#include "pile/nodal_results.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "run/driver_run.h"
@@ -60,14 +59,7 @@ struct FullPileRestorer {
 void Store_Ytop_vs_Length_Trial(int32_t lc) {
     YtopVsLengthState& st = g_YtopVsLength;
     const int32_t c = ++st.YtopLengthCount[lc];
-    double max_moment = 0.0, max_shear = 0.0;
-    for (int32_t k = 1; k <= g_Nodes.i_NumNodes; ++k) {
-        Compute_Node_Results(k);
-        if (std::fabs(g_Solution.CurNodeMoment) > std::fabs(max_moment)) max_moment = g_Solution.CurNodeMoment;
-        if (std::fabs(g_Solution.CurNodeShear) > std::fabs(max_shear)) max_shear = g_Solution.CurNodeShear;
-    }
-    st.YtopTrialMaxMoment[c] = max_moment;
-    st.YtopTrialMaxShear[c] = max_shear;
+    Largest_Node_Moment_And_Shear(&st.YtopTrialMaxMoment[c], &st.YtopTrialMaxShear[c]);
     st.YtopTrialLength[c] = g_Nodes.XNode[g_Nodes.i_NumNodes];
     st.YtopTrialY[c] = g_Nodes.YNode[1];
 }
