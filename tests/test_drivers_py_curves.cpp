@@ -195,5 +195,25 @@ TEST(PrintedPYCurves, ExtendedCurvesReachTheLargestDeflectionAlongABatteredPile)
     }
 }
 
+TEST(PrintedPYCurves, TheDeflectionEnvelopeStartsAfreshEveryRun) {
+    // A run under 1500 kips between two runs under 900 kips: the second
+    // 900-kip run stretches its curve exactly as the first did.
+    auto run = [](const char* load) {
+        DriverPile p;
+        p.options = "PrintPYCurves YES\nExtendPYCurvesMaximumDisp YES\n";
+        p.cases = {std::string("1 ") + load + " 0.0 0.0 1"};
+        p.blocks = Depths_Block({2.0});
+        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        EXPECT_EQ(r.status, 0) << r.report;
+        return Curve_Points(r.plot, 1);
+    };
+    const auto first = run("900000.0");
+    const auto big = run("1500000.0");
+    const auto again = run("900000.0");
+    EXPECT_GT(first[16].first, 4.8);  // stretched beyond 0.2 b
+    EXPECT_GT(big[16].first, first[16].first);
+    EXPECT_EQ(first, again);
+}
+
 }  // namespace
 }  // namespace torvi
