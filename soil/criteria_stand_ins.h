@@ -7,18 +7,12 @@
 
 namespace torvi {
 
-void Compute_PY_Stiff_Clay_Free_Water(int32_t k);    // 3  "StfClyBW"
-void Compute_PY_Stiff_Clay_No_Water(int32_t k);      // 4  "StfClyAW"
-void Compute_PY_Stiff_Clay_No_Water_K(int32_t k);    // 5  "StfClyAK"
-void Compute_PY_Reese_Sand(int32_t k);               // 6  "Sand"
-void Compute_PY_API_Sand(int32_t k);                 // 7  "API Sand"
 void Compute_PY_Liquefied_Sand(int32_t k);           // 8  "Liq Sand"
 void Compute_PY_Hybrid_Liquefied_Sand(int32_t k);    // 9  "HyLiqSnd"
 void Compute_PY_Weak_Rock(int32_t k);                // 10 "WeakRock"
 void Compute_PY_Piedmont(int32_t k);                 // 12 "Piedmont"
 void Compute_PY_Massive_Rock(int32_t k);             // 13 "MassRock"
 void Compute_PY_Loess(int32_t k);                    // 14 "KS Loess"
-void Compute_PY_Cemented_Silt(int32_t k);            // 15 "Cem Silt"
 void Compute_PY_User_Input(int32_t k);               // 17 "User p-y"
 
 }  // namespace torvi

@@ -12,9 +12,14 @@
 #include "core/unit_labels.h"
 #include "input/input_model.h"
 #include "pile/pile_solution.h"
+#include "soil/api_sand.h"
+#include "soil/cemented_silt.h"
 #include "soil/criteria_stand_ins.h"
 #include "soil/py_frame.h"
+#include "soil/reese_sand.h"
 #include "soil/soft_clay.h"
+#include "soil/stiff_clay_free_water.h"
+#include "soil/stiff_clay_no_water.h"
 #include "soil/strong_rock_elastic_subgrade.h"
 
 namespace torvi {
