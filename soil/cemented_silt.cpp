@@ -126,16 +126,18 @@ CementedSiltCurve Cemented_Silt_Curve(const CementedSiltSoil& s, double side) {
     } else {
         v.m = (v.Pu - v.Pm) / (v.yu - v.ym);
         v.c0 = v.Pm - v.m * v.ym;
+        // No resistance at all (no cohesion at the ground surface) leaves the
+        // parabola at zero; a line from m to u without slope flattens it to
+        // the constant Pm.
         const double slope_ym = std::fabs(v.m) * v.ym;
-        if (v.Pm > 0.0 && slope_ym > 0.0) {
-            v.n = v.Pm / slope_ym;
-            v.C = v.Pm / std::pow(v.ym, 1.0 / v.n);
-            if (v.E != 0.0) v.yk = std::pow(v.C / v.E, v.n / (v.n - 1.0));
-        } else if (v.Pm > 0.0) {
-            // m = 0: the parabola flattens to the constant Pm.
+        if (v.Pm != 0.0 && slope_ym == 0.0) {
             v.n = HUGE_VAL;
             v.C = v.Pm;
             if (v.E != 0.0) v.yk = v.Pm / v.E;
+        } else if (v.Pm != 0.0) {
+            v.n = v.Pm / slope_ym;
+            v.C = v.Pm / std::pow(v.ym, 1.0 / v.n);
+            if (v.E != 0.0) v.yk = std::pow(v.C / v.E, v.n / (v.n - 1.0));
         }
     }
     v.y_mu = fn_Slope_Between_Points(v.E, 0.0, v.m, v.c0);
