@@ -140,6 +140,26 @@ TEST_F(SandCriteria, ResistanceMatchesHandCalculations) {
     }
 }
 
+// On ground sloping at -15 degrees a curve moving positively pushes against
+// the slope (D1 = 1 - u: Pus = 2345.616 at z = 120); a curve without
+// movement takes the smaller, downhill wedge (D1 = 1 + u: 753.995) whatever
+// the curve before it took.
+TEST_F(SandCriteria, APIWedgeWithoutMovementDoesNotDependOnTheCurveBefore) {
+    US_Sand(kAPI);
+    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = -15.0 * kDeg;
+    Print_Depth(1, 120.0);
+    Print_Depth(2, 120.0);
+    g_Nodes.YNode[1] = 0.5;
+    g_Nodes.YNode[2] = 0.0;
+    Range(1, 2);
+    Compute_PY_API_Sand(1);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    const std::string report = Report();
+    const std::size_t first = report.find(Labeled("Pus", "    2345.616 lb/in"));
+    ASSERT_NE(first, std::string::npos) << report;
+    EXPECT_NE(report.find(Labeled("Pus", "     753.995 lb/in"), first), std::string::npos) << report;
+}
+
 TEST_F(SandCriteria, MultipliersSoilMovementAndZeroDeflection) {
     for (int32_t model : {kReese, kAPI}) {
         TearDown();
