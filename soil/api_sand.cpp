@@ -20,12 +20,10 @@
 #include "core/run_files.h"
 #include "core/unit_labels.h"
 #include "core/warnings.h"
-#include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/criteria_common.h"
 #include "soil/py_frame.h"
 #include "soil/sand_resistance.h"
-#include "soil/soil_properties.h"
 
 namespace torvi {
 
@@ -35,17 +33,6 @@ constexpr double kPi = 3.141592653589793;
 // Step of a printed curve at the ground surface, where k x = 0: 0.05 in.
 constexpr double kGroundStepUS = 0.05;
 constexpr double kGroundStepSI = 0.05 * 0.0254;
-
-// Soil values of one curve (internal units; phi in radians).
-struct APISandSoil {
-    double b = 0.0, gamma = 0.0, phi = 0.0;
-    double k = 0.0;      // modulus of subgrade reaction (0: use the default)
-    double x = 0.0;      // depth below the ground surface
-    double H = 0.0;      // equivalent depth below the ground surface
-    double theta = 0.0;  // effective slope angle, signed
-    double sign = 0.0;   // direction of movement
-    bool cyclic = false;
-};
 
 struct APISandCurve {
     APICoefficients c;  // with the active coefficient of the wedge
@@ -65,7 +52,7 @@ double API_Wedge_Denominator(double s, double theta, double u) {
 }
 
 // Resistances of the curve; the initial modulus k must already be set.
-APISandCurve API_Sand_Curve(const APISandSoil& s) {
+APISandCurve API_Sand_Curve(const SandCurveSoil& s) {
     APISandCurve v;
     const SandAngles a = Sand_Angles(s.phi);
     const double t = std::fabs(s.theta);
@@ -102,7 +89,7 @@ double API_Sand_p(const APISandCurve& v, double x, double y) {
     return Apu * std::tanh(y * v.kx / Apu);
 }
 
-void Print_API_Sand(int32_t k, int32_t j, const APISandSoil& s, const APISandCurve& v, double z, double pmult,
+void Print_API_Sand(int32_t k, int32_t j, const SandCurveSoil& s, const APISandCurve& v, double z, double pmult,
                     double ymult, bool default_k, double dy) {
     const InputOptions& o = g_Input.Options;
     const UnitLabels& u = g_Units;
@@ -167,24 +154,9 @@ void Print_API_Sand(int32_t k, int32_t j, const APISandSoil& s, const APISandCur
 bool API_Sand_Node(int32_t k, int32_t i) {
     const InputOptions& o = g_Input.Options;
     SoilProfileData& layers = g_Input.SoilProfile;
-    APISandSoil s;
-    const double z = PY_Curve_Depth(i);
-    s.x = z - layers.GroundSurfaceDepth;
-    s.H = fn_PY_Formula_Depth(k, z, -1e-8);
-    s.cyclic = o.b_CyclicLoading;
-    s.theta = g_Input.BatterSlope.EffectiveSlopeAngle;
-
-    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
-    s.b = g_PileAtX.PileWidthAtX;
-    s.gamma = fn_Avg_Eff_Unit_Weight(z);
-    if (Run_Failed()) return false;
-    const double phi_deg = fn_Phi_At_Depth(z);
-    if (Run_Failed()) return false;
-    s.phi = phi_deg * kPi / 180.0;
-    const double pmult = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    const double ymult = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
+    SandCurveSoil s;
+    if (!Read_Sand_Curve_Soil(k, i, &s)) return false;
+    const double z = s.z, phi_deg = s.phi_deg, pmult = s.pmult, ymult = s.ymult;
 
     if (phi_deg < 20.0 || phi_deg > 48.0) Record_Warning(-303);
     const bool default_k = !(layers.kTop[k] > 0.0);

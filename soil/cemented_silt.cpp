@@ -37,8 +37,6 @@ constexpr double kPi = 3.141592653589793;
 
 // Default k: a cohesive part by c (bands at 1000, 2000, 4000 psf) ...
 constexpr std::array<double, 3> kBandsKPa = {47.8803, 95.7606, 191.5212};
-constexpr std::array<double, 4> kCohesiveStaticUS = {250.0, 500.0, 1000.0, 2000.0};
-constexpr std::array<double, 4> kCohesiveCyclicUS = {100.0, 200.0, 400.0, 800.0};
 constexpr std::array<double, 4> kCohesiveStaticSI = {67861.8, 135723.6, 271447.2, 542894.4};
 constexpr std::array<double, 4> kCohesiveCyclicSI = {27144.71, 54289.4, 108578.9, 217157.7};
 // ... and a frictional part by phi (up to 30, up to 36, above 36 degrees)
@@ -71,7 +69,7 @@ double Default_k(double c, double phi_deg, double gamma, bool cyclic) {
     const bool us = g_Input.Options.IUNITS == 1;
     const int32_t band = Strength_Band(c, us ? kClayBandsPsi : kBandsKPa);
     const double cohesive =
-        (us ? (cyclic ? kCohesiveCyclicUS : kCohesiveStaticUS) : (cyclic ? kCohesiveCyclicSI : kCohesiveStaticSI))[band];
+        (us ? (cyclic ? kClayCyclicKPci : kClayStaticKPci) : (cyclic ? kCohesiveCyclicSI : kCohesiveStaticSI))[band];
     const bool dry = gamma > (us ? kWetGammaUS : kWetGammaSI);
     const int32_t row = phi_deg <= 30.0 ? 0 : phi_deg <= 36.0 ? 1 : 2;
     const double frictional = (us ? (dry ? kFrictionDryUS : kFrictionWetUS) : (dry ? kFrictionDrySI : kFrictionWetSI))[row];

@@ -8,7 +8,10 @@
 #include "core/run_files.h"
 #include "core/unit_labels.h"
 #include "input/input_model.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
 #include "soil/py_frame.h"
+#include "soil/soil_properties.h"
 
 namespace torvi {
 
@@ -19,6 +22,25 @@ double fn_Layer_k_At_Depth(int32_t k, double z) {
     if (top == bottom || !(thickness != 0.0)) return top;
     return top + (bottom - top) * (z - s.XLayerTop[k]) / thickness;
 }
+
+bool Read_Clay_Curve_Soil(int32_t k, int32_t i, ClayCurveSoil* s) {
+    s->cyclic = g_Input.Options.b_CyclicLoading;
+    s->z = PY_Curve_Depth(i);
+    s->x_g = s->z - g_Input.SoilProfile.GroundSurfaceDepth;
+    s->x = fn_PY_Formula_Depth(k, s->z, -1e-8);
+    s->pmult = fn_P_Multiplier_At_Depth(s->z);
+    if (Run_Failed()) return false;
+    s->ymult = fn_Y_Multiplier_At_Depth(s->z);
+    if (Run_Failed()) return false;
+    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
+    s->b = g_PileAtX.PileWidthAtX;
+    s->c = fn_c(s->z);
+    if (Run_Failed()) return false;
+    s->at_interface = g_SoilProps.b_AtNode;
+    return true;
+}
+
+bool Cohesion_Missing(int32_t i, double c) { return (i > g_PY.i_LayerTopNode && c < 1e-10) || c < 0.0; }
 
 bool Check_Layer_k_Bottom(int32_t k) {
     const SoilProfileData& s = g_Input.SoilProfile;

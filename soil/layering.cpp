@@ -97,21 +97,6 @@ double Clay_Wedge_pu(double c, double gamma, double J, double z, double b) {
     return std::min(c * b * (3.0 + gamma * z / c + J * z / b), 9.0 * c * b);
 }
 
-// Friction angle (radians) of a sand-type search: the layer's top point, or
-// its bottom point when the top holds none; false after the input error.
-bool Search_Friction_Angle(int32_t k, const char* key, int number, double* phi) {
-    const SoilProfileData& s = g_Input.SoilProfile;
-    double deg = s.StrengthPhi[2 * k - 1];
-    if (deg < 1e-10) deg = s.StrengthPhi[2 * k];
-    if (deg < 1e-10) {
-        Write_Catalogue_Block(key, {Format_Integer(k, 10)}, {&g_Files.messages, &g_Files.report});
-        Stop_Run_With_Error(Input_Error_Name(number), 100 + number);
-        return false;
-    }
-    *phi = deg * kPi / 180.0;
-    return true;
-}
-
 // Unit weight and pile width at the top of layer k, as the searches use them.
 bool Search_Top_Values(int32_t k, double* gamma, double* b) {
     const double top = g_Input.SoilProfile.XLayerTop[k];
@@ -120,6 +105,24 @@ bool Search_Top_Values(int32_t k, double* gamma, double* b) {
     Get_Pile_Properties_At_X(top);
     *b = g_PileAtX.PileWidthAtX;
     return true;
+}
+
+// Values of a sand-type search: the friction angle of the layer's top point
+// (of its bottom point when the top holds none) and the unit weight and pile
+// width at its top.  The layer keeps its physical depth until the search
+// ends.  False after the input error of a layer without friction angle.
+bool Sand_Search_Values(int32_t k, const char* key, int number, SandAngles* a, double* gamma, double* b) {
+    const SoilProfileData& s = g_Input.SoilProfile;
+    g_Layering.XLayerTopEquiv[k] = Physical_Top(k);
+    double deg = s.StrengthPhi[2 * k - 1];
+    if (deg < 1e-10) deg = s.StrengthPhi[2 * k];
+    if (deg < 1e-10) {
+        Write_Catalogue_Block(key, {Format_Integer(k, 10)}, {&g_Files.messages, &g_Files.report});
+        Stop_Run_With_Error(Input_Error_Name(number), 100 + number);
+        return false;
+    }
+    *a = Sand_Angles(deg * kPi / 180.0);
+    return Search_Top_Values(k, gamma, b);
 }
 
 void Solve_Equivalent_Depth_Clay(int32_t k) {
@@ -372,11 +375,9 @@ void Compute_F1(int32_t k) {
 }
 
 void Solve_Equivalent_Depth_Sand(int32_t k) {
-    double phi = 0.0, gamma = 0.0, b = 0.0;
-    g_Layering.XLayerTopEquiv[k] = Physical_Top(k);
-    if (!Search_Friction_Angle(k, "INP008/layering", 8, &phi)) return;
-    if (!Search_Top_Values(k, &gamma, &b)) return;
-    const SandAngles a = Sand_Angles(phi);
+    SandAngles a;
+    double gamma = 0.0, b = 0.0;
+    if (!Sand_Search_Values(k, "INP008/layering", 8, &a, &gamma, &b)) return;
     const bool cyclic = g_Input.Options.b_CyclicLoading;
     g_Layering.XLayerTopEquiv[k] = Equivalent_Depth_Search(
         k,
@@ -389,11 +390,10 @@ void Solve_Equivalent_Depth_Sand(int32_t k) {
 }
 
 void Solve_Equivalent_Depth_API_Sand(int32_t k) {
-    double phi = 0.0, gamma = 0.0, b = 0.0;
-    g_Layering.XLayerTopEquiv[k] = Physical_Top(k);
-    if (!Search_Friction_Angle(k, "INP001/layering", 1, &phi)) return;
-    if (!Search_Top_Values(k, &gamma, &b)) return;
-    const APICoefficients c = API_Sand_Coefficients(Sand_Angles(phi), Sand_Angles(phi).Ka);
+    SandAngles a;
+    double gamma = 0.0, b = 0.0;
+    if (!Sand_Search_Values(k, "INP001/layering", 1, &a, &gamma, &b)) return;
+    const APICoefficients c = API_Sand_Coefficients(a, a.Ka);
     g_Layering.XLayerTopEquiv[k] = Equivalent_Depth_Search(
         k,
         [=](double z, double z_d) {
@@ -404,11 +404,10 @@ void Solve_Equivalent_Depth_API_Sand(int32_t k) {
 }
 
 void Solve_Equivalent_Depth_Cemented_Silt(int32_t k) {
-    double phi = 0.0, gamma = 0.0, b = 0.0;
-    g_Layering.XLayerTopEquiv[k] = Physical_Top(k);
-    if (!Search_Friction_Angle(k, "INP010/layering", 10, &phi)) return;
-    if (!Search_Top_Values(k, &gamma, &b)) return;
-    const APICoefficients c = API_Sand_Coefficients(Sand_Angles(phi), Sand_Angles(phi).Ka);
+    SandAngles a;
+    double gamma = 0.0, b = 0.0;
+    if (!Sand_Search_Values(k, "INP010/layering", 10, &a, &gamma, &b)) return;
+    const APICoefficients c = API_Sand_Coefficients(a, a.Ka);
     const RatioTable& A = g_Input.Options.b_CyclicLoading ? kSandACyclic : kSandAStatic;
     g_Layering.XLayerTopEquiv[k] = Equivalent_Depth_Search(
         k,

@@ -25,31 +25,16 @@
 #include "core/run_state.h"
 #include "core/unit_labels.h"
 #include "core/warnings.h"
-#include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/criteria_common.h"
 #include "soil/py_frame.h"
 #include "soil/sand_resistance.h"
-#include "soil/soil_properties.h"
 
 namespace torvi {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// Soil values of one curve (internal units; phi in radians).
-struct ReeseSandSoil {
-    double b = 0.0;      // pile width
-    double gamma = 0.0;  // average effective unit weight above the depth
-    double phi = 0.0;    // friction angle
-    double k = 0.0;      // modulus of subgrade reaction
-    double x = 0.0;      // depth below the ground surface
-    double H = 0.0;      // equivalent depth below the ground surface
-    double theta = 0.0;  // effective slope angle, signed
-    double sign = 0.0;   // direction of movement
-    bool cyclic = false;
-};
 
 // The curve built from them.
 struct ReeseSandCurve {
@@ -62,7 +47,7 @@ struct ReeseSandCurve {
     int32_t shape = 0;   // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of these
 };
 
-ReeseSandCurve Reese_Sand_Curve(const ReeseSandSoil& s) {
+ReeseSandCurve Reese_Sand_Curve(const SandCurveSoil& s) {
     ReeseSandCurve v;
     v.a = Sand_Angles(s.phi);
     const double t = std::fabs(s.theta);
@@ -167,7 +152,7 @@ PrintedPoints Reese_Sand_Points(const ReeseSandCurve& v, double b, int32_t j) {
     return pts;
 }
 
-void Print_Reese_Sand(int32_t k, int32_t j, const ReeseSandSoil& s, const ReeseSandCurve& v, double z, double pmult,
+void Print_Reese_Sand(int32_t k, int32_t j, const SandCurveSoil& s, const ReeseSandCurve& v, double z, double pmult,
                       double ymult, bool default_k) {
     const InputOptions& o = g_Input.Options;
     const UnitLabels& u = g_Units;
@@ -256,24 +241,9 @@ void Modulus_Error(int32_t number, int32_t k, int32_t node, double depth, double
 bool Reese_Sand_Node(int32_t k, int32_t i) {
     const InputOptions& o = g_Input.Options;
     SoilProfileData& layers = g_Input.SoilProfile;
-    ReeseSandSoil s;
-    const double z = PY_Curve_Depth(i);
-    s.x = z - layers.GroundSurfaceDepth;
-    s.H = fn_PY_Formula_Depth(k, z, -1e-8);
-    s.cyclic = o.b_CyclicLoading;
-    s.theta = g_Input.BatterSlope.EffectiveSlopeAngle;
-
-    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
-    s.b = g_PileAtX.PileWidthAtX;
-    s.gamma = fn_Avg_Eff_Unit_Weight(z);
-    if (Run_Failed()) return false;
-    const double phi_deg = fn_Phi_At_Depth(z);
-    if (Run_Failed()) return false;
-    s.phi = phi_deg * kPi / 180.0;
-    const double pmult = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    const double ymult = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
+    SandCurveSoil s;
+    if (!Read_Sand_Curve_Soil(k, i, &s)) return false;
+    const double z = s.z, phi_deg = s.phi_deg, pmult = s.pmult, ymult = s.ymult;
 
     const bool default_k = !(layers.kTop[k] > 0.0);
     if (!default_k) {

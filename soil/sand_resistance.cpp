@@ -7,6 +7,11 @@
 #include "core/catalogue.h"
 #include "core/error_stop.h"
 #include "core/run_files.h"
+#include "input/input_model.h"
+#include "pile/pile_properties.h"
+#include "pile/pile_solution.h"
+#include "soil/py_frame.h"
+#include "soil/soil_properties.h"
 
 namespace torvi {
 
@@ -134,6 +139,25 @@ double Sand_Wedge_Resistance(const SandAngles& a, double gamma, double h_out, do
 double Sand_Flow_Resistance(const SandAngles& a, double gamma, double x, double b) {
     const double t4 = a.Kp * a.Kp;
     return b * gamma * x * (a.Ka * (t4 * t4 - 1.0) + a.K0 * a.tan_phi * t4);
+}
+
+bool Read_Sand_Curve_Soil(int32_t k, int32_t i, SandCurveSoil* s) {
+    s->z = PY_Curve_Depth(i);
+    s->x = s->z - g_Input.SoilProfile.GroundSurfaceDepth;
+    s->H = fn_PY_Formula_Depth(k, s->z, -1e-8);
+    s->cyclic = g_Input.Options.b_CyclicLoading;
+    s->theta = g_Input.BatterSlope.EffectiveSlopeAngle;
+    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
+    s->b = g_PileAtX.PileWidthAtX;
+    s->gamma = fn_Avg_Eff_Unit_Weight(s->z);
+    if (Run_Failed()) return false;
+    s->phi_deg = fn_Phi_At_Depth(s->z);
+    if (Run_Failed()) return false;
+    s->phi = s->phi_deg * kPi / 180.0;
+    s->pmult = fn_P_Multiplier_At_Depth(s->z);
+    if (Run_Failed()) return false;
+    s->ymult = fn_Y_Multiplier_At_Depth(s->z);
+    return !Run_Failed();
 }
 
 APICoefficients API_Sand_Coefficients(const SandAngles& a, double Ka) {

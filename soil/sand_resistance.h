@@ -71,6 +71,26 @@ double Sand_Wedge_Resistance(const SandAngles& a, double gamma, double h_out, do
 // K0 tan phi tan^4 beta] (lb/in | kN/m).
 double Sand_Flow_Resistance(const SandAngles& a, double gamma, double x, double b);
 
+// Soil values of one curve of the Reese or API sand criterion.
+struct SandCurveSoil {
+    double z = 0.0;      // vertical depth below the pile head
+    double x = 0.0;      // depth below the ground surface
+    double H = 0.0;      // equivalent depth below the ground surface
+    double b = 0.0;      // pile width
+    double gamma = 0.0;  // average effective unit weight above the depth
+    double phi_deg = 0.0, phi = 0.0;  // friction angle in degrees and radians
+    double pmult = 1.0, ymult = 1.0;  // p- and y-multiplier
+    double k = 0.0;      // modulus of subgrade reaction (set by the criterion)
+    double theta = 0.0;  // effective slope angle, signed
+    double sign = 0.0;   // direction of movement (set by the criterion)
+    bool cyclic = false;
+};
+
+// Reads the soil values of index i of layer k: pile width, unit weight,
+// friction angle, p- and y-multiplier, in this order.  False when a lookup
+// stopped the run.
+bool Read_Sand_Curve_Soil(int32_t k, int32_t i, SandCurveSoil* s);
+
 // Coefficients of the API sand resistance with the active coefficient Ka:
 // C1 = tan beta [Kp tan alpha + K0 (tan phi sin beta (1/cos alpha + 1) - tan alpha)],
 // C2 = Kp - Ka, C3 = Kp^2 (Kp + K0 tan phi) - Ka.

@@ -23,7 +23,6 @@
 #include "core/run_files.h"
 #include "core/unit_labels.h"
 #include "core/warnings.h"
-#include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/criteria_common.h"
 #include "soil/py_frame.h"
@@ -35,24 +34,17 @@ namespace {
 
 // Bands of c at 1000, 2000 and 4000 psf in kPa.
 constexpr std::array<double, 3> kBandsKPa = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-// Default k (pci | kN/m3) and e50 by band.
-constexpr std::array<double, 4> kStaticUS = {250.0, 500.0, 1000.0, 2000.0};
-constexpr std::array<double, 4> kCyclicUS = {100.0, 200.0, 400.0, 800.0};
+// Default k (kN/m3) by band.
 constexpr std::array<double, 4> kStaticSI = {67861.775, 135723.55, 271447.1, 542894.2};
 constexpr std::array<double, 4> kCyclicSI = {27144.71, 54289.42, 108578.84, 217157.68};
-constexpr std::array<double, 4> kE50 = {0.011, 0.007, 0.005, 0.004};
-// Strength warnings: 500 and 8000 psf.
-constexpr double kLowUS = 500.0 / 144.0, kHighUS = 8000.0 / 144.0;
+// Strength warnings: 500 and 8000 psf in kPa.
 constexpr double kLowSI = 23.940129, kHighSI = 383.04206667;
 
 // Soil values of one curve (internal units).
-struct StiffClayWaterSoil {
-    double b = 0.0, c = 0.0, ca = 0.0, gamma = 0.0;
+struct StiffClayWaterSoil : ClayCurveSoil {
+    double ca = 0.0, gamma = 0.0;
     double k = 0.0, e50 = 0.0;
-    double x = 0.0;    // equivalent depth below the ground surface
-    double x_g = 0.0;  // physical depth below the ground surface
-    double side = 1.0; // side factor of the wedge
-    bool cyclic = false;
+    double side = 1.0;  // side factor of the wedge
 };
 
 struct StiffClayWaterCurve {
@@ -182,8 +174,8 @@ bool Stiff_Clay_Water_Defaults(double c, bool cyclic, double* k, double* e50) {
     if (!Units_Have_Defaults()) return false;
     const bool us = g_Input.Options.IUNITS == 1;
     const int32_t band = Strength_Band(c, us ? kClayBandsPsi : kBandsKPa);
-    if (k) *k = (us ? (cyclic ? kCyclicUS : kStaticUS) : (cyclic ? kCyclicSI : kStaticSI))[band];
-    if (e50) *e50 = kE50[band];
+    if (k) *k = (us ? (cyclic ? kClayCyclicKPci : kClayStaticKPci) : (cyclic ? kCyclicSI : kStaticSI))[band];
+    if (e50) *e50 = kStiffClayE50[band];
     return true;
 }
 
@@ -200,31 +192,19 @@ bool Stiff_Clay_Water_Node(CallState& call, int32_t i) {
     const InputOptions& o = g_Input.Options;
     SoilProfileData& layers = g_Input.SoilProfile;
     StiffClayWaterSoil s;
-    s.cyclic = o.b_CyclicLoading;
-    const double z = PY_Curve_Depth(i);
-    s.x_g = z - layers.GroundSurfaceDepth;
-    s.x = fn_PY_Formula_Depth(k, z, -1e-8);
+    if (!Read_Clay_Curve_Soil(k, i, &s)) return false;
+    const double z = s.z, pmult = s.pmult, ymult = s.ymult;
+    const bool at_interface = s.at_interface;
 
-    const double pmult = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    const double ymult = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
-    s.b = g_PileAtX.PileWidthAtX;
-    s.c = fn_c(z);
-    if (Run_Failed()) return false;
-    const bool at_interface = g_SoilProps.b_AtNode;
-
-    // No strength below the top of the layer, or a negative one anywhere.
-    if ((i > g_PY.i_LayerTopNode && s.c < 1e-10) || s.c < 0.0) {
+    if (Cohesion_Missing(i, s.c)) {
         Write_Catalogue_Block("INP014", {}, {&g_Files.report, &g_Files.messages});
         Stop_Run_With_Error(Input_Error_Name(14), 114);
         return false;
     }
     if (!at_interface) {
         if (o.IUNITS == 1) {
-            if (s.c < kLowUS) Record_Warning(-3051);
-            if (s.c > kHighUS) Record_Warning(-3052);
+            if (s.c < kStiffClayLowPsi) Record_Warning(-3051);
+            if (s.c > kStiffClayHighPsi) Record_Warning(-3052);
         } else if (o.IUNITS == 2) {
             if (s.c < kLowSI) Record_Warning(-3053);
             if (s.c > kHighSI) Record_Warning(-3054);

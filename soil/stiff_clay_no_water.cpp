@@ -23,7 +23,6 @@
 #include "core/run_files.h"
 #include "core/unit_labels.h"
 #include "core/warnings.h"
-#include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/criteria_common.h"
 #include "soil/py_frame.h"
@@ -37,24 +36,17 @@ enum class Variant { NoWater, WithK };
 
 // Bands of c at 1000, 2000 and 4000 psf in kPa.
 constexpr std::array<double, 3> kBandsKPa = {47.88025694, 95.76051388, 191.5210278};
-constexpr std::array<double, 4> kE50 = {0.011, 0.007, 0.005, 0.004};
-// Default k of StfClyAK (pci | kN/m3).
-constexpr std::array<double, 4> kStaticUS = {250.0, 500.0, 1000.0, 2000.0};
-constexpr std::array<double, 4> kCyclicUS = {100.0, 200.0, 400.0, 800.0};
+// Default k of StfClyAK (kN/m3).
 constexpr std::array<double, 4> kStaticSI = {67861.8, 135723.6, 271447.2, 542894.4};
 constexpr std::array<double, 4> kCyclicSI = {27144.71, 54289.4, 108578.9, 217157.7};
-// Strength warnings: 500 and 8000 psf.
-constexpr double kLowUS = 500.0 / 144.0, kHighUS = 8000.0 / 144.0;
+// Strength warnings: 500 and 8000 psf in kPa.
 constexpr double kLowSI = 23.94, kHighSI = 383.04;
 
-struct StiffClaySoil {
-    double b = 0.0, c = 0.0, gamma = 0.0, e50 = 0.0;
+struct StiffClaySoil : ClayCurveSoil {
+    double gamma = 0.0, e50 = 0.0;
     double k = 0.0;     // StfClyAK: modulus of subgrade reaction
-    double x = 0.0;     // equivalent depth below the ground surface
-    double x_g = 0.0;   // physical depth below the ground surface
     double side = 1.0;  // side factor of the wedge
     double L = 0.0;     // log10 of the number of cycles
-    bool cyclic = false;
 };
 
 struct StiffClayCurve {
@@ -198,31 +190,19 @@ bool Stiff_Clay_Node(Variant variant, int32_t k, int32_t i) {
     const InputOptions& o = g_Input.Options;
     SoilProfileData& layers = g_Input.SoilProfile;
     StiffClaySoil s;
-    s.cyclic = o.b_CyclicLoading;
-    const double z = PY_Curve_Depth(i);
-    s.x_g = z - layers.GroundSurfaceDepth;
-    s.x = fn_PY_Formula_Depth(k, z, -1e-8);
+    if (!Read_Clay_Curve_Soil(k, i, &s)) return false;
+    const double z = s.z, pmult = s.pmult, ymult = s.ymult;
+    const bool at_interface = s.at_interface;
 
-    const double pmult = fn_P_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    const double ymult = fn_Y_Multiplier_At_Depth(z);
-    if (Run_Failed()) return false;
-    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
-    s.b = g_PileAtX.PileWidthAtX;
-    s.c = fn_c(z);
-    if (Run_Failed()) return false;
-    const bool at_interface = g_SoilProps.b_AtNode;
-
-    // No strength below the top of the layer, or a negative one anywhere.
-    if ((i > g_PY.i_LayerTopNode && s.c < 1e-10) || s.c < 0.0) {
+    if (Cohesion_Missing(i, s.c)) {
         Cohesion_Error(variant);
         return false;
     }
     if (!at_interface) {
         const int32_t base = variant == Variant::NoWater ? 3060 : 3260;
         if (o.IUNITS == 1) {
-            if (s.c < kLowUS) Record_Warning(-(base + 1));
-            if (s.c > kHighUS) Record_Warning(-(base + 2));
+            if (s.c < kStiffClayLowPsi) Record_Warning(-(base + 1));
+            if (s.c > kStiffClayHighPsi) Record_Warning(-(base + 2));
         } else if (o.IUNITS == 2) {
             if (s.c < kLowSI) Record_Warning(-(base + 3));
             if (s.c > kHighSI) Record_Warning(-(base + 4));
@@ -239,7 +219,7 @@ bool Stiff_Clay_Node(Variant variant, int32_t k, int32_t i) {
             Stop_No_Default_In_Generic_Units(Model_Code(variant), "The default epsilon-50");
             return false;
         }
-        s.e50 = kE50[band];
+        s.e50 = kStiffClayE50[band];
     }
     if (variant == Variant::WithK) {
         if (layers.kBottom[k] <= 0.0) layers.kBottom[k] = layers.kTop[k];
@@ -248,7 +228,7 @@ bool Stiff_Clay_Node(Variant variant, int32_t k, int32_t i) {
         } else if (Units_Have_Defaults()) {
             // A k of zero asks for the default; so does a negative one, which
             // would make the initial line, and the modulus, negative.
-            s.k = (us ? (s.cyclic ? kCyclicUS : kStaticUS) : (s.cyclic ? kCyclicSI : kStaticSI))[band];
+            s.k = (us ? (s.cyclic ? kClayCyclicKPci : kClayStaticKPci) : (s.cyclic ? kCyclicSI : kStaticSI))[band];
         } else {
             Stop_No_Default_In_Generic_Units(Model_Code(variant), "The default modulus of subgrade reaction k");
             return false;
