@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "core/catalogue.h"
@@ -42,10 +41,6 @@ constexpr double kKNm3PerPci = 271.4471312;
 constexpr double kLbInPerKNm = 5.710146660845636;
 constexpr double kPsfPerKPa = 20.8854351212083;
 
-// Resistance of the layer's own soil at depth z below the ground surface,
-// with the deep (flow) resistance taken at depth z_d.
-using SearchResistance = std::function<double(double z, double z_d)>;
-
 int32_t Num_Layers() { return std::clamp(g_Input.SoilProfile.i_Number_of_Layers, 0, kMaxLayers); }
 
 bool Is_Rock_Layer(int32_t k) {
@@ -65,7 +60,10 @@ double Search_Step() { return g_Input.Options.IUNITS == 1 ? 1.0 / 2.54 : 0.01; }
 // not reach F0 above the tip takes the depth of the tip.  With deep_moves
 // (the sand-type resistances) the deep resistance is taken at a depth that
 // moves from the surface towards the physical depth as the integral fills.
-double Equivalent_Depth_Search(int32_t k, const SearchResistance& pu, bool deep_moves) {
+// pu(z, z_d) is the resistance of the layer's own soil at depth z below the
+// ground surface, with the deep (flow) resistance taken at depth z_d.
+template <class Resistance>
+double Equivalent_Depth_Search(int32_t k, const Resistance& pu, bool deep_moves) {
     const double physical = Physical_Top(k);
     const double F0 = g_Layering.F0_Integral[k];
     if (std::fabs(F0) <= 1e-14) return physical;
