@@ -7,6 +7,7 @@
 #include "core/run_files.h"
 #include "core/run_state.h"
 #include "input/input_model.h"
+#include "report/echo_soil_layers.h"
 #include "report/echo_user_bending_curves.h"
 #include "report/lrfd_echo.h"
 
@@ -32,6 +33,7 @@ void Echo_Input_Data() {
             if (Run_Failed()) return;
         }
     }
+    if (opt.i_Analysis_Type != 2) Echo_Soil_Layers();
     if (opt.b_LRFD) {
         Write_LRFD_Loads_Echo();
         if (Run_Failed()) return;
