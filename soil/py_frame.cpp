@@ -176,10 +176,14 @@ double PY_Report_Depth(double depth) { return g_Input.Options.IUNITS == 1 ? dept
 
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
     const std::string& ft = g_Units.c_UnitFeet;
-    const BatterSlopeData& a = g_Input.BatterSlope;
     Write_PY_Int_Line("Soil Layer Number", k, 12);
     Write_PY_Depth_Lines(k, z, x_g);
     Write_PY_Real_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(x), 12, 3, ft);
+    Write_PY_Angle_Lines();
+}
+
+void Write_PY_Angle_Lines() {
+    const BatterSlopeData& a = g_Input.BatterSlope;
     Write_PY_Real_Line("Ground slope angle", a.SlopeAngle * 180.0 / kPi, 12, 3, "degrees");
     Write_PY_Real_Line("Pile batter angle", a.BatterAngle * 180.0 / kPi, 12, 3, "degrees");
     Write_PY_Real_Line("Effective slope angle", a.EffectiveSlopeAngle * 180.0 / kPi, 12, 3, "degrees");
@@ -215,6 +219,19 @@ void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction) {
     } else {
         Write_Plot_Record({PlotField::Real(depth), PlotField::Int(17)}, std::string(text) + Format_Integer(j, 0));
     }
+}
+
+void Write_PY_Named_Line_7(int32_t j, std::string_view name) {
+    const bool two = g_PY.i_Num_py_Directions == 2;
+    std::string text = "Line 7:  ";
+    if (two) text += g_PY.i_py_Direction == 1 ? "(+) " : "(-) ";
+    text += std::string(name) + (g_Input.Options.IUNITS == 2 ? " p-y curve depth (m), no. p-y points on curve no. "
+                                                              : " p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Line_7(j, text, two);
+}
+
+std::string PY_Line_8_Text(std::string_view what) {
+    return (g_Input.Options.IUNITS == 2 ? "): y(m),  p(kN/m),  for " : "): y(in), p(lb/in), for ") + std::string(what);
 }
 
 void Write_PY_Line_8(int32_t n, double y, double p, std::string_view text) {
