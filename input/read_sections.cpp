@@ -7,6 +7,7 @@
 // converted when read); stresses psi | kPa; forces lb | kN.
 
 #include <string>
+#include <numbers>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
@@ -24,8 +25,8 @@ namespace torvi {
 
 namespace {
 
-constexpr double kPiOver64 = 0.04908738521234052;
-constexpr double kPiOver4 = 0.7853981633974483;
+constexpr double kPiOver64 = std::numbers::pi / 64.0;  // 0.04908738521234052
+constexpr double kPiOver4 = std::numbers::pi / 4.0;    // 0.7853981633974483
 
 // The shear line: SecShearCapacity and its flag.
 bool Read_Shear_Line(SectionRecord& r) {

@@ -31,6 +31,9 @@ void Reset_Pile_Head_Summary() { g_HeadSummary = PileHeadSummaryState{}; }
 
 namespace {
 
+// pi to ten digits, as the rotation in degrees of the summary is computed.
+constexpr double kPiTenDigits = 3.141592654;
+
 bool US_Run() { return g_Input.Options.IUNITS == 1; }
 bool SI_Run() { return g_Input.Options.IUNITS == 2; }
 
@@ -162,7 +165,7 @@ void Write_Maxima() {
         Report_Line("Maximum pile-head deflection = " + Left_Justified_Real(s.MaxHeadDeflection, 15, 10) +
                     (US_Run() ? " inches" : " meters"));
     Report_Line("Maximum pile-head rotation   = " + Left_Justified_Real(s.MaxHeadRotation, 15, 10) + " radians = " +
-                Left_Justified_Real(s.MaxHeadRotation * 180.0 / 3.141592654, 15, 6) + " deg. ");
+                Left_Justified_Real(s.MaxHeadRotation * 180.0 / kPiTenDigits, 15, 6) + " deg. ");
 }
 
 // ---- LRFD runs ----

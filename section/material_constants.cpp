@@ -14,6 +14,7 @@
 #include "core/report_toolbox.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "core/unit_factors.h"
 #include "core/unit_labels.h"
 #include "input/input_model.h"
 #include "section/section_report_lines.h"
@@ -31,6 +32,10 @@ void Reset_Material_Constants() {
 namespace {
 
 constexpr double kKsiToKPa = 6894.757291;
+// Ec = 57000 sqrt(fc) in psi (fc in psi; 57 sqrt(1000 fc) in ksi): with fc
+// in kPa, Ec = 57000 (psi in kPa) sqrt(fc in psi) kPa.
+constexpr double kEcFactorSI = 57000.0 * kPsiInKPaTwelveDecimals;  // 393001.165710576
+constexpr double kPsiPerKPa = 0.145037738;  // 1 kPa in psi, to nine digits
 
 bool Us_Units() { return g_Section.i_SectionUnits == 1; }
 
@@ -281,7 +286,7 @@ void Compute_Confined_Concrete() {
         const double eps_su = g_Mat.b_HardeningGiven ? g_Mat.HardEpsSu : 0.09;
         g_Mat.ConfEpsCU = 1.4 * rho_s * fyh * eps_su / g_Mat.ConfFcc + 0.004;
         g_Mat.ConfEpsCC = 0.002 * (1.0 + 5.0 * (g_Mat.ConfFcc / fc - 1.0));
-        const double ec = us ? 57.0 * std::sqrt(1000.0 * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
+        const double ec = us ? 57.0 * std::sqrt(1000.0 * fc) : kEcFactorSI * std::sqrt(kPsiPerKPa * fc);
         g_Mat.ConfR = ec / (ec - g_Mat.ConfFcc / g_Mat.ConfEpsCC);
         if (!(std::isfinite(g_Mat.ConfR) && g_Mat.ConfR > 1.0 && std::isfinite(g_Mat.ConfEpsCU) &&
               g_Mat.ConfFcc > 0.0)) {

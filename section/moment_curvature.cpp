@@ -15,6 +15,7 @@
 #include "core/plot_file.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "core/unit_factors.h"
 #include "core/warnings.h"
 #include "input/input_model.h"
 #include "section/elastoplastic_curve.h"
@@ -34,7 +35,7 @@ namespace torvi {
 namespace {
 
 constexpr double kConcreteStepUS = 1.25e-6;                  // rad/in for a pile up to 24 in
-constexpr double kConcreteStepSI = 0.000049212598425196856;  // the same step in rad/m
+constexpr double kConcreteStepSI = kConcreteStepUS / kMetresPerInch;  // the same step in rad/m
 constexpr double kCapacityStrain = 0.003;                    // compression-face strain of the nominal capacity
 constexpr double kCrushingStrain = 0.0038;
 constexpr double kTensionControlledStrain = -0.005;
@@ -124,7 +125,7 @@ bool Materials_Define_The_Curve() {
 
 double Concrete_Base_Step() {
     const double diameter = Record().SecDiameter;
-    const double per_24 = Us() ? diameter / 24.0 : diameter / 0.0254 / 24.0;
+    const double per_24 = Us() ? diameter / 24.0 : diameter / kMetresPerInch / 24.0;
     const double n = std::max(1.0, std::round(std::clamp(per_24, -1.0e9, 1.0e9)));
     return (Us() ? kConcreteStepUS : kConcreteStepSI) / n;
 }
