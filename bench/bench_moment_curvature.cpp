@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 
 #include "core/run_files.h"
@@ -32,7 +33,7 @@ void Fill_Shaft() {
     r.i_SecNumBars = 12;
     const double radius = (36.0 - 1.128) / 2.0 - 3.0;
     for (int k = 1; k <= 12; ++k) {
-        const double a = 2.0 * 3.141592653589793 * (k - 1) / 12.0;
+        const double a = 2.0 * std::numbers::pi * (k - 1) / 12.0;
         r.SecBarX[k] = radius * std::cos(a);
         r.SecBarY[k] = radius * std::sin(a);
         r.SecBarDiameter[k] = 1.128;

@@ -73,4 +73,10 @@ void Write_Section_Heading(std::string_view title) {
     Report_Blank(1);
 }
 
+std::string Left_Justified_Real(double x, int32_t w, int32_t d) {
+    const std::string field = Format_Fixed(x, w, d, g_Files.report.comma);
+    const std::size_t at = field.find_first_not_of(' ');
+    return at == std::string::npos ? std::string() : field.substr(at);
+}
+
 }  // namespace torvi

@@ -32,5 +32,8 @@ void Write_Text_End_Line(std::string_view text);
 void End_Report_Line();
 // Empty line, 80 dashes, title from column 41 - len/2, 80 dashes, empty line.
 void Write_Section_Heading(std::string_view title);
+// x as Fw.d in the report's decimal mode with its leading blanks removed
+// (a left-justified value).
+std::string Left_Justified_Real(double x, int32_t w, int32_t d);
 
 }  // namespace torvi

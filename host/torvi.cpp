@@ -1,14 +1,17 @@
 // torvi: command-line host of the Torvi10CE engine.
 //
-// Plays the part of the host application: prepares a working directory with
-// the control file NAMES.DAT, loads the engine library at run time, calls its
-// one entry point LGO, then prints the status code with its meaning and the
-// paths of the report, plot and run-message files.
+// Plays the part of the host application: prepares a working folder with the
+// control file NAMES.DAT, loads the engine library at run time, calls its one
+// entry point LGO, then prints the status code with its meaning and the paths
+// of the report, plot and run-message files, and exits with a status a shell
+// script can test (see kHelp and Exit_Status).
 //
-//   torvi INPUT_FILE [--workdir DIR] [--comma]
+//   torvi [--workdir DIR] [--comma] INPUT_FILE
+//   torvi --help | --version
 //
 // The output files are named after the input file (.out report, .plt plot
-// file, .msg run messages) and written to DIR (default: the input's folder).
+// file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
+// the current folder), never beside the input unless DIR is its folder.
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,7 +21,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "include/torvi.h"
 
 namespace fs = std::filesystem;
 
@@ -26,58 +34,300 @@ namespace {
 
 using LgoFunction = int32_t (*)(int32_t, int32_t);
 
+// Exit statuses of the host.  A run whose only news is warnings (status -N
+// or -300) exits 0: every load case was solved and the report holds complete
+// results, as a compiler that warns still produces its output.  The warnings
+// are printed with the status, and the report holds each one; a script that
+// must stop on them can test the status line.  An engineer must not take a
+// run with an unsolved load case for a finished design, so -500 is an error.
+constexpr int kExitClean = 0;          // status 0, -N, -300
+constexpr int kExitInputError = 1;     // status 100 + N
+constexpr int kExitRuntimeError = 2;   // status 200 + N, 999
+constexpr int kExitNoSolution = 3;     // status -500
+constexpr int kExitEngineNotRun = 4;   // library not loaded, status 99, unknown status, folder not usable
+constexpr int kExitUsage = 64;         // command-line error (EX_USAGE of sysexits.h)
+
+constexpr int32_t kStatusNoSolution = -500;
+constexpr int32_t kStatusSeveralWarnings = -300;
+constexpr int32_t kStatusWrongVersion = 99;
+constexpr int32_t kStatusLookupFailure = 999;
+
+// The longest name the engine reads from one line of NAMES.DAT.
+constexpr std::size_t kNameColumns = 256;
+
+constexpr std::string_view kUsage =
+    "usage: torvi [--workdir DIR] [--comma] INPUT_FILE\n"
+    "       torvi --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "\n"
+    "Analyses the single pile or drilled shaft described by INPUT_FILE by the p-y\n"
+    "method with the Torvi10CE engine (the library libTorvi10CE.so beside this\n"
+    "program or in the library folder of its installation).\n"
+    "\n"
+    "Options:\n"
+    "  -w, --workdir DIR  write NAMES.DAT and the output files into DIR, created\n"
+    "                     when missing (default: the current folder)\n"
+    "  --comma            write the real numbers of the report and the run-message\n"
+    "                     file with a decimal comma\n"
+    "  -h, --help         print this help and exit\n"
+    "  --version          print the version and exit\n"
+    "\n"
+    "Files written into DIR, named after INPUT_FILE (pile.lp10 gives pile.out, ...):\n"
+    "  NAME.out    the output report\n"
+    "  NAME.plt    the plot file\n"
+    "  NAME.msg    the run messages\n"
+    "  NAMES.DAT   the control file naming the input and the three output files\n"
+    "\n"
+    "Status of the analysis, printed as \"Status N: meaning\":\n"
+    "     0       the analysis ended normally\n"
+    "    -N       warning N was the only kind of warning reported\n"
+    "  -300       more than one kind of warning was reported\n"
+    "  -500       at least one load case has no solution\n"
+    "  100 + N    input data error No. N\n"
+    "  200 + N    runtime error No. N\n"
+    "   999       internal error of the soil-property lookups\n"
+    "    99       wrong interface version; nothing was done\n"
+    "\n"
+    "Exit status:\n"
+    "   0   the analysis ended normally, or with warnings only (status 0, -N, -300)\n"
+    "   1   input data error (status 100 + N)\n"
+    "   2   runtime error (status 200 + N or 999)\n"
+    "   3   at least one load case has no solution (status -500)\n"
+    "   4   the engine could not be run (library not loaded, status 99, working\n"
+    "       folder not usable)\n"
+    "  64   command-line error (unknown option, missing or extra argument, input\n"
+    "       file not found)\n"
+    "\n"
+    "On an error, or a load case without solution, the error's lines from the\n"
+    "report (its Problem: and Solution: lines) are also written to standard error.\n";
+
 std::string Status_Meaning(int32_t s) {
     if (s == 0) return "the analysis ended normally";
-    if (s == 99) return "wrong interface version; nothing was done";
+    if (s == kStatusWrongVersion) return "wrong interface version; nothing was done";
     if (s > 100 && s < 200) return "the analysis ended due to input error No. " + std::to_string(s - 100);
     if (s == 260)
         return "the analysis ended due to runtime error No. 60: an output file could not be written completely "
                "(disk full or file-size limit); the report, plot or run-message file is incomplete";
     if (s > 200 && s < 300) return "the analysis ended due to runtime error No. " + std::to_string(s - 200);
-    if (s == 999) return "internal error of the soil-property lookups";
-    if (s == -500) return "at least one load case has no solution";
-    if (s == -300) return "more than one kind of warning was reported";
+    if (s == kStatusLookupFailure) return "internal error of the soil-property lookups";
+    if (s == kStatusNoSolution) return "at least one load case has no solution";
+    if (s == kStatusSeveralWarnings) return "more than one kind of warning was reported";
     if (s < 0) return "one kind of warning was reported (warning " + std::to_string(-s) + ")";
     return "unknown status";
 }
 
+int Exit_Status(int32_t s) {
+    if (s == 0 || (s < 0 && s != kStatusNoSolution)) return kExitClean;
+    if (s == kStatusNoSolution) return kExitNoSolution;
+    if (s >= 100 && s < 200) return kExitInputError;
+    if ((s >= 200 && s < 300) || s == kStatusLookupFailure) return kExitRuntimeError;
+    return kExitEngineNotRun;
+}
+
+// The library beside the program (build tree), else in the library folder
+// of an installation.
 fs::path Library_Path() {
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-    fs::path dir = n > 0 ? fs::path(std::string(buf, static_cast<std::size_t>(n))).parent_path() : fs::current_path();
-    return dir / TORVI_LIBRARY_NAME;
+    const fs::path dir =
+        n > 0 ? fs::path(std::string(buf, static_cast<std::size_t>(n))).parent_path() : fs::current_path();
+    const fs::path beside = dir / TORVI_LIBRARY_NAME;
+    if (fs::exists(beside)) return beside;
+    return (dir / TORVI_LIBDIR_FROM_BINDIR / TORVI_LIBRARY_NAME).lexically_normal();
 }
 
-int Usage() {
-    std::fprintf(stderr, "usage: torvi INPUT_FILE [--workdir DIR] [--comma]\n");
-    return 2;
+int Usage_Error(const std::string& why) {
+    std::fprintf(stderr, "torvi: %s\n%.*sTry 'torvi --help' for more information.\n", why.c_str(),
+                 static_cast<int>(kUsage.size()), kUsage.data());
+    return kExitUsage;
+}
+
+int Engine_Not_Run(const std::string& why) {
+    std::fprintf(stderr, "torvi: %s\n", why.c_str());
+    return kExitEngineNotRun;
+}
+
+// The absolute path of a folder without "." and ".." steps and with its
+// symbolic links resolved (as far as it exists).
+fs::path Normalised_Folder(const fs::path& p) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(p, ec);
+    fs::path full = fs::weakly_canonical(absolute, ec);
+    if (ec) full = absolute.lexically_normal();
+    if (full.has_parent_path() && !full.has_filename()) full = full.parent_path();  // no trailing separator
+    return full;
+}
+
+// The same for a file, whose own name stays as given (a link named pile.lp10
+// still gives pile.out).
+fs::path Normalised_File(const fs::path& p) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(p, ec);
+    if (!absolute.has_filename()) return Normalised_Folder(absolute);
+    return Normalised_Folder(absolute.parent_path()) / absolute.filename();
+}
+
+// What a file was before the run, to tell a file the run wrote from one it
+// left untouched.
+struct FileStamp {
+    bool exists = false;
+    fs::file_time_type time{};
+    std::uintmax_t size = 0;
+};
+
+FileStamp Stamp_Of(const fs::path& p) {
+    FileStamp s;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return s;
+    s.time = fs::last_write_time(p, ec);
+    if (ec) return s;
+    s.size = fs::file_size(p, ec);
+    s.exists = !ec;
+    return s;
+}
+
+bool Written_By_Run(const fs::path& p, const FileStamp& before) {
+    const FileStamp after = Stamp_Of(p);
+    return after.exists && (!before.exists || after.time != before.time || after.size != before.size);
+}
+
+std::vector<std::string> Lines_Of(const fs::path& p) {
+    std::vector<std::string> lines;
+    std::ifstream in(p, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string_view Trimmed_Front(std::string_view s) {
+    const std::size_t at = s.find_first_not_of(' ');
+    return at == std::string_view::npos ? std::string_view() : s.substr(at);
+}
+
+// The heading of an error block: "**** Input Data Error No. 46 ****",
+// "  ****  Runtime Error No. 10  ****", "***** Input Error No. 99 *****".
+bool Is_Error_Heading(const std::string& line) {
+    const std::string_view s = Trimmed_Front(line);
+    return s.starts_with("****") && s.find("Error No.") != std::string_view::npos;
+}
+
+bool Heading_Matches(const std::string& line, int32_t status) {
+    const auto has = [&](const std::string& text) {
+        const std::size_t at = line.find(text);
+        if (at == std::string::npos) return false;
+        const std::size_t end = at + text.size();
+        return end == line.size() || line[end] == ' ' || line[end] == '*';
+    };
+    if (status > 100 && status < 200) {
+        const std::string n = std::to_string(status - 100);
+        return has("Input Data Error No. " + n) || has("Input Error No. " + n);
+    }
+    if (status > 200 && status < 300) return has("Runtime Error No. " + std::to_string(status - 200));
+    if (status == kStatusNoSolution) return line.find("Runtime Error No.") != std::string::npos;
+    return true;
+}
+
+// The lines of the last error block of the file that belongs to the
+// status (the last block of any error when none does), blank lines left
+// out: its heading, its Problem: and Solution: lines and what they hold.
+std::vector<std::string> Error_Block(const fs::path& file, int32_t status) {
+    const std::vector<std::string> lines = Lines_Of(file);
+    std::optional<std::size_t> heading, any;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!Is_Error_Heading(lines[i])) continue;
+        any = i;
+        if (Heading_Matches(lines[i], status)) heading = i;
+    }
+    if (!heading) heading = any;
+    std::vector<std::string> block;
+    if (!heading) return block;
+    constexpr std::size_t kMostLines = 40;
+    int blanks = 0;
+    block.push_back(std::string(Trimmed_Front(lines[*heading])));
+    for (std::size_t i = *heading + 1; i < lines.size() && block.size() < kMostLines; ++i) {
+        const std::string& line = lines[i];
+        const std::string_view s = Trimmed_Front(line);
+        if (s.empty()) {
+            if (++blanks == 3) break;
+            continue;
+        }
+        blanks = 0;
+        if (Is_Error_Heading(line) || s.starts_with("Torvi ended prematurely") ||
+            s.starts_with("The analysis ended") || s.starts_with("-----"))
+            break;
+        block.push_back(line);
+    }
+    return block;
+}
+
+// Standard error after a run that did not end normally: the meaning of the
+// status, then on an error the error's block of the report (else of the
+// run-message file).
+void Explain_Status(int32_t status, const fs::path& report, const FileStamp& report_before,
+                    const fs::path& messages, const FileStamp& messages_before) {
+    if (status == 0) return;
+    if (status < 0 && status != kStatusNoSolution) {
+        std::fprintf(stderr, "torvi: warning: %s; see the report %s\n", Status_Meaning(status).c_str(),
+                     report.c_str());
+        return;
+    }
+    std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
+    if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
+    for (const auto& [file, before] : {std::pair{report, report_before}, std::pair{messages, messages_before}}) {
+        if (!Written_By_Run(file, before)) continue;
+        const std::vector<std::string> block = Error_Block(file, status);
+        if (block.empty()) continue;
+        for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "(from %s)\n", file.c_str());
+        return;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
     fs::path input;
     fs::path workdir;
-    int32_t decimal_mode = 1;
+    int32_t decimal_mode = TORVI_DECIMAL_POINT;
+    bool options_end = false, workdir_given = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (arg == "--comma") decimal_mode = 2;
-        else if (arg == "--workdir" && k + 1 < argc) workdir = argv[++k];
-        else if (!arg.empty() && arg[0] == '-') return Usage();
+        if (!options_end && (arg == "-h" || arg == "--help")) {
+            std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
+                        kHelp.data());
+            return kExitClean;
+        }
+        if (!options_end && arg == "--version") {
+            std::printf("torvi %s (Torvi10CE engine, interface version %d)\n", TORVI_VERSION,
+                        TORVI_INTERFACE_VERSION);
+            return kExitClean;
+        }
+        if (!options_end && arg == "--") options_end = true;
+        else if (!options_end && arg == "--comma") decimal_mode = TORVI_DECIMAL_COMMA;
+        else if (!options_end && (arg == "--workdir" || arg == "-w")) {
+            if (k + 1 >= argc) return Usage_Error("option " + arg + " needs a folder");
+            workdir = argv[++k];
+            workdir_given = true;
+        } else if (!options_end && arg.starts_with("--workdir=")) {
+            workdir = arg.substr(std::string_view("--workdir=").size());
+            workdir_given = true;
+        }
+        else if (!options_end && arg.size() > 1 && arg[0] == '-') return Usage_Error("unknown option " + arg);
         else if (input.empty()) input = arg;
-        else return Usage();
+        else return Usage_Error("more than one input file: " + input.string() + ", " + arg);
     }
-    if (input.empty()) return Usage();
+    if (input.empty()) return Usage_Error("no input file");
+    if (workdir_given && workdir.empty()) return Usage_Error("an empty name of the working folder");
+    input = Normalised_File(input);
     std::error_code ec;
-    input = fs::absolute(input, ec);
-    if (!fs::is_regular_file(input)) {
-        std::fprintf(stderr, "torvi: input file not found: %s\n", input.c_str());
-        return 2;
-    }
-    if (workdir.empty()) workdir = input.parent_path();
+    if (!fs::is_regular_file(input, ec)) return Usage_Error("input file not found: " + input.string());
+    if (workdir.empty()) workdir = fs::current_path(ec);
     fs::create_directories(workdir, ec);
-    workdir = fs::absolute(workdir, ec);
+    if (!fs::is_directory(workdir, ec)) return Engine_Not_Run("cannot use the working folder " + workdir.string());
+    workdir = Normalised_Folder(workdir);
 
     const std::string base = input.stem().string();
     const fs::path report = workdir / (base + ".out");
@@ -91,44 +341,40 @@ int main(int argc, char** argv) {
     if (!ec && !from_workdir.empty() && from_workdir.string().size() < input_name.size())
         input_name = from_workdir.string();
     for (const std::string& name : {input_name, report.filename().string()}) {
-        if (name.size() > 256) {
-            std::fprintf(stderr, "torvi: a file name is longer than 256 characters: %s\n", name.c_str());
-            return 2;
-        }
+        if (name.size() > kNameColumns)
+            return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +
+                               " characters: " + name);
     }
     {
         std::ofstream names(workdir / "NAMES.DAT");
         names << input_name << '\n' << report.filename().string() << '\n' << plot.filename().string() << '\n'
               << messages.filename().string() << '\n';
-        if (!names) {
-            std::fprintf(stderr, "torvi: cannot write %s\n", (workdir / "NAMES.DAT").c_str());
-            return 2;
-        }
+        if (!names) return Engine_Not_Run("cannot write " + (workdir / "NAMES.DAT").string());
     }
 
     const fs::path lib = Library_Path();
     void* handle = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "torvi: cannot load %s: %s\n", lib.c_str(), ::dlerror());
-        return 2;
-    }
+    if (!handle) return Engine_Not_Run("cannot load " + lib.string() + ": " + ::dlerror());
     auto lgo = reinterpret_cast<LgoFunction>(::dlsym(handle, "LGO"));
     if (!lgo) {
-        std::fprintf(stderr, "torvi: %s has no entry point LGO\n", lib.c_str());
-        return 2;
+        ::dlclose(handle);
+        return Engine_Not_Run(lib.string() + " has no entry point LGO");
     }
     if (::chdir(workdir.c_str()) != 0) {
-        std::fprintf(stderr, "torvi: cannot enter %s\n", workdir.c_str());
-        return 2;
+        ::dlclose(handle);
+        return Engine_Not_Run("cannot enter " + workdir.string());
     }
     // A write beyond the file-size limit must fail with an error the engine
     // reports, not end the process without a word.
     ::signal(SIGXFSZ, SIG_IGN);
-    const int32_t status = lgo(10008, decimal_mode);
+    const FileStamp report_before = Stamp_Of(report), messages_before = Stamp_Of(messages);
+    const int32_t status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
+    ::dlclose(handle);
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
     std::printf("Report:       %s\n", report.c_str());
     std::printf("Plot file:    %s\n", plot.c_str());
     std::printf("Run messages: %s\n", messages.c_str());
-    ::dlclose(handle);
-    return status > 0 ? 1 : 0;
+    std::fflush(stdout);
+    Explain_Status(status, report, report_before, messages, messages_before);
+    return Exit_Status(status);
 }

@@ -3,6 +3,7 @@
 #include "input/bar_layouts.h"
 
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "core/catalogue.h"
@@ -13,9 +14,9 @@ namespace torvi {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double kCos30 = 0.8660254037844386;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;    // 6.283185307179586
+constexpr double kSqrt3 = std::numbers::sqrt3;        // 1.7320508075688772
+constexpr double kCos30 = std::numbers::sqrt3 / 2.0;  // 0.8660254037844386
 constexpr int32_t kMaxPositions = kMaxBars;  // 300 slots of X and Y
 
 // Writes the block of a layout error to the report and stores 200 + N.

@@ -343,6 +343,17 @@ struct LRFDData {
     // the factored loads by the input echo.
     std::array<double, kMaxThrusts + 1> LRFDThrustList{};  // ascending distinct thrusts 1..n (kips | kN)
     int32_t i_NumLRFDThrusts = 0;                           // number of thrusts in the list
+
+    // Computed by the LRFD loads echo (cleared and recomputed at every call).
+    std::array<double, kNumLRFDLoadTypes + 1> LRFDTypeTotalShear{};   // sum of the group shears of type t (lb | kN)
+    std::array<double, kNumLRFDLoadTypes + 1> LRFDTypeTotalMoment{};  // sum of the group moments of type t (in-lb | kN-m)
+    std::array<double, kNumLRFDLoadTypes + 1> LRFDTypeTotalAxial{};   // sum of the group axial loads of type t (lb | kN)
+    std::array<int32_t, kNumLRFDLoadTypes + 1> LRFDTypeLoadCount{};   // groups of type t
+    std::array<double, kMaxLRFDCases + 1> LRFD_FactoredShear{};   // transverse shear of combination c, after the batter transformation (lb | kN)
+    std::array<double, kMaxLRFDCases + 1> LRFD_FactoredMoment{};  // moment of combination c (in-lb | kN-m)
+    std::array<double, kMaxLRFDCases + 1> LRFD_FactoredAxial{};   // axial force of combination c, after the batter transformation (lb | kN)
+    std::array<int32_t, kMaxLRFDCases + 1> LRFDCaseThrustIndex{};  // position of combination c's thrust in LRFDThrustList
+    int32_t i_NumLRFDThrustsRaw = 0;                                // thrusts before the repeats are removed
 };
 
 // ---------------------------------------------------------------------------

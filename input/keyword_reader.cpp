@@ -6,6 +6,7 @@
 // of PILE BATTER AND SLOPE are given in degrees and stored in radians.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ namespace torvi {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;  // 3.141592653589793
 constexpr double kNearSameDepth = 1e-6;  // printed-curve depths closer than this are one depth (ft | m)
 
 void Read_Title() {

@@ -12,6 +12,7 @@
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "core/unit_factors.h"
 #include "input/bar_layouts.h"
 #include "input/item_reader.h"
 #include "input/read_strands.h"
@@ -21,9 +22,7 @@ namespace torvi {
 
 namespace {
 
-constexpr double kPsiToKPa = 6.894757293168361;  // 1 psi in kPa
 constexpr double kKsiToPsi = 1000.0;
-constexpr double kInchToMetre = 0.0254;
 
 bool Strand_Type_Known(int32_t type) { return type >= 0 && type < kNumStrandTypes; }
 
@@ -124,7 +123,7 @@ void Set_Strand_Properties(int32_t k) {
     const bool size_known = Strand_Size_Known(type, size);
     // Strength and modulus in the run's stress unit: psi for US input, kPa
     // otherwise (the table's fpu of types 0..5 is in psi in both systems).
-    const double fpu_unit = us ? 1.0 : kPsiToKPa;
+    const double fpu_unit = us ? 1.0 : kPsiInKPa;
     if (type >= 0 && type <= 4) {
         r.SecStrandFpu = t.TypeFpu[type] * fpu_unit;
         r.SecBarE = us ? t.TypeE_US[type] * kKsiToPsi : t.TypeE_SI[type];
@@ -151,9 +150,9 @@ void Set_Strand_Properties(int32_t k) {
         return;
     }
     if (g_Input.Options.IUNITS == 2) {
-        r.SecBarDiameter[k] *= kInchToMetre;
+        r.SecBarDiameter[k] *= kMetresPerInch;
         // in2 -> m2 one factor at a time: area x 0.0254 x 0.0254.
-        r.SecBarArea[k] = r.SecBarArea[k] * kInchToMetre * kInchToMetre;
+        r.SecBarArea[k] = r.SecBarArea[k] * kMetresPerInch * kMetresPerInch;
     }
 }
 

@@ -6,16 +6,13 @@
 // nothing.  Every other value of the input is already in internal units.
 #include <algorithm>
 
+#include "core/unit_factors.h"
 #include "input/input_model.h"
 #include "input/unit_conversion.h"
 
 namespace torvi {
 
 namespace {
-
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
 
 template <typename Array>
 void Scale_Slots(Array& values, int first, int last, double factor) {

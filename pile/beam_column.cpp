@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,13 @@ void Reset_Beam_Column_Work() {
 bool Gauss_Solver(GaussMatrix& A, GaussVector& b, GaussVector& x, int32_t n) {
     n = std::clamp<int32_t>(n, 1, 5);
     for (int32_t k = 1; k <= n; ++k) {
+        if (!std::isfinite(A[k][k])) {
+            // Coefficients that are not finite numbers come from a stiffness
+            // or modulus that is not one: the solution is not a number, and
+            // the caller's test fails this load case or driver step alone.
+            for (int32_t i = 1; i <= n; ++i) x[i] = std::numeric_limits<double>::quiet_NaN();
+            return true;
+        }
         if (!(std::fabs(A[k][k]) >= kSmallPivot)) {
             Write_Pivot_Block(g_Files.report, "RUN011/report", k, A[k][k], A, b, x);
             Write_Pivot_Block(g_Files.messages, "RUN011/messages", k, A[k][k], A, b, x);

@@ -34,7 +34,10 @@ void Solve_Beam_Column(int32_t pass);
 // the last one included, writes the Runtime Error No. 11 block with the
 // dumps of A, b and x (x as it was before the call) to the report and the
 // run-message file and stops the run with RUN00011 (code 211); x is then
-// left unchanged.  Returns false after that error.
+// left unchanged.  Returns false after that error.  A pivot that is not a
+// finite number (not-a-number or infinite coefficients) is no such error:
+// x is set to not-a-number and the result is true, so that the caller's
+// not-a-number test fails the one load case or driver step.
 bool Gauss_Solver(GaussMatrix& A, GaussVector& b, GaussVector& x, int32_t n);
 
 // Clears the solver's work storage; part of every LGO call's reset.

@@ -73,6 +73,33 @@ void Place_Nodes() {
     nd.ZNode[nd.i_NumNodes] = length * cos_batter;
 }
 
+void Place_Nodes_With_Properties(int32_t c) {
+    Place_Nodes();
+    if (Run_Failed()) return;
+    NodeState& nd = g_Nodes;
+    nd.NodalLoad.fill(0.0);
+    nd.DistLoadNode.fill(0.0);
+    const bool lrfd = g_Input.Options.b_LRFD;
+    for (int32_t i = 1; i <= nd.i_NumNodes; ++i) {
+        if (!lrfd) {
+            nd.NodalLoad[i] = fn_Distributed_Load_At_Node(nd.XNode[i], c);
+            nd.DistLoadNode[i] = nd.NodalLoad[i];
+        }
+        Get_Pile_Properties_At_X(nd.XNode[i]);
+        nd.EINode[i] = g_PileAtX.PileEIAtX;
+        nd.EINodeInitial[i] = g_PileAtX.PileEIAtX;
+    }
+    Assign_Nodes_To_Sections(nd.i_NumNodes);
+    Assign_Nodes_To_Layers(nd.i_NumNodes);
+}
+
+void Set_Starting_Soil_Moduli() {
+    constexpr double kStartingModulus = 50000.0;
+    NodeState& nd = g_Nodes;
+    const double ground = g_Input.SoilProfile.GroundSurfaceDepth;
+    for (int32_t i = 1; i <= nd.i_NumNodes; ++i) nd.EsNode[i] = ground > nd.ZNode[i] ? 0.0 : kStartingModulus;
+}
+
 void Generate_Nodes() {
     Place_Nodes();
     if (Run_Failed()) return;
@@ -232,6 +259,24 @@ void Interpolate_Soil_Movements(int32_t n, int32_t b) {
         }
         nd.SoilMovementAtNode[i] = value;
     }
+}
+
+int32_t fn_Dist_Load_Profile(int32_t lc) {
+    if (!g_Input.Options.b_DistLoadByCase) return 0;
+    return lc >= 1 && lc <= kMaxDistLoadProfiles ? lc : kNoProfile;
+}
+
+int32_t fn_Soil_Movement_Profile(int32_t lc) {
+    const InputOptions& o = g_Input.Options;
+    const SoilMovementData& sm = g_Input.SoilMovements;
+    if (o.b_SoilMoveAllCases && sm.i_NumSoilMovePoints[0] > 1) return 0;
+    if (o.b_SoilMoveByCase && lc >= 1 && lc <= kMaxSoilMoveProfiles && sm.i_NumSoilMovePoints[lc] > 1) return lc;
+    return kNoProfile;
+}
+
+void Place_Soil_Movements(int32_t n, int32_t b) {
+    g_Nodes.SoilMovementAtNode.fill(0.0);
+    if (b != kNoProfile) Interpolate_Soil_Movements(n, b);
 }
 
 }  // namespace torvi

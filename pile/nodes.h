@@ -24,6 +24,18 @@ void Generate_Nodes();
 // load-case set-up and the drivers call it; Input Data Error No. 43 as above.
 void Place_Nodes();
 
+// The nodes of one pile solution: Place_Nodes, then for every node its
+// distributed lateral load of profile c (NodalLoad and DistLoadNode, every
+// slot cleared first; none in an LRFD run, whose factored loads are set
+// apart) and its elastic bending stiffness (EINode, EINodeInitial), then the
+// maps of the nodes to sections and layers.  Input Data Error No. 43 as
+// Place_Nodes.
+void Place_Nodes_With_Properties(int32_t c);
+
+// Starting secant soil modulus of every node before a first solution: 0
+// above the ground surface, 50000 (lb/in^2 | kN/m^2) at and below it.
+void Set_Starting_Soil_Moduli();
+
 // Assigns nodes 1..n to the pile sections (i_NodeSection, i_TopNodeInSection,
 // i_BottomNodeInSection).  A node that falls in no section goes to the
 // nearest one.  No failure.
@@ -41,5 +53,24 @@ void Assign_PY_Output_Depths_To_Layers(int32_t n);
 // Soil movement of profile b (0..100) at nodes 1..n into SoilMovementAtNode.
 // No failure.
 void Interpolate_Soil_Movements(int32_t n, int32_t b);
+
+// "No profile": a distributed-load or soil-movement profile number that
+// selects nothing (no load, no movement).
+inline constexpr int32_t kNoProfile = -1;
+
+// Distributed-load profile of load case lc (1..100), or of a driver run that
+// belongs to no load case (lc = 0): the case's own profile when loads are
+// given per case (kNoProfile for lc = 0), profile 0 otherwise.
+int32_t fn_Dist_Load_Profile(int32_t lc);
+
+// Soil-movement profile of load case lc, or of a driver run (lc = 0):
+// profile 0 when one profile with two or more points applies to all cases;
+// profile lc when profiles are given per case and lc's has two or more
+// points; otherwise kNoProfile.
+int32_t fn_Soil_Movement_Profile(int32_t lc);
+
+// Soil movement of profile b at nodes 1..n; every slot is cleared first, so
+// kNoProfile leaves no movement anywhere.  No failure.
+void Place_Soil_Movements(int32_t n, int32_t b);
 
 }  // namespace torvi

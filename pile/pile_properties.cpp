@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "input/input_model.h"
 #include "pile/pile_solution.h"
@@ -18,9 +19,9 @@ void Reset_Pile_Properties_At_X() { g_PileAtX = PilePropertiesAtX{}; }
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kPiOver4 = 0.7853981633974483;
-constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kPi = std::numbers::pi;  // 3.141592653589793
+constexpr double kPiOver4 = kPi / 4.0;    // 0.7853981633974483
+constexpr double kPiOver64 = kPi / 64.0;  // 0.04908738521234052
 constexpr double kMatch = 1e-6;  // absolute tolerance of the solid-shape consistency tests
 
 // A straight line between the two stations of a section, evaluated at X.

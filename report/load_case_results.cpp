@@ -104,8 +104,17 @@ void Write_Condition(std::string_view label, double value, Edit edit, std::strin
 
 void Write_Head_Conditions(int32_t lc) {
     const PileHeadLoadData& loads = g_Input.PileHeadLoads;
-    const int32_t type = loads.i_LoadType[lc];
-    const double c1 = loads.HeadCondition1[lc], c2 = loads.HeadCondition2[lc], axial = loads.AxialThrust[lc];
+    int32_t type = loads.i_LoadType[lc];
+    double c1 = loads.HeadCondition1[lc], c2 = loads.HeadCondition2[lc], axial = loads.AxialThrust[lc];
+    // An LRFD combination is solved as a shear and moment case under its
+    // factored loads; the load cases of the input do not apply to it.
+    if (g_Input.Options.b_LRFD && lc >= 1 && lc <= kMaxLRFDCases) {
+        const LRFDData& l = g_Input.LRFD;
+        type = 1;
+        c1 = l.LRFD_FactoredShear[lc];
+        c2 = l.LRFD_FactoredMoment[lc];
+        axial = l.LRFD_FactoredAxial[lc];
+    }
     const bool us = US_Run();
     if (us || SI_Run()) {
         switch (type) {

@@ -6,11 +6,12 @@
 // in radians, the largest rotation also in degrees.
 #include "report/pile_head_summary.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "core/plot_file.h"
 #include "core/report_toolbox.h"
@@ -20,6 +21,7 @@
 #include "pile/pile_solution.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
+#include "report/lrfd_performance.h"
 
 namespace torvi {
 
@@ -28,6 +30,9 @@ PileHeadSummaryState g_HeadSummary;
 void Reset_Pile_Head_Summary() { g_HeadSummary = PileHeadSummaryState{}; }
 
 namespace {
+
+// pi to ten digits, as the rotation in degrees of the summary is computed.
+constexpr double kPiTenDigits = 3.141592654;
 
 bool US_Run() { return g_Input.Options.IUNITS == 1; }
 bool SI_Run() { return g_Input.Options.IUNITS == 2; }
@@ -153,48 +158,137 @@ void Write_Summary_Row(int32_t lc) {
     });
 }
 
-// x as F15.d with its leading blanks removed.
-std::string Left_Justified(double x, int decimals) {
-    const std::string field = Format_Fixed(x, 15, decimals, g_Files.report.comma);
-    const std::size_t at = field.find_first_not_of(' ');
-    return at == std::string::npos ? std::string() : field.substr(at);
-}
-
 void Write_Maxima() {
     const PileHeadSummaryState& s = g_HeadSummary;
     Report_Blank(2);
     if (US_Run() || SI_Run())
-        Report_Line("Maximum pile-head deflection = " + Left_Justified(s.MaxHeadDeflection, 10) +
+        Report_Line("Maximum pile-head deflection = " + Left_Justified_Real(s.MaxHeadDeflection, 15, 10) +
                     (US_Run() ? " inches" : " meters"));
-    Report_Line("Maximum pile-head rotation   = " + Left_Justified(s.MaxHeadRotation, 10) + " radians = " +
-                Left_Justified(s.MaxHeadRotation * 180.0 / 3.141592654, 6) + " deg. ");
+    Report_Line("Maximum pile-head rotation   = " + Left_Justified_Real(s.MaxHeadRotation, 15, 10) + " radians = " +
+                Left_Justified_Real(s.MaxHeadRotation * 180.0 / kPiTenDigits, 15, 6) + " deg. ");
+}
+
+// ---- LRFD runs ----
+
+void Write_LRFD_Summary_Heading() {
+    const int32_t units = g_Input.Options.IUNITS;
+    if (units != 1 && units != 2) {
+        Report_Line("----   ------------   ------------   ------------   ------------");
+        return;
+    }
+    const bool us = units == 1;
+    if (g_Input.Options.b_NarrowReport) {
+        Report_Line("                         Maximum        Maximum                 ");
+        Report_Line("Load     Pile-head       Moment          Shear        Pile-Head ");
+        Report_Line("Case    Deflection       in Pile        in Pile       Rotation  ");
+        Report_Line(us ? " No.      inches         in-lbs           lbs          radians  "
+                       : " No.      meters          kN-m            kN           radians  ");
+        Report_Line("----   ------------   ------------   ------------   ------------");
+        return;
+    }
+    Report_Line(FormattedLine().Tab(75).Put("Maximum").Tab(90).Put("Maximum").Str());
+    if (us) {
+        Report_Line("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
+        Report_Line("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
+        Report_Line(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+    } else {
+        Report_Line("Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
+        Report_Line("Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
+        Report_Line(" No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
+    }
+    std::string dashes = "----";
+    for (int k = 0; k < 7; ++k) dashes += "  " + std::string(14, '-');
+    Report_Line(dashes);
+}
+
+// The row of solved combination lc: its factored loads (wide layout) and
+// its results.
+void Write_LRFD_Summary_Row(int32_t lc) {
+    const LoadCaseResults& r = g_CaseResults;
+    const LRFDData& l = g_Input.LRFD;
+    const bool narrow = g_Input.Options.b_NarrowReport;
+    const int32_t width = narrow ? 13 : 14;
+    constexpr int32_t kGap = 2;
+    Put(Format_Integer(lc, 3) + " ");
+    auto cell = [&](double x) {
+        Write_Blanks(kGap);
+        Write_Real_Field(x, width);
+    };
+    if (!narrow) {
+        const bool in_range = lc <= kMaxLRFDCases;
+        cell(in_range ? l.LRFD_FactoredShear[lc] : 0.0);
+        cell(in_range ? l.LRFD_FactoredMoment[lc] : 0.0);
+        cell(in_range ? l.LRFD_FactoredAxial[lc] : 0.0);
+    }
+    cell(r.SummaryTopY[lc]);
+    cell(r.SummaryMaxMoment[lc]);
+    cell(r.SummaryMaxShear[lc]);
+    cell(r.SummaryTopSlope[lc]);
+    End_Report_Line();
+}
+
+// The performance of the sections for every combination, and the
+// combinations that govern.
+void Write_LRFD_Performance() {
+    LRFDPerformanceState& p = g_LRFDPerformance;
+    const bool shear = g_Input.Sections.SectionData[1].b_ShearCapacityGiven;
+    Write_Section_Heading("LRFD Performance by Load Case Combination");
+    p.LRFD_ColumnCodes.fill(kLRFDNoColumn);
+    p.Table_Column_Width = 12;
+    if (!g_Input.Options.b_NarrowReport) {
+        constexpr std::array<int32_t, 15> kMoment = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
+        constexpr std::array<int32_t, 15> kWithShear = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
+        const auto& codes = shear ? kWithShear : kMoment;
+        std::copy(codes.begin(), codes.end(), p.LRFD_ColumnCodes.begin() + 1);
+        p.Table_Indent = 1;
+        Print_LRFD_Performance_Table();
+    } else {
+        constexpr std::array<int32_t, 6> kMoment = {1, 2, 3, 4, 5, 7};
+        constexpr std::array<int32_t, 4> kShear = {12, 13, 8, 15};
+        std::copy(kMoment.begin(), kMoment.end(), p.LRFD_ColumnCodes.begin() + 1);
+        p.Table_Indent = 4;
+        Print_LRFD_Performance_Table();
+        End_Report_Line();
+        if (shear) {
+            std::copy(kShear.begin(), kShear.end(), p.LRFD_ColumnCodes.begin() + 3);
+            Print_LRFD_Performance_Table();
+        }
+    }
+    Print_LRFD_Governing_Case_Summary();
 }
 
 }  // namespace
 
 // Writes the summary of the solved cases 1..i_NumLoadCases (at most 204) to
 // the report and their "Line 13" records to the plot file; leaves
-// i_PileHeadLoadType with the loading type of the last solved case.  An
-// LRFD run ends with Runtime Error No. 53 (its tables are not built yet);
-// no other failure.
+// i_PileHeadLoadType with the loading type of the last solved case (1 for
+// an LRFD combination).  An LRFD run lists its solved combinations with
+// their factored loads and then the LRFD performance of the sections.  No
+// failure.
 void Write_Pile_Head_Summary() {
     PileHeadSummaryState& s = g_HeadSummary;
     s.MaxHeadDeflection = 0.0;
     s.MaxHeadRotation = 0.0;
-    if (g_Input.Options.b_LRFD) return Stop_Feature_Not_Available("The summary of LRFD analyses");
+    const bool lrfd = g_Input.Options.b_LRFD;
 
-    Set_Summary_Layout();
-    Write_Section_Heading("Summary of Pile-head Responses for Conventional Analyses");
-    Write_Load_Type_Definitions();
-    Write_Summary_Heading();
+    if (lrfd) {
+        Write_Section_Heading("Summary of Pile Responses for LRFD Analyses");
+        Write_LRFD_Summary_Heading();
+    } else {
+        Set_Summary_Layout();
+        Write_Section_Heading("Summary of Pile-head Responses for Conventional Analyses");
+        Write_Load_Type_Definitions();
+        Write_Summary_Heading();
+    }
 
     const PileHeadLoadData& loads = g_Input.PileHeadLoads;
     const LoadCaseResults& r = g_CaseResults;
     const int32_t n = loads.i_NumLoadCases < kMaxCaseSlots ? loads.i_NumLoadCases : kMaxCaseSlots;
     for (int32_t lc = 1; lc <= n; ++lc) {
         if (!fn_Case_Solved(lc)) continue;
-        g_Solution.i_PileHeadLoadType = loads.i_LoadType[lc];
-        Write_Summary_Row(lc);
+        g_Solution.i_PileHeadLoadType = lrfd ? 1 : loads.i_LoadType[lc];
+        if (lrfd) Write_LRFD_Summary_Row(lc);
+        else Write_Summary_Row(lc);
         if (std::fabs(r.SummaryTopY[lc]) > std::fabs(s.MaxHeadDeflection)) s.MaxHeadDeflection = r.SummaryTopY[lc];
         if (std::fabs(r.SummaryTopSlope[lc]) > std::fabs(s.MaxHeadRotation)) s.MaxHeadRotation = r.SummaryTopSlope[lc];
     }
@@ -204,6 +298,7 @@ void Write_Pile_Head_Summary() {
                                         r.SummaryMaxShear[lc], r.SummaryTopSlope[lc]});
     }
     Write_Maxima();
+    if (lrfd) Write_LRFD_Performance();
 }
 
 }  // namespace torvi

@@ -1,6 +1,8 @@
 // Summary of pile-head responses written after the last load case: the
-// table of all solved cases, the largest pile-head deflection and rotation,
-// and one plot record "Line 13" per solved case.
+// table of all solved cases (in an LRFD run with the factored loads of each
+// combination), the largest pile-head deflection and rotation, one plot
+// record "Line 13" per solved case, and in an LRFD run the performance of
+// the sections by load combination.
 //
 // Units: the run's internal units (in, lb, in-lb | m, kN, kN-m); rotations
 // in radians, the largest rotation also in degrees.

@@ -23,6 +23,7 @@
 #include "core/unit_labels.h"
 #include "core/warnings.h"
 #include "input/input_file.h"
+#include "input/hoek_brown_rock_types.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"
 #include "input/keyword_reader.h"
@@ -33,15 +34,23 @@
 #include "section/section_reset.h"
 #include "section/section_setup.h"
 #include "section/section_state.h"
+#include "pile/lrfd_distributed_loads.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
 #include "soil/py_frame.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
+#include "report/lrfd_performance.h"
 #include "report/pile_head_summary.h"
-#include "run/driver_stand_ins.h"
+#include "report/pushover_results.h"
+#include "run/buckling.h"
+#include "run/driver_controls.h"
 #include "run/load_case_loop.h"
+#include "run/pushover.h"
+#include "run/py_curves_at_depths.h"
+#include "run/stiffness_matrix.h"
+#include "run/ytop_vs_length.h"
 
 namespace torvi {
 
@@ -67,6 +76,12 @@ void Reset_All_State() {
     Reset_Load_Case_State();
     Reset_Load_Case_Results();
     Reset_Pile_Head_Summary();
+    Reset_LRFD_Nodal_Loads();
+    Reset_LRFD_Performance();
+    Reset_Stiffness_Matrix();
+    Reset_Pushover_Results();
+    Reset_Buckling();
+    Reset_Ytop_Vs_Length();
 }
 
 // An error found before the output files are open: the output files named
@@ -230,6 +245,8 @@ void Run_Bending_Properties_Only() {
 // p-y curves, load cases and the optional drivers.
 void Run_Pile_Analysis() {
     InputOptions& opt = g_Input.Options;
+    // Control data of the drivers are refused before any analysis is done.
+    if (!Check_Driver_Controls()) return;
     Set_Layer_Tops();
     Write_Plot(PlotRecord::Line2, {g_Input.Sections.i_NumSections});
     Generate_Nodes();
@@ -275,6 +292,8 @@ void Run_Pile_Analysis() {
         Compute_PY_Curves_At_Output_Depths(opt.b_ExtendPYCurves);
         if (Run_Failed()) return;
         opt.b_PrintPYCurves = 0;
+        // Extended curves are printed after the load cases: none before.
+        if (opt.b_ExtendPYCurves == 1) Write_Plot(PlotRecord::Line6, {0});
     } else {
         Write_Plot(PlotRecord::Line6, {0});
     }
@@ -295,20 +314,20 @@ void Run_Pile_Analysis() {
     }
 
     if (opt.ib_ComputeKmatrix != 0) {
-        PileHeadLoadData& loads = g_Input.PileHeadLoads;
-        const double c1 = loads.HeadCondition1[1], c2 = loads.HeadCondition2[1], p = loads.AxialThrust[1];
-        const int32_t type = loads.i_LoadType[1];
+        // The drivers keep their runs apart: the loads of load case 1 stay
+        // as the input gave them.
+        const PileHeadLoadData& loads = g_Input.PileHeadLoads;
+        g_Stiffness.KMaxHeadShear = loads.HeadCondition1[1];
+        g_Stiffness.KMaxHeadMoment = loads.HeadCondition2[1];
+        g_Stiffness.KAxialThrust = loads.AxialThrust[1];
         Message_Blank(1);
         Message_Line("Computing pile-head stiffness matrix components");
         Message_Blank(1);
         g_Run.b_StiffnessMode = true;
         Compute_Pile_Head_Stiffness_Matrix();
-        if (!Run_Failed()) Print_Pile_Head_Stiffness_Matrix();
+        // The rows of the runs solved before a failure are printed too.
+        if (g_Run.i_ErrorStatus < 100 || g_Run.i_ErrorStatus > 199) Print_Pile_Head_Stiffness_Matrix();
         g_Run.b_StiffnessMode = false;
-        loads.HeadCondition1[1] = c1;
-        loads.HeadCondition2[1] = c2;
-        loads.AxialThrust[1] = p;
-        loads.i_LoadType[1] = type;
         if (Run_Failed()) return;
     }
     if (opt.b_ComputePushover) {
@@ -358,6 +377,10 @@ void Run_Sequence() {
     Echo_Input_Data();
     if (Run_Failed()) return;
     if (!Check_Layer_Depths()) return;
+    // The Hoek-Brown constant of massive rock comes from the rock type, known
+    // before any criterion is called whatever the echo printed.
+    if (opt.i_Analysis_Type != g_Run.i_AnalysisEIOnly) Set_Massive_Rock_Mi();
+    if (Run_Failed()) return;
     if (opt.IUNITS == 1) Convert_Input_Units_English();
     else Convert_Input_Units_SI();
     if (Run_Failed()) return;

@@ -21,13 +21,13 @@
 #include "input/input_model.h"
 #include "input/plot_units.h"
 #include "pile/beam_column.h"
-#include "pile/nodal_results.h"
+#include "pile/head_condition.h"
+#include "pile/lrfd_distributed_loads.h"
 #include "pile/nodes.h"
-#include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/py_dispatch.h"
 #include "report/load_case_results.h"
-#include "run/driver_stand_ins.h"
+#include "run/ytop_vs_length.h"
 
 namespace torvi {
 
@@ -64,15 +64,6 @@ void Write_Case_Heading(int32_t lc) { Write_Catalogue_Block("CASE/heading", {I0(
 void Flush_Last_Iteration_Lines() {
     for (int32_t i = 0; i < g_Case.i_NumLastIterationLines; ++i) Report_Line(g_Case.LastIterationLines[i]);
     g_Case.i_NumLastIterationLines = 0;
-}
-
-// A deflection that is not finite anywhere on the pile (not-a-number or
-// infinite) is caught, not only at the head.
-bool Deflections_Finite() {
-    if (!std::isfinite(g_Solution.dYmax)) return false;
-    for (int32_t i = 1; i <= g_Nodes.i_NumNodes; ++i)
-        if (!std::isfinite(g_Nodes.YNode[i])) return false;
-    return true;
 }
 
 void Report_Not_A_Number(int32_t lc) {
@@ -190,30 +181,11 @@ void Converged_Case_Ending(int32_t lc) {
     Message_Blank(1);
 }
 
-// Head condition of the case from its load type and two condition values.
-void Set_Head_Condition(int32_t lc) {
-    const PileHeadLoadData& loads = g_Input.PileHeadLoads;
-    PileSolutionState& sol = g_Solution;
-    sol.PileHeadAxialLoad = loads.AxialThrust[lc];
-    sol.i_PileHeadLoadType = loads.i_LoadType[lc];
-    const double c1 = loads.HeadCondition1[lc], c2 = loads.HeadCondition2[lc];
-    switch (sol.i_PileHeadLoadType) {
-        case 1: sol.PileHeadShear = c1, sol.PileHeadMoment = c2; break;
-        case 2: sol.PileHeadShear = c1, sol.PileHeadSlope = c2; break;
-        case 3: sol.PileHeadShear = c1, sol.PileHeadRotStiffness = c2; break;
-        case 4: sol.PileHeadDefl = c1, sol.PileHeadMoment = c2; break;
-        case 5: sol.PileHeadDefl = c1, sol.PileHeadSlope = c2; break;
-        default: break;  // refused by the solver (Input Data Error No. 42)
-    }
-    sol.TipShearForce = 0.0;
-    sol.TipMoment = 0.0;
-}
-
-// Bending stiffness of the nodes for the case's axial thrust.
+// Bending stiffness of the nodes for the case's axial thrust (the tables
+// exist only in a pile analysis that computed them).
 void Update_Stiffness_For_Thrust() {
     if (g_Input.Options.i_Analysis_Type < g_Run.i_AnalysisPile) return;
-    const double p = fn_Thrust_In_Table_Units();
-    Update_Nodal_EI(fn_Thrust_Row(p), p);
+    Update_Nodal_EI_For_Axial_Load();
 }
 
 // Nodes, loads and starting values of case lc.  Returns false when the run
@@ -222,29 +194,18 @@ bool Set_Up_Case(int32_t lc) {
     const InputOptions& opt = g_Input.Options;
     NodeState& nd = g_Nodes;
     g_Input.Sections.PileLength = nd.SavedPileLength;
-    Place_Nodes();
+    nd.i_CaseForDistLoad = fn_Dist_Load_Profile(lc);
+    Place_Nodes_With_Properties(nd.i_CaseForDistLoad);
     if (Run_Failed()) return false;
-    nd.i_CaseForDistLoad = opt.b_DistLoadByCase ? lc : 0;
-    const int32_t n = nd.i_NumNodes;
-    for (int32_t i = 1; i <= n; ++i) {
-        if (!opt.b_LRFD) {
-            nd.NodalLoad[i] = fn_Distributed_Load_At_Node(nd.XNode[i], nd.i_CaseForDistLoad);
-            nd.DistLoadNode[i] = nd.NodalLoad[i];
-        }
-        Get_Pile_Properties_At_X(nd.XNode[i]);
-        nd.EINode[i] = g_PileAtX.PileEIAtX;
-        nd.EINodeInitial[i] = g_PileAtX.PileEIAtX;
-    }
-    Assign_Nodes_To_Sections(n);
-    Assign_Nodes_To_Layers(n);
     if (opt.b_LRFD) {
-        Stop_Feature_Not_Available("The analysis of LRFD load combinations");
-        return false;
+        // The node layout is the same for every combination, so its block of
+        // distributed loads is written once, before the first combination.
+        Compute_LRFD_Distributed_Loads();
+        if (lc == 1) Write_LRFD_Distributed_Loads();
     }
-    const SoilMovementData& mv = g_Input.SoilMovements;
-    if (opt.b_SoilMoveAllCases && mv.i_NumSoilMovePoints[0] > 1) Interpolate_Soil_Movements(n, 0);
-    else if (opt.b_SoilMoveByCase && mv.i_NumSoilMovePoints[lc] > 1) Interpolate_Soil_Movements(n, lc);
-    if (Run_Failed()) return false;
+    // The movements of an earlier case never stay behind at a case without
+    // a profile of its own.
+    Place_Soil_Movements(nd.i_NumNodes, fn_Soil_Movement_Profile(lc));
 
     Message_Line("Computing lateral response of pile for load number " + I0(lc));
     // Every deflection of the previous case goes, the two imaginary nodes
@@ -253,11 +214,29 @@ bool Set_Up_Case(int32_t lc) {
     nd.YNode.fill(0.0);
     g_Solution.YAboveHead1 = 0.0;
     g_Solution.YAboveHead2 = 0.0;
-    for (int32_t i = 1; i <= n; ++i)
-        nd.EsNode[i] = g_Input.SoilProfile.GroundSurfaceDepth > nd.ZNode[i] ? 0.0 : 50000.0;
+    if (opt.b_LRFD) {
+        nd.NodalLoad.fill(0.0);
+        nd.DistLoadNode.fill(0.0);
+        for (int32_t i = 1; i <= nd.i_NumNodes; ++i) {
+            nd.NodalLoad[i] = fn_LRFD_Factored_Load(i, lc);
+            nd.DistLoadNode[i] = nd.NodalLoad[i];
+        }
+    }
+    Set_Starting_Soil_Moduli();
     Compute_PY_Rock_Starting_Moduli();
     if (Run_Failed()) return false;
-    Set_Head_Condition(lc);
+    if (opt.b_LRFD) {
+        // An LRFD combination is a shear and moment case with its factored loads.
+        const LRFDData& l = g_Input.LRFD;
+        const bool in_range = lc >= 1 && lc <= kMaxLRFDCases;
+        Set_Pile_Head_Condition(1, in_range ? l.LRFD_FactoredShear[lc] : 0.0,
+                                in_range ? l.LRFD_FactoredMoment[lc] : 0.0,
+                                in_range ? l.LRFD_FactoredAxial[lc] : 0.0);
+    } else {
+        const PileHeadLoadData& loads = g_Input.PileHeadLoads;
+        Set_Pile_Head_Condition(loads.i_LoadType[lc], loads.HeadCondition1[lc], loads.HeadCondition2[lc],
+                                loads.AxialThrust[lc]);
+    }
     if (opt.MaxIterations >= 1) {
         Update_Stiffness_For_Thrust();
         if (Run_Failed()) return false;
@@ -280,7 +259,7 @@ bool Analyse_Case(int32_t lc) {
         g_Solution.MaxMoment = g_Solution.MaxNodeStress = g_Solution.MaxShear = 0.0;
         Solve_Beam_Column(it);
         if (Run_Failed()) return false;
-        if (!Deflections_Finite()) {
+        if (!fn_Deflections_Finite()) {
             Report_Not_A_Number(lc);
             Failed_Case_Ending(lc);
             return !Run_Failed();

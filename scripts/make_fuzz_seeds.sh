@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # status of each candidate; the fuzz build measures coverage for the merge.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs" >/dev/null
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVI_BUILD_TESTS=OFF \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
   -DTORVI_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_input_file fuzz_numeric_field >/dev/null
 

@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
 # Builds the engine and the torvi host, then runs an example analysis end to
-# end.  Usage: scripts/run_example.sh [input file]  (default: the elastic pile)
+# end in the working folder build-example/run (the examples/ folder is only
+# read), prints the report, and after it the status and the paths of the
+# output files.  Exits with the host's exit status (torvi --help).
+# Usage: scripts/run_example.sh [input file]  (default: the elastic pile)
 set -euo pipefail
+here=$(pwd)
 cd "$(dirname "$0")/.."
-bash scripts/install_deps.sh
-cmake -S . -B build-example -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVI_BUILD_TESTS=OFF >/dev/null
-cmake --build build-example -j "$(nproc 2>/dev/null || echo 2)" --target torvi Torvi10CE
 input=${1:-examples/elastic_pile.lp10}
+if [ $# -ge 1 ] && [[ "$input" != /* ]]; then input="$here/$input"; fi
+bash scripts/install_deps.sh
+cmake -S . -B build-example -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-example -j "$(nproc 2>/dev/null || echo 2)" --target torvi Torvi10CE
 out=build-example/run
 mkdir -p "$out"
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 set +e
-build-example/torvi "$input" --workdir "$out"
+host_output=$(build-example/torvi --workdir "$out" "$input" 2>"$errors")
 status=$?
 set -e
-echo "---- report: $out/$(basename "${input%.*}").out ----"
-cat "$out/$(basename "${input%.*}").out"
+report=$(sed -n 's/^Report: *//p' <<<"$host_output")
+if [ -n "$report" ] && [ -f "$report" ]; then
+  echo "---- report: $report ----"
+  cat "$report"
+  echo "---- end of the report ----"
+fi
+[ -n "$host_output" ] && printf '%s\n' "$host_output"
+cat "$errors" >&2
+echo "torvi exit status: $status"
 exit $status

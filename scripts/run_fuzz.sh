@@ -32,7 +32,7 @@ case "$target" in
 esac
 corpus=$(realpath -m "${4:-build-fuzz/corpus-$target}")
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVI_BUILD_TESTS=OFF \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
   -DTORVI_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target "$binary" >/dev/null
 

@@ -13,5 +13,5 @@ for variant in normal sanitize; do
   echo "==== $variant build ===="
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVI_SANITIZE=$flag >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ( cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j "$jobs" --output-on-failure )
+  ( cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j "$jobs" --output-on-failure --no-tests=error )
 done

@@ -62,7 +62,7 @@ constexpr int32_t kCorePipe = 0, kCoreHStrong = 1, kCoreHWeak = 2, kCoreAISCStro
 constexpr int32_t kAISCPipeFamily = 12;
 
 // Areas and inertias of the steel shapes (any consistent unit).
-double Ring_Area(double D, double t) { return 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
+double Ring_Area(double D, double t) { return kPi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t)); }
 double Ring_Inertia(double D, double t) {
     const double Di = D - 2.0 * t;
     return kPi / 64.0 * (D * D * D * D - Di * Di * Di * Di);

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "input/input_model.h"
@@ -31,7 +32,7 @@ inline constexpr int32_t kNumSlices = 100;         // slices of every section
 inline constexpr int32_t kMaxPolygonPoints = 300;  // vertices of one polygon (outline, H shape)
 inline constexpr int32_t kMaxStations = 12;        // stations of the dimension table
 inline constexpr int32_t kMaxLoadingAngles = 1;    // loading angles of the rotated-loading mode
-inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kPi = std::numbers::pi;  // 3.141592653589793
 
 // One coordinate (x or y) of a polygon or point set: vertex k in slot k.
 using PolygonArray = std::array<double, kMaxPolygonPoints + 1>;

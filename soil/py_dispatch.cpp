@@ -12,10 +12,21 @@
 #include "core/unit_labels.h"
 #include "input/input_model.h"
 #include "pile/pile_solution.h"
-#include "soil/criteria_stand_ins.h"
+#include "soil/api_sand.h"
+#include "soil/cemented_silt.h"
+#include "soil/hybrid_liquefied_sand.h"
+#include "soil/liquefied_sand.h"
+#include "soil/loess.h"
+#include "soil/massive_rock.h"
+#include "soil/piedmont.h"
 #include "soil/py_frame.h"
+#include "soil/reese_sand.h"
 #include "soil/soft_clay.h"
+#include "soil/stiff_clay_free_water.h"
+#include "soil/stiff_clay_no_water.h"
 #include "soil/strong_rock_elastic_subgrade.h"
+#include "soil/user_py_curves.h"
+#include "soil/weak_rock.h"
 
 namespace torvi {
 
@@ -146,14 +157,18 @@ void Compute_PY_All_Layers(int32_t pass) {
         if (std::isnan(g_Nodes.EsNode[i])) g_Nodes.EsNode[i] = 0.0;
 }
 
-void Compute_PY_Rock_Starting_Moduli() {
+namespace {
+
+// Starting moduli of the vuggy-limestone layers and, with massive_rock, of
+// the massive-rock layers.
+void Rock_Starting_Moduli(bool massive_rock) {
     g_PY.i_RockLayersAbove = 0;
     const int32_t layers = Num_Layers();
     for (int32_t k = 1; k <= layers; ++k) {
         if (g_Nodes.i_TopNodeInLayer[k] == 0) continue;
         const int32_t model = g_Input.SoilProfile.i_SoilLayer_py_Type[k];
         const bool vuggy = Soil_Model_Is(model, "Vuggy LS");
-        if (!vuggy && !Soil_Model_Is(model, "MassRock")) continue;
+        if (!vuggy && !(massive_rock && Soil_Model_Is(model, "MassRock"))) continue;
         Set_Layer_Range(k);
         if (vuggy) Compute_PY_Vuggy_Limestone(k);
         else Compute_PY_Massive_Rock(k);
@@ -161,6 +176,65 @@ void Compute_PY_Rock_Starting_Moduli() {
         if (Run_Failed()) return;
         ++g_PY.i_RockLayersAbove;
     }
+}
+
+// Print mode: the criteria in the order their codes are tested, and the
+// number of curves (directions) each prints at a depth on sloping ground.
+struct PrintEntry {
+    const char* code;
+    void (*criterion)(int32_t);
+    int32_t curves_on_slope;
+};
+
+const PrintEntry kPrintOrder[] = {
+    {"SoftClay", Compute_PY_Soft_Clay, 2},
+    {"SoftClyJ", Compute_PY_Soft_Clay_J, 2},
+    {"StfClyBW", Compute_PY_Stiff_Clay_Free_Water, 2},
+    {"StfClyAW", Compute_PY_Stiff_Clay_No_Water, 2},
+    {"StfClyAK", Compute_PY_Stiff_Clay_No_Water_K, 2},
+    {"Sand", Compute_PY_Reese_Sand, 2},
+    {"API Sand", Compute_PY_API_Sand, 2},
+    {"Liq Sand", Compute_PY_Liquefied_Sand, 1},
+    {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, 1},
+    {"WeakRock", Compute_PY_Weak_Rock, 1},
+    {"Vuggy LS", Compute_PY_Vuggy_Limestone, 1},
+    {"Cem Silt", Compute_PY_Cemented_Silt, 2},
+    {"User p-y", Compute_PY_User_Input, 1},
+    {"KS Loess", Compute_PY_Loess, 1},
+    {"Piedmont", Compute_PY_Piedmont, 1},
+    {"Elast SG", Compute_PY_Elastic_Subgrade, 1},
+    {"MassRock", Compute_PY_Massive_Rock, 1},
+};
+
+const PrintEntry* Print_Entry(int32_t model) {
+    for (const PrintEntry& e : kPrintOrder)
+        if (Soil_Model_Is(model, e.code)) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+void Compute_PY_Rock_Starting_Moduli() { Rock_Starting_Moduli(true); }
+
+void Compute_PY_Vuggy_Starting_Moduli() { Rock_Starting_Moduli(false); }
+
+void Print_PY_Curves_Of_Layer(int32_t k) {
+    if (k < 1 || k > Num_Layers()) return;
+    g_PY.i_RockLayersAbove = g_PY.b_BelowRock_py[k] ? 1 : 0;
+    const int32_t top = g_Nodes.i_TopNodeInLayer[k];
+    if (top == 0) return;
+    const PrintEntry* entry = Print_Entry(g_Input.SoilProfile.i_SoilLayer_py_Type[k]);
+    if (entry == nullptr) return;
+    g_PY.i_LayerTopNode = top;
+    g_PY.i_LayerBottomNode = g_Nodes.i_BottomNodeInLayer[k];
+    g_PY.i_py_Direction = 0;
+    entry->criterion(k);
+}
+
+int32_t fn_Printed_Curves_Per_Depth(int32_t model, bool two_directions) {
+    const PrintEntry* entry = Print_Entry(model);
+    if (entry == nullptr) return 0;
+    return two_directions ? entry->curves_on_slope : 1;
 }
 
 }  // namespace torvi

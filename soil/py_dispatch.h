@@ -33,4 +33,22 @@ void Compute_PY_All_Layers(int32_t pass);
 // as Dispatch_PY_Layers.
 void Compute_PY_Rock_Starting_Moduli();
 
+// Starting moduli of the vuggy-limestone layers alone (the starting pass of
+// the repeated pile solutions of the analysis drivers).  Status as
+// Compute_PY_Rock_Starting_Moduli.
+void Compute_PY_Vuggy_Starting_Moduli();
+
+// Print mode, layer k: the criterion of the layer's model prints the curves
+// of the printed-curve indices i_LayerTopNode .. i_LayerBottomNode (set by
+// the caller, with i_Num_py_Directions).  The rock-layer count is 1 when a
+// rock layer lies above layer k (b_BelowRock_py), else 0.  A model without
+// a criterion prints nothing.  Status: the errors of the criterion.
+void Print_PY_Curves_Of_Layer(int32_t k);
+
+// Number of printed curves a depth in a layer of model `model` gives: 1 on
+// level ground; on sloping ground (two directions) 2 for the clay, sand and
+// cemented-silt criteria, 1 for the others; 0 for a model without a
+// criterion.
+int32_t fn_Printed_Curves_Per_Depth(int32_t model, bool two_directions);
+
 }  // namespace torvi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
@@ -29,7 +30,10 @@ void Reset_Soil_State() {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;  // 3.141592653589793
+// 1 / sqrt(2) as the criteria round it (to 11 decimals, not the double
+// 0.7071067811865476); f_up is then 1 / (1 - tan theta) to about 11 digits.
+constexpr double kRootHalfElevenDecimals = 0.70710678119;
 
 std::string Depth_Text(double z) {
     return Format_Fixed(PY_Report_Depth(z), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
@@ -73,6 +77,16 @@ double fn_Y_Multiplier_At_Depth(double z) {
     return v;
 }
 
+bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b) {
+    *pm = fn_P_Multiplier_At_Depth(z);
+    if (Run_Failed()) return false;
+    *ym = fn_Y_Multiplier_At_Depth(z);
+    if (Run_Failed()) return false;
+    Get_Pile_Properties_At_X(X);
+    *b = g_PileAtX.PileWidthAtX;
+    return true;
+}
+
 bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
 
 int32_t PY_First_Index() { return std::max(g_PY.i_LayerTopNode, 1); }
@@ -113,7 +127,7 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
     }
     SideFactors f;
     f.f_down = 1.0 / (1.0 + std::tan(theta));
-    f.f_up = 0.70710678119 * std::cos(theta) / std::cos(theta + 0.7853981633974483);
+    f.f_up = kRootHalfElevenDecimals * std::cos(theta) / std::cos(theta + kPi / 4.0);
     f.positive = beta > 1e-20 ? f.f_down : f.f_up;
     f.negative = beta > 1e-20 ? f.f_up : f.f_down;
     if (std::fabs(sign) <= 1e-20 || theta <= 1e-20) f.applied = 1.0;
@@ -162,14 +176,14 @@ double PY_Report_Depth(double depth) { return g_Input.Options.IUNITS == 1 ? dept
 
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
     const std::string& ft = g_Units.c_UnitFeet;
-    const BatterSlopeData& a = g_Input.BatterSlope;
-    const double top = (k >= 1 && k <= kMaxLayerSlots) ? g_Input.SoilProfile.XLayerTop[k] : 0.0;
     Write_PY_Int_Line("Soil Layer Number", k, 12);
-    Write_PY_Real_Line("Depth of top of Layer " + Format_Integer(k, 0) + " below pile head", PY_Report_Depth(top), 12, 3,
-                       ft);
-    Write_PY_Real_Line("Depth of p-y curve below pile head", PY_Report_Depth(z), 12, 3, ft);
-    Write_PY_Real_Line("Depth of p-y curve below ground surface", PY_Report_Depth(x_g), 12, 3, ft);
+    Write_PY_Depth_Lines(k, z, x_g);
     Write_PY_Real_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(x), 12, 3, ft);
+    Write_PY_Angle_Lines();
+}
+
+void Write_PY_Angle_Lines() {
+    const BatterSlopeData& a = g_Input.BatterSlope;
     Write_PY_Real_Line("Ground slope angle", a.SlopeAngle * 180.0 / kPi, 12, 3, "degrees");
     Write_PY_Real_Line("Pile batter angle", a.BatterAngle * 180.0 / kPi, 12, 3, "degrees");
     Write_PY_Real_Line("Effective slope angle", a.EffectiveSlopeAngle * 180.0 / kPi, 12, 3, "degrees");
@@ -178,6 +192,21 @@ void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
         line.Put("Direction of movement").Tab(56).Put(g_PY.i_py_Direction == 1 ? "=     Positive" : "=     Negative");
         Report_Line(line.Str());
     }
+}
+
+void Write_PY_Depth_Lines(int32_t k, double z, double x_g) {
+    const std::string& ft = g_Units.c_UnitFeet;
+    const double top = (k >= 1 && k <= kMaxLayerSlots) ? g_Input.SoilProfile.XLayerTop[k] : 0.0;
+    Write_PY_Real_Line("Depth of top of Layer " + Format_Integer(k, 0) + " below pile head", PY_Report_Depth(top), 12, 3,
+                       ft);
+    Write_PY_Real_Line("Depth of p-y curve below pile head", PY_Report_Depth(z), 12, 3, ft);
+    Write_PY_Real_Line("Depth of p-y curve below ground surface", PY_Report_Depth(x_g), 12, 3, ft);
+}
+
+void Write_PY_Text_Line(std::string_view label, std::string_view rest) {
+    FormattedLine line = New_Line(g_Files.report);
+    line.Put(label).Tab(56).Put("= ").Put(rest);
+    Report_Line(line.Str());
 }
 
 void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction) {
@@ -190,6 +219,19 @@ void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction) {
     } else {
         Write_Plot_Record({PlotField::Real(depth), PlotField::Int(17)}, std::string(text) + Format_Integer(j, 0));
     }
+}
+
+void Write_PY_Named_Line_7(int32_t j, std::string_view name) {
+    const bool two = g_PY.i_Num_py_Directions == 2;
+    std::string text = "Line 7:  ";
+    if (two) text += g_PY.i_py_Direction == 1 ? "(+) " : "(-) ";
+    text += std::string(name) + (g_Input.Options.IUNITS == 2 ? " p-y curve depth (m), no. p-y points on curve no. "
+                                                              : " p-y curve depth (in), no. p-y points on curve no. ");
+    Write_PY_Line_7(j, text, two);
+}
+
+std::string PY_Line_8_Text(std::string_view what) {
+    return (g_Input.Options.IUNITS == 2 ? "): y(m),  p(kN/m),  for " : "): y(in), p(lb/in), for ") + std::string(what);
 }
 
 void Write_PY_Line_8(int32_t n, double y, double p, std::string_view text) {

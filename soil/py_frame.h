@@ -13,6 +13,7 @@
 // Units are internal: US lb and in (p in lb/in, y in in), SI kN and m.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,10 @@ double fn_P_Multiplier_At_Depth(double z);
 double fn_Y_Multiplier_At_Depth(double z);
 
 // ---- Services of the criteria ---------------------------------------------
+
+// p- and y-multiplier at vertical depth z and the pile width at station X
+// (along the pile).  False when a multiplier stopped the run.
+bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b);
 
 // True while the criteria print curves instead of storing moduli.
 bool PY_Print_Mode();
@@ -95,6 +100,19 @@ bool Compute_Side_Factors(double sign, SideFactors* out);
 // load; otherwise NodalLoad is left alone.
 void Set_PY_Nodal_Load(int32_t i);
 
+// Runs curve(i) for every index of the current call and, at each index, for
+// the directions 1 .. i_Num_py_Directions (g_PY.i_py_Direction counts them).
+// curve returns false when the run must end; the walk then stops.
+template <class Curve>
+void For_Each_PY_Curve(Curve&& curve) {
+    const int32_t first = PY_First_Index(), last = PY_Last_Index();
+    if (g_PY.i_LayerBottomNode < g_PY.i_LayerTopNode || last < first) return;
+    const int32_t directions = std::clamp(g_PY.i_Num_py_Directions, 1, 2);
+    for (int32_t i = first; i <= last; ++i)
+        for (g_PY.i_py_Direction = 1; g_PY.i_py_Direction <= directions; ++g_PY.i_py_Direction)
+            if (!curve(i)) return;
+}
+
 // Factor that stretches printed curve j so that its last point y_last
 // reaches the largest computed deflection (b_ExtendPYCurves); 1 otherwise.
 double PY_Stretch_Factor(int32_t j, double y_last);
@@ -113,9 +131,26 @@ double PY_Report_Depth(double depth);
 // layer number, depths, equivalent depth, the three angles and, with two
 // directions, the direction of movement.
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x);
+// The three depth lines of a printed curve: the top of layer k, the curve
+// below the pile head (z) and below the ground surface (x_g), in feet (US)
+// or metres (SI), F12.3.
+void Write_PY_Depth_Lines(int32_t k, double z, double x_g);
+// label, "= " at column 56, then `rest` as given (a value already formatted
+// and its unit).
+void Write_PY_Text_Line(std::string_view label, std::string_view rest);
+// The ground slope, pile batter and effective slope angles in degrees and,
+// with two directions, the direction of movement.
+void Write_PY_Angle_Lines();
 // "Line 7": the depth of curve j, 17 points, (direction), then from column
 // 105 the text and the curve number.
 void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction);
+// "Line 7" of a criterion named `name` ("Reese sand", ...): "Line 7:  ",
+// "(+) " or "(-) " with two directions, the name, " p-y curve depth (in), no.
+// p-y points on curve no. " ("(m)" in SI runs) and the curve number.
+void Write_PY_Named_Line_7(int32_t j, std::string_view name);
+// Text of the "Line 8" records of a criterion: "): y(in), p(lb/in), for "
+// (SI "): y(m),  p(kN/m),  for ") and what the curve is for.
+std::string PY_Line_8_Text(std::string_view what);
 // "Line 8": y and p, then "Line 8(" n and the text.
 void Write_PY_Line_8(int32_t n, double y, double p, std::string_view text);
 

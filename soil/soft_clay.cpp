@@ -20,6 +20,7 @@
 #include "core/py_table.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "core/unit_factors.h"
 #include "core/unit_labels.h"
 #include "core/warnings.h"
 #include "pile/pile_properties.h"
@@ -32,6 +33,22 @@ namespace torvi {
 namespace {
 
 enum class Variant { Matlock, WithJ };
+
+// Below this fraction of y50 the curve is the straight line of its tangent.
+constexpr double kLinearBelow = 0.00001;
+// Tangent of p = 0.5 pu (y / y50)^(1/3) at y = kLinearBelow y50: the secant
+// p / y there divided by 3, that is K = kLimitingFactor pu / (kLimitingDivisor y50).
+// (const, not constexpr: std::pow and std::cbrt are not constant expressions
+// for every compiler; each evaluates to the value in its comment.)
+const double kLimitingFactor = 0.5 * std::pow(kLinearBelow, 1.0 / 3.0);  // 0.010772173450159421
+constexpr double kLimitingDivisor = 3.0 * kLinearBelow;                  // 3.0000000000000004e-05
+// Cyclic plateau: the static curve at 3 y50, 0.5 pu 3^(1/3).
+const double kCyclicPlateauRatio = 0.5 * std::cbrt(3.0);  // 0.7211247851537042
+// The cyclic printed points 2 to 14 are equally spaced in (y / y50)^(1/3)
+// from 0 to that of 3 y50.
+const double kCubeRootOfThree = std::cbrt(3.0);  // 1.4422495703074083
+// Strength above which the criterion is outside its range: 1250 psf.
+constexpr double kHighestStrengthPsf = 1250.0;
 
 // Working values of one curve (internal units).
 struct SoftClayCurve {
@@ -56,7 +73,7 @@ struct SoftClayCurve {
 
 // Soil resistance at deflection y >= 0.
 double Soft_Clay_p(const SoftClayCurve& v, double y) {
-    if (y < 0.00001 * v.y50) return v.K_lim * y;
+    if (y < kLinearBelow * v.y50) return v.K_lim * y;
     const double shape = 0.5 * v.pu * std::cbrt(y / v.y50);
     if (!v.cyclic) return y <= 8.0 * v.y50 ? shape : v.pu;
     if (y <= 3.0 * v.y50) return shape;
@@ -68,8 +85,8 @@ double Soft_Clay_p(const SoftClayCurve& v, double y) {
 // Default epsilon-50 by the undrained strength c (psi | kPa); bands bounded
 // at 500, 1000, 2000 and 4000 psf.  False in generic units (no band).
 bool Default_E50(double c, double* e50) {
-    static const double kUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static const double kSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668, 191.52103592133335};
+    static constexpr double kUS[4] = {Psf_In_Psi(500.0), Psf_In_Psi(1000.0), Psf_In_Psi(2000.0), Psf_In_Psi(4000.0)};
+    static constexpr double kSI[4] = {Psf_In_KPa(500.0), Psf_In_KPa(1000.0), Psf_In_KPa(2000.0), Psf_In_KPa(4000.0)};
     const int32_t units = g_Input.Options.IUNITS;
     if (units != 1 && units != 2) return false;
     const double* bound = units == 1 ? kUS : kSI;
@@ -92,7 +109,7 @@ double Point_Multiple(Variant variant, bool cyclic, int32_t k) {
     if (k == 15) return variant == Variant::Matlock ? 3.0 : 9.0;
     if (k == 16) return 15.0;
     if (k >= 17) return 16.0;
-    if (variant == Variant::Matlock) return std::pow((k - 1) / 14.0 * 1.4422495703074083, 3);
+    if (variant == Variant::Matlock) return std::pow((k - 1) / 14.0 * kCubeRootOfThree, 3);
     return kJCyclic[k - 2];
 }
 
@@ -135,9 +152,11 @@ void Print_Curve(int32_t k, int32_t j, Variant variant, const SoftClayCurve& v, 
         if (us) Write_PY_Real_Line("Pile diameter", v.b, 12, 3, u.c_UnitLength);
         else Write_PY_Real_Line("Pile diameter", v.b * 1000.0, 12, 3, u.c_UnitInch);
         Write_PY_Real_Line("Average effective unit weight", v.gamma, 12, 5, u.c_UnitSubgradeModulus);
-        if (us) Write_PY_Real_Line("Average effective unit weight", v.gamma * 1728.0, 12, 3, u.c_UnitWeight);
+        if (us)
+            Write_PY_Real_Line("Average effective unit weight", v.gamma * kCubicInchesPerCubicFoot, 12, 3,
+                               u.c_UnitWeight);
         Write_PY_Real_Line("Undrained cohesion", v.c, 12, 3, u.c_UnitStress);
-        if (us) Write_PY_Real_Line("Undrained cohesion", v.c * 144.0, 12, 3, u.c_UnitPressure);
+        if (us) Write_PY_Real_Line("Undrained cohesion", v.c * kSquareInchesPerSquareFoot, 12, 3, u.c_UnitPressure);
         Write_PY_Real_Line("Epsilon_50", v.e50, 12, 4);
         Write_PY_Real_Line("J (default value)", v.J, 12, 4);
         Write_PY_Real_Line("Transition depth Xr", PY_Report_Depth(v.Xr), 12, 3, u.c_UnitFeet);
@@ -154,8 +173,9 @@ void Print_Curve(int32_t k, int32_t j, Variant variant, const SoftClayCurve& v, 
         Write_PY_Common_Header(k, z, x_g, v.x);
         if (us) {
             Write_PY_Real_Line("Pile diameter", v.b, 12, 3, u.c_UnitLength);
-            Write_PY_Real_Line("Average effective unit weight", v.gamma * 1728.0, 12, 5, u.c_UnitWeight);
-            Write_PY_Real_Line("Undrained cohesion", v.c * 144.0, 12, 3, u.c_UnitPressure);
+            Write_PY_Real_Line("Average effective unit weight", v.gamma * kCubicInchesPerCubicFoot, 12, 5,
+                               u.c_UnitWeight);
+            Write_PY_Real_Line("Undrained cohesion", v.c * kSquareInchesPerSquareFoot, 12, 3, u.c_UnitPressure);
         } else {
             Write_PY_Real_Line("Pile diameter", v.b * 1000.0, 12, 3, u.c_UnitInch);
             Write_PY_Real_Line("Average effective unit weight", v.gamma, 12, 5, u.c_UnitSubgradeModulus);
@@ -256,8 +276,8 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
 
     // Strengths above the range of the criterion, away from layer interfaces.
     if (!at_interface) {
-        if (o.IUNITS == 1 && v.c > 8.680555555555555) Record_Warning(-3041);
-        if (o.IUNITS == 2 && v.c > 59.850323725416665) Record_Warning(-3042);
+        if (o.IUNITS == 1 && v.c > Psf_In_Psi(kHighestStrengthPsf)) Record_Warning(-3041);
+        if (o.IUNITS == 2 && v.c > Psf_In_KPa(kHighestStrengthPsf)) Record_Warning(-3042);
     }
     if (i > g_PY.i_LayerTopNode && v.c < 1e-10) {
         Cohesion_Error(variant);
@@ -278,9 +298,9 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
     const double F =
         std::fabs(g_Input.BatterSlope.EffectiveSlopeAngle) > 1e-20 ? v.F_flat * v.side.applied : v.F_flat;
     v.pu = F < 9.0 ? v.c * v.b * F : 9.0 * v.c * v.b;
-    v.p_cd = 0.7211247851537042 * v.pu;
+    v.p_cd = kCyclicPlateauRatio * v.pu;
     v.p_cs = v.x < v.Xr ? (v.x / v.Xr) * v.p_cd : v.p_cd;
-    v.K_lim = 0.010772173450159421 * v.pu / (3.0000000000000004e-05 * v.y50);
+    v.K_lim = kLimitingFactor * v.pu / (kLimitingDivisor * v.y50);
 
     if (print) {
         Print_Curve(k, i, variant, v, z, x_g);
@@ -288,7 +308,7 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
     }
 
     const double y = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]) / v.ym;
-    const bool limiting = y < 0.00001 * v.y50;
+    const bool limiting = y < kLinearBelow * v.y50;
     if (limiting) g_Nodes.EsNode[i] = v.ym <= 1.0 ? v.K_lim : v.K_lim / v.ym;
     else g_Nodes.EsNode[i] = v.pm * Soft_Clay_p(v, y) / (v.ym * y);
     if (!std::isfinite(g_Nodes.EsNode[i])) {

@@ -92,15 +92,40 @@ RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode,
                               version);
 }
 
+namespace {
+
+// The line with every path to a run's working folder (made by
+// Fresh_Directory: ".../torvi-test-XXXXXX") written as "<run>".
+std::string Without_Run_Folder(const std::string& line) {
+    const std::string mark = "torvi-test-";
+    constexpr std::size_t kSuffix = 6;
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + 1)) {
+        const std::size_t end = at + mark.size() + kSuffix;
+        if (end > line.size()) break;
+        std::size_t start = at;
+        while (start > from && line[start - 1] != ' ') --start;  // the path leading to the folder
+        out.append(line, from, start - from);
+        out += "<run>";
+        from = end;
+    }
+    out.append(line, from, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
 std::string Without_Clock_Lines(const std::string& text) {
+    const std::string date_line = std::string(15, ' ') + "Date:  ";
     std::istringstream in(text);
     std::string line, out;
     while (std::getline(in, line)) {
         if (line.find("Runtime in moment-curvature computations") != std::string::npos) continue;
         if (line.find("Total runtime for analysis") != std::string::npos) continue;
-        if (line.find("Date and Time of Analysis") != std::string::npos) continue;
-        if (line.find("Time of Analysis") != std::string::npos) continue;
-        out += line;
+        if (line.starts_with(date_line) && line.find("Time:  ") != std::string::npos)
+            line = date_line + "<date and time of the run>";
+        out += Without_Run_Folder(line);
         out += '\n';
     }
     return out;

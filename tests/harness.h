@@ -42,7 +42,9 @@ std::filesystem::path Fresh_Directory();
 // Whole text of a file ("" when it does not exist).
 std::string Read_File(const std::filesystem::path& path);
 
-// The text with lines matching the run's date, time and run-time lines removed.
+// The text without what differs from run to run: the run-time lines are
+// removed, the date-and-time line of the report reads
+// "<date and time of the run>" and the run's working folder reads "<run>".
 std::string Without_Clock_Lines(const std::string& text);
 
 }  // namespace torvi::test

@@ -53,7 +53,7 @@ const Kind kKinds[] = {
     {"4b", "IXEE",
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section {}",
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section {}"},
-    {"5b", "EEE", "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#={}, AxLd#={}, CurvPnt#={}",
+    {"5b", "EEE", "Line 5b : Input M-EI Moment (in-kips), EI (kip-in2), Curvature (rad/in) for Sect#={}, AxLd#={}, CurvPnt#={}",
      "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#={}, AxLd#={}, CurvPnt#={}"},
     {"6", "I", "Line 6 : number of output p-y curves", nullptr},
     {"9", "III", "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI", nullptr},
@@ -499,8 +499,10 @@ private:
     bool PY_Curves() {
         const Record* r = nullptr;
         if (!Take("6", r)) return false;
-        const int depths = Int(*r, 0);
-        int last_depth = 0, last_direction = 0;
+        // Line 6 announces the curves (Line 7 records): one per depth, or one
+        // per loading direction on sloping ground.
+        const int curves = Int(*r, 0);
+        int last_depth = 0, last_direction = 0, written = 0;
         while (Next_Is("7") || Next_Is("7 none")) {
             Take(Peek()->kind.c_str(), r);
             if (r->kind == "7 none") {
@@ -522,16 +524,16 @@ private:
             }
             last_depth = depth;
             last_direction = r->direction;
-            if (depth > depths) Problem(r->line, "more p-y curves than Line 6 announced");
+            if (++written > curves) Problem(r->line, "more p-y curves than Line 6 announced");
             for (int k = 1; k <= 17; ++k) {
                 if (!Take("8", r)) return false;
                 if (r->labels != std::vector<long long>{k})
                     Problem(r->line, "Line 8 point number is not " + std::to_string(k));
             }
         }
-        if (last_depth != depths && (complete_ || !Ended()))
-            Problem(Peek() ? Peek()->line : 0, "Line 6 announced " + std::to_string(depths) + " p-y curve depths, " +
-                                                   std::to_string(last_depth) + " were written");
+        if (written != curves && (complete_ || !Ended()))
+            Problem(Peek() ? Peek()->line : 0, "Line 6 announced " + std::to_string(curves) + " p-y curves, " +
+                                                   std::to_string(written) + " were written");
         return true;
     }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,8 @@ inline double Value_After(const std::string& text, const std::string& label) {
 
 // Long beam on an elastic foundation (EI y'''' + k y = 0), loaded at its
 // head by a shear V: free head (zero moment) or fixed head (zero slope).
+// Signs as the engine prints them: y and V positive in the direction of the
+// head shear, M = EI y'', V = EI y''', soil reaction p = -k y.
 struct Winkler_Head {
     double lambda;  // (k / 4EI)^(1/4)
     double V, k;
@@ -212,11 +215,30 @@ struct Winkler_Head {
     double Free_Deflection() const { return 2.0 * V * lambda / k; }
     // Largest moment of the free head: V/lambda e^(-pi/4) sin(pi/4) at pi/(4 lambda).
     double Free_Max_Moment() const {
-        return V / lambda * std::exp(-0.7853981633974483) * std::sin(0.7853981633974483);
+        return V / lambda * std::exp(-std::numbers::pi / 4.0) * std::sin(std::numbers::pi / 4.0);
     }
-    double Free_Depth_Max_Moment() const { return 0.7853981633974483 / lambda; }
+    double Free_Depth_Max_Moment() const { return std::numbers::pi / 4.0 / lambda; }
     double Fixed_Deflection() const { return V * lambda / k; }
     double Fixed_Head_Moment() const { return -V / (2.0 * lambda); }
+
+    // Deflection, moment, shear and soil reaction at depth x below the head.
+    struct Point {
+        double y, M, V, p;
+    };
+    // Free head: y = 2 V lambda / k e^(-lambda x) cos(lambda x),
+    // M = V / lambda e^(-lambda x) sin(lambda x), V(x) = V e^(-lambda x) (cos - sin).
+    Point Free_At(double x) const {
+        const double e = std::exp(-lambda * x), c = std::cos(lambda * x), s = std::sin(lambda * x);
+        const double y = 2.0 * V * lambda / k * e * c;
+        return {y, V / lambda * e * s, V * e * (c - s), -k * y};
+    }
+    // Fixed head: y = V lambda / k e^(-lambda x) (cos + sin),
+    // M = V / (2 lambda) e^(-lambda x) (sin - cos), V(x) = V e^(-lambda x) cos.
+    Point Fixed_At(double x) const {
+        const double e = std::exp(-lambda * x), c = std::cos(lambda * x), s = std::sin(lambda * x);
+        const double y = V * lambda / k * e * (c + s);
+        return {y, V / (2.0 * lambda) * e * (s - c), V * e * c, -k * y};
+    }
 };
 
 }  // namespace torvi::test

@@ -527,7 +527,9 @@ TEST(SoilLayerEcho, SeveralModelsSIInputEndToEnd) {
     std::string input = kSeveralModelsSI;
     input.replace(input.find("@OPTIONS@"), 9, test::kOptionsSI);
     const test::RunResult r = test::Run_LGO(input);
-    EXPECT_TRUE(r.status < 100 || r.status >= 200) << r.messages;  // no input error
+    // The echo runs to its end (the weak rock without an initial modulus and
+    // the empty user curve of layer 7 are refused later, by their criteria).
+    EXPECT_NE(r.messages.find("Output of input data completed"), std::string::npos) << r.messages;
     const std::vector<std::string> lines = test::Text_Lines(r.report);
     const std::string dashes(80, '-');
     int at = Find_Block(lines, {dashes, std::string(23, ' ') + "Soil and Rock Layering Information", dashes, "",

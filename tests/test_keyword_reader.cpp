@@ -420,13 +420,15 @@ TEST(KeywordLines, EveryCallStartsFromTheDefaults) {
                               "OPTIONS\nUseOpppositeDirectionLoadforBatterandSoilMovement NO\nPrintSummaryOnly YES\n"
                               "ExtendPYCurvesMaximumDisp YES\nUseLRFD YES\nEND OPTIONS\n"
                               "SOIL LAYERS\n1\n16 0 10\n60 100\n60 200\nLOADING\n1\n1 1 1000 0 0 1\nEND\n";
+    // The reader accepts both files (their runs end later, in the echo's
+    // checks or a stand-in: neither file defines a pile).
     const test::RunResult r1 = test::Run_LGO(first);
-    ASSERT_TRUE(r1.status < 100 || r1.status >= 200) << r1.report;
+    ASSERT_NE(r1.messages.find("Reading of input data completed"), std::string::npos) << r1.report;
     EXPECT_FALSE(M().Options.b_OppositeDirectionLoad);
     EXPECT_TRUE(M().Options.b_LRFD);
 
     const test::RunResult r2 = test::Run_LGO(std::string("TORVIP10\n") + kOptionsEI + "END\n");
-    ASSERT_TRUE(r2.status < 100 || r2.status >= 200) << r2.report;
+    ASSERT_NE(r2.messages.find("Reading of input data completed"), std::string::npos) << r2.report;
     EXPECT_TRUE(M().Options.b_OppositeDirectionLoad);
     EXPECT_FALSE(M().Options.b_SummaryOnly);
     EXPECT_TRUE(M().Options.b_FullReport);

@@ -414,7 +414,8 @@ TEST(SharedLibrary, ExportsOnlyTheEntryPoint) {
 TEST(Host, RunsTheLibraryAndPrintsTheStatus) {
     const fs::path dir = test::Fresh_Directory();
     std::ofstream(dir / "empty.dat");
-    const std::string command = std::string(TORVI_HOST_PATH) + " " + (dir / "empty.dat").string() + " 2>/dev/null";
+    const std::string command =
+        "cd '" + dir.string() + "' && " + std::string(TORVI_HOST_PATH) + " empty.dat 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> host(::popen(command.c_str(), "r"), ::pclose);
     ASSERT_NE(host, nullptr);
     std::string out;
@@ -432,7 +433,8 @@ TEST(Host, NamesFitTheControlFileInADeepFolder) {
     const fs::path dir = test::Fresh_Directory() / std::string(130, 'a') / std::string(130, 'b');
     fs::create_directories(dir);
     std::ofstream(dir / "empty.dat");
-    const std::string command = std::string(TORVI_HOST_PATH) + " " + (dir / "empty.dat").string() + " 2>/dev/null";
+    const std::string command =
+        "cd '" + dir.string() + "' && " + std::string(TORVI_HOST_PATH) + " empty.dat 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> host(::popen(command.c_str(), "r"), ::pclose);
     ASSERT_NE(host, nullptr);
     std::string out;

@@ -1,14 +1,16 @@
 // Pile-head response summary: the wide and narrow tables in US, SI and
 // generic units, failed cases left out of the rows, the maxima and the
 // "Line 13" records, the maxima lines, a run without any solved case, the
-// refusal of LRFD runs, and the end of a whole run after the summary.
+// LRFD summary, and the end of a whole run after the summary.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/fortran_format.h"
 #include "core/plot_file.h"
+#include "core/report_toolbox.h"
 #include "core/run_state.h"
 #include "input/input_model.h"
 #include "pile/nodes.h"
@@ -19,6 +21,7 @@
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 #include "tests/plot_file_parser.h"
+#include "tests/reader_fixture.h"
 #include "tests/results_fixture.h"
 
 namespace torvi {
@@ -275,16 +278,50 @@ TEST(PileHeadSummary, NoSolvedCaseGivesHeaderOnlyAndZeroMaxima) {
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
 }
 
-// The LRFD tables are not built: the run ends with Runtime Error No. 53
-// before any line of the summary or any "Line 13".
-TEST(PileHeadSummary, LRFDRunEndsWithFeatureNotAvailable) {
-    Fill(1, false, kTwoCases);
+// An LRFD run lists its solved combinations only, each with its factored
+// loads (14-wide cells, two blanks between), one "Line 13" per solved
+// combination, and then the performance of the sections, where the
+// combination without a solution is listed as failed, without values.
+TEST(PileHeadSummary, LRFDRunListsSolvedCombinationsWithTheirFactoredLoads) {
+    const std::vector<CaseData> cases = {
+        {1, 0, 0, 0, 47500.0, 1.25, -0.008, 47500.0, 6.5e6, true},
+        {1, 0, 0, 0, 44000.0, 9.0, -0.05, 44000.0, 9.9e6, false},
+        {1, 0, 0, 0, 14000.0, 0.1, -0.0006, 14000.0, 1.1e6, true},
+    };
+    Fill(1, false, cases);
     g_Input.Options.b_LRFD = true;
+    g_Input.Sections.i_NumSections = 1;
+    g_Input.Sections.SectionData[1].i_SecType = 11;
+    LRFDData& l = g_Input.LRFD;
+    l.i_NumLRFDCases = 3;
+    const double shear[4] = {0, 47500.0, 44000.0, 14000.0}, moment[4] = {0, 1.05e6, 1.05e6, 0.0},
+                 axial[4] = {0, 425000.0, 355000.0, 280000.0};
+    for (int32_t c = 1; c <= 3; ++c) {
+        l.LRFD_FactoredShear[c] = shear[c];
+        l.LRFD_FactoredMoment[c] = moment[c];
+        l.LRFD_FactoredAxial[c] = axial[c];
+        l.ResistFactorMoment[c] = l.ResistFactorShear[c] = 0.9;
+        l.LRFD_CaseName[c] = "Combination " + std::to_string(c);
+    }
     const test::WriterOutput out = Run_Summary();
-    EXPECT_EQ(g_Run.i_ErrorStatus, 253);
-    EXPECT_NE(out.report.find("Problem:  The summary of LRFD analyses is not available yet"), std::string::npos);
-    EXPECT_EQ(out.report.find("Summary of Pile"), std::string::npos);
-    EXPECT_EQ(out.plot, "");
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+    ASSERT_NE(out.report.find("Summary of Pile Responses for LRFD Analyses"), std::string::npos);
+    auto row = [&](int32_t c) {
+        std::string text = Format_Integer(c, 3) + " ";
+        for (double x : {shear[c], moment[c], axial[c], cases[static_cast<std::size_t>(c - 1)].top_y,
+                         cases[static_cast<std::size_t>(c - 1)].max_moment, cases[static_cast<std::size_t>(c - 1)].max_shear,
+                         cases[static_cast<std::size_t>(c - 1)].top_slope})
+            text += "  " + Real_Field_Text(x, 14, false);
+        return text;
+    };
+    EXPECT_EQ(Rows(out.report), (std::vector<std::string>{row(1), row(3)}));
+    EXPECT_EQ(out.plot, Line13(1, cases[0]) + Line13(1, cases[2]));
+    EXPECT_NE(out.report.find("Maximum pile-head deflection = 1.2500000000 inches"), std::string::npos);
+
+    const std::string perf = out.report.substr(out.report.find("LRFD Performance by Load Case Combination"));
+    EXPECT_NE(perf.find("  2  FAIL - no solution was obtained for this load combination"), std::string::npos) << perf;
+    EXPECT_NE(perf.find("1 LRFD load combinations have failed."), std::string::npos) << perf;
+    EXPECT_EQ(test::Count_Of(perf, " Infinite "), 2);
 }
 
 // The elastic golden pile now runs to its normal end: both cases in the

@@ -30,7 +30,7 @@ protected:
         Place_Nodes(8);
         Map_Layer(1, 1, 4);
         Map_Layer(2, 5, 9);
-        Compute_Layering_Corrections();
+        g_Layering.XLayerTopEquiv[2] = 240.0;  // the physical depth
         for (int32_t i = 1; i <= 9; ++i) g_Nodes.EsNode[i] = 50000.0;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(PYDispatch, CriterionNotAvailableYetEndsWithRuntimeError53NamingIt) {
     const struct {
         int32_t model;
         const char* name;
-    } cases[] = {{3, "StfClyBW"}, {6, "Sand"}, {7, "API Sand"}, {13, "MassRock"}, {17, "User p-y"}, {18, "Frz Soil"}};
+    } cases[] = {{18, "Frz Soil"}};
     for (const auto& t : cases) {
         TearDown();
         SetUp();
@@ -152,7 +152,7 @@ TEST_F(PYDispatch, RockStartingModuliCallEachRockLayerOnceWithTheCountFromZero) 
     for (int32_t i = 5; i <= 9; ++i) EXPECT_DOUBLE_EQ(g_Nodes.EsNode[i], 50000.0) << i;
 }
 
-TEST_F(PYDispatch, EquivalentDepthsArePhysicalAndTheCorrectionIsNotAvailableYet) {
+TEST_F(PYDispatch, EquivalentDepthsArePhysicalWithoutTheCorrection) {
     Uniform_Pile(24.0, 480.0);
     Add_Layer(kSoftClay, 60.0, 240.0, {}, {});
     Add_Layer(kSoftClay, 240.0, 360.0, {}, {});
@@ -166,10 +166,15 @@ TEST_F(PYDispatch, EquivalentDepthsArePhysicalAndTheCorrectionIsNotAvailableYet)
     // Depth of the formulas in layer 2: the depth below the ground surface.
     EXPECT_DOUBLE_EQ(fn_PY_Formula_Depth(2, 300.0, -1e-8), 240.0);
 
+    // With the correction: the second clay layer is of the same model as the
+    // first, which starts at the ground surface (equivalent depth 0 + its
+    // thickness 180); the elastic subgrade has no equivalent depth of its own.
     g_Input.Options.b_LayeringCorrection = true;
     Compute_Layering_Corrections();
-    EXPECT_EQ(g_Run.i_ErrorStatus, 253);
-    EXPECT_NE(Report().find("Problem:  The layering correction is not available yet"), std::string::npos);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+    EXPECT_DOUBLE_EQ(g_Layering.XLayerTopEquiv[2], 180.0);
+    EXPECT_DOUBLE_EQ(g_Layering.XLayerTopEquiv[3], 300.0);
+    EXPECT_NE(Report().find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
 }
 
 }  // namespace

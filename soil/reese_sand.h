@@ -1,0 +1,11 @@
+// Reese sand p-y criterion (model 6, "Sand"), layer k in solve or print mode
+// (soil/py_frame.h); failures set the run status.
+#pragma once
+
+#include <cstdint>
+
+namespace torvi {
+
+void Compute_PY_Reese_Sand(int32_t k);
+
+}  // namespace torvi

@@ -1,0 +1,150 @@
+// Buckling analysis through the entry point: the free-head buckling load of
+// a long elastic pile on a constant subgrade, the hyperbolic fit against the
+// same fit of the closed-form deflections, trials kept with their own
+// thrusts, too few trials for a fit, and no trial at all (Runtime Error
+// No. 47).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/drivers_fixture.h"
+#include "tests/plot_file_parser.h"
+
+namespace torvi {
+namespace {
+
+using test::DriverPile;
+using test::Plot_Rows;
+using test::PlotRow;
+
+std::string Buckling_Block(int trials, double shear, double min_load, double max_load) {
+    return "DATA PILE BUCKLING ANALYSIS\n0\n" + std::to_string(trials) + "\n" + std::to_string(shear) +
+           "\n0.0\n0.0\n0.0\n" + std::to_string(min_load) + "\n" + std::to_string(max_load) + "\n";
+}
+
+// Head deflection of a semi-infinite elastic beam on a subgrade of modulus k
+// under a head shear V and an axial compression P with a free head (zero
+// moment): with lambda^4 = k / 4EI and a^2 = lambda^2 - P / 4EI,
+//   y0 = V a / (lambda^2 (2 EI lambda^2 - P)),
+// which grows without bound at P = 2 EI lambda^2 = sqrt(k EI).
+double Free_Head_Deflection(double V, double P, double k) {
+    const double EI = test::kPipeEI, lambda = test::Beta(k);
+    const double a = std::sqrt(lambda * lambda - P / (4.0 * EI));
+    return V * a / (lambda * lambda * (2.0 * EI * lambda * lambda - P));
+}
+
+// The hyperbolic fit of thrusts P and deflections y: regression of
+// Z = (y - y1) / (P - P1) on X = y - y1; the capacity is P1 + 1 / slope.
+double Fitted_Capacity(const std::vector<double>& P, const std::vector<double>& y) {
+    const std::size_t m = P.size() - 1;
+    double mx = 0.0, mz = 0.0;
+    std::vector<double> X(m), Z(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        X[i] = y[i + 1] - y[0];
+        Z[i] = X[i] / (P[i + 1] - P[0]);
+        mx += X[i] / m;
+        mz += Z[i] / m;
+    }
+    double sxx = 0.0, sxz = 0.0;
+    for (std::size_t i = 0; i < m; ++i) {
+        sxx += (X[i] - mx) * (X[i] - mx);
+        sxz += (X[i] - mx) * (Z[i] - mz);
+    }
+    return P[0] + sxx / sxz;
+}
+
+TEST(Buckling, FreeHeadLongPileApproachesTheBucklingLoadOfASemiInfiniteBeam) {
+    // k = 2400 lb/in^2, EI = 7.3931e10 lb-in^2: sqrt(k EI) = 13,320,473 lb.
+    // Ten trials from 0 to 12,000,000 lb (0.9 of it) under 20 kips.  The
+    // fit of the closed-form deflections at these thrusts gives 13,385,486 lb
+    // (the deflection does not grow exactly as 1 / (1 - P / Pcr)); the
+    // engine gives 13,394,812 lb, 0.56 % above sqrt(k EI).
+    const double k = 2400.0, Pcr = std::sqrt(k * test::kPipeEI);
+    DriverPile p;
+    p.options = "ComputePileBuckling YES\n";
+    p.blocks = Buckling_Block(10, 20000.0, 0.0, 12000000.0);
+    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+
+    const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0].v[0], 10);
+    const std::vector<PlotRow> points = Plot_Rows(r.plot, "Line 18: axial");
+    ASSERT_EQ(points.size(), 10u);
+    std::vector<double> P, y;
+    for (int t = 0; t < 10; ++t) {
+        P.push_back(12000000.0 * t / 9.0);
+        y.push_back(Free_Head_Deflection(20000.0, P.back(), k));
+        EXPECT_NEAR(points[t].v[0], P.back(), 1.0) << t + 1;
+        EXPECT_NEAR(points[t].v[1] / y.back(), 1.0, 0.01) << "head deflection of trial " << t + 1;
+    }
+    const double engine = 1.0 / fit[0].v[2];  // P1 = 0
+    EXPECT_NEAR(engine / Fitted_Capacity(P, y), 1.0, 0.005) << engine;
+    EXPECT_NEAR(engine / Pcr, 1.0, 0.01) << engine;
+    // The capacity reported is limited to the largest thrust of the ladder.
+    EXPECT_EQ(fit[0].v[1], 12000000.0);
+    EXPECT_NE(r.report.find("Pile buckling capacity estimated from hyperbolic curve =    13"), std::string::npos);
+    EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust reached in the \n"),
+              std::string::npos);
+}
+
+TEST(Buckling, EachStoredTrialKeepsItsOwnThrust) {
+    // Thrusts 0, 6.5e6, 13e6, 19.5e6 and 26e6 lb.  At 13e6 lb (0.976 of the
+    // buckling load) the head deflects about 5 in, beyond the limit of 2 in:
+    // that trial is not kept.  Above the buckling load the head deflects the
+    // other way (-0.18 in at 19.5e6 lb by the closed form): those trials are
+    // kept, with their own thrusts, and end the fit at the change of sign.
+    DriverPile p;
+    p.defl_limit = 2.0;
+    p.options = "ComputePileBuckling YES\n";
+    p.blocks = Buckling_Block(5, 20000.0, 0.0, 26000000.0);
+    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    for (const char* row : {"\n       1             0.0000 ", "\n       2           6500000. ",
+                            "\n       3          19500000. ", "\n       4          26000000. "})
+        EXPECT_NE(r.report.find(row), std::string::npos) << row << "\n" << r.report;
+    EXPECT_EQ(r.report.find("13000000. "), std::string::npos);
+    EXPECT_NE(r.report.find("needs at least three solved trials"), std::string::npos);
+    ASSERT_EQ(Plot_Rows(r.plot, "Line 17b").size(), 1u);
+    EXPECT_TRUE(Plot_Rows(r.plot, "Line 18: axial").empty());
+}
+
+TEST(Buckling, FewerThanThreeTrialsGiveNoFit) {
+    DriverPile p;
+    p.options = "ComputePileBuckling YES\n";
+    p.blocks = Buckling_Block(2, 20000.0, 0.0, 1000000.0);
+    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    EXPECT_NE(r.report.find("with increasing axial thrust and pile-head deflections of one sign; 2 such"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("Hyperbolic Fit of Pile Buckling Behavior"), std::string::npos);
+    EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    EXPECT_EQ(Plot_Rows(r.plot, "Line 17b").size(), 1u);
+}
+
+TEST(Buckling, NoTrialWithASolutionIsRuntimeError47) {
+    // Soft clay, a deflection limit of 0.5 in and 200 kips at the head: the
+    // first trial fails and ends the ladder with nothing stored.
+    DriverPile p;
+    p.soil = "1\n1 0.0 100.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n";
+    p.defl_limit = 0.5;
+    p.options = "ComputePileBuckling YES\n";
+    p.cases = {"1 1000.0 0.0 0.0 1"};
+    p.blocks = Buckling_Block(3, 200000.0, 0.0, 100000.0);
+    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+    EXPECT_EQ(r.status, 247) << r.report;
+    EXPECT_NE(r.report.find("**** Runtime Error No. 47 ****\n\nProblem: No computations for pile buckling were successful."),
+              std::string::npos);
+    ASSERT_EQ(Plot_Rows(r.plot, "Line 18: Number").size(), 1u);
+    EXPECT_EQ(Plot_Rows(r.plot, "Line 18: Number")[0].v, (std::vector<double>{0, 0, 0}));
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+}
+
+}  // namespace
+}  // namespace torvi

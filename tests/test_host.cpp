@@ -1,0 +1,209 @@
+// The command-line host as a user meets it, run through the real torvi
+// program: --help and --version, the exit status of each kind of run (the
+// table of the README and of --help: 0 clean or warnings only, 1 input
+// error, 2 runtime error, 3 a load case without solution, 64 command-line
+// error), the error's lines on standard error, normalised paths, and the
+// input's folder left as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "include/torvi.h"
+#include "tests/harness.h"
+
+namespace torvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = std::string(TORVI_SOURCE_DIR) + "/tests/data/";
+
+struct HostRun {
+    int exit = -1;
+    std::string out, err;
+};
+
+// Runs `torvi args` in the folder cwd; standard output and error are caught
+// in a folder of their own so that cwd holds only what the host writes.
+HostRun Run_Host(const std::string& args, const fs::path& cwd) {
+    const fs::path catch_dir = test::Fresh_Directory();
+    const std::string command = "cd '" + cwd.string() + "' && '" + TORVI_HOST_PATH + "' " + args + " >'" +
+                                (catch_dir / "out").string() + "' 2>'" + (catch_dir / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    HostRun r;
+    r.exit = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = test::Read_File(catch_dir / "out");
+    r.err = test::Read_File(catch_dir / "err");
+    fs::remove_all(catch_dir);
+    return r;
+}
+
+std::set<std::string> Listing(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// A 60 ft steel pipe (24 in x 0.5 in) in soft clay of strength c (psf),
+// one head shear V (lb) with a free head, deflection limit in inches.
+std::string Soft_Clay_Pile(double c, double V, double deflection_limit) {
+    const std::string clay = "50.0 " + std::to_string(c) + " 0.02\n";
+    return "TORVIP10\nTITLE\nHost test pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
+           "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
+           std::to_string(deflection_limit) +
+           "\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n10\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n"
+           "2549.353351\n2549.353351\nSOIL LAYERS\n1\n1 0.0 60.0\n" +
+           clay + clay + "LOADING\n1\n1 1 " + std::to_string(V) + " 0.0 0.0 1\nEND\n";
+}
+
+TEST(HostCommandLine, HelpPrintsUsageOptionsFilesAndEveryStatus) {
+    const fs::path cwd = test::Fresh_Directory();
+    for (const std::string flag : {"--help", "-h"}) {
+        const HostRun r = Run_Host(flag, cwd);
+        EXPECT_EQ(r.exit, 0) << flag;
+        EXPECT_EQ(r.err, "") << flag;
+        EXPECT_TRUE(r.out.starts_with("usage: torvi")) << r.out;
+        for (const char* text :
+             {"--workdir DIR", "--comma", "--version", "NAME.out", "NAME.plt", "NAME.msg", "NAMES.DAT",
+              // every status the engine returns, with its meaning
+              "the analysis ended normally", "-N       warning N was the only kind of warning reported",
+              "-300       more than one kind of warning was reported",
+              "-500       at least one load case has no solution", "100 + N    input data error No. N",
+              "200 + N    runtime error No. N", "999       internal error of the soil-property lookups",
+              "99       wrong interface version",
+              // every exit status of the host
+              "   0   the analysis ended normally, or with warnings only", "   1   input data error",
+              "   2   runtime error", "   3   at least one load case has no solution",
+              "   4   the engine could not be run", "  64   command-line error"})
+            EXPECT_NE(r.out.find(text), std::string::npos) << flag << ": " << text << "\n" << r.out;
+    }
+    EXPECT_TRUE(Listing(cwd).empty());
+}
+
+TEST(HostCommandLine, VersionIsTheProjectAndInterfaceVersion) {
+    const fs::path cwd = test::Fresh_Directory();
+    const HostRun r = Run_Host("--version", cwd);
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, std::string("torvi ") + TORVI_VERSION + " (Torvi10CE engine, interface version " +
+                         std::to_string(TORVI_INTERFACE_VERSION) + ")\n");
+    EXPECT_EQ(r.err, "");
+    // The project version 10.0.8 written as the interface number 10008.
+    EXPECT_EQ(std::string(TORVI_VERSION), std::to_string(TORVI_INTERFACE_VERSION / 1000) + "." +
+                                              std::to_string(TORVI_INTERFACE_VERSION / 100 % 10) + "." +
+                                              std::to_string(TORVI_INTERFACE_VERSION % 100));
+}
+
+TEST(HostCommandLine, CommandLineErrorsExit64AndWriteNothing) {
+    const fs::path cwd = test::Fresh_Directory();
+    std::ofstream(cwd / "a.lp10") << "TORVIP10\n";
+    for (const std::string& args : {std::string(""), std::string("--bogus a.lp10"), std::string("a.lp10 b.lp10"),
+                                    std::string("missing.lp10"), std::string("a.lp10 --workdir"),
+                                    std::string("--workdir '' a.lp10")}) {
+        const HostRun r = Run_Host(args, cwd);
+        EXPECT_EQ(r.exit, 64) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(Listing(cwd), std::set<std::string>{"a.lp10"}) << args;
+    }
+}
+
+struct RunCase {
+    const char* name;
+    std::string input;
+    bool report_is_a_folder;  // the report's name taken by a folder: the report cannot be created
+    int exit;
+    std::string status_line;
+    std::vector<std::string> stderr_holds;
+};
+
+// Each kind of run, its input in a folder of its own (as in examples/), run
+// from another folder with the default working folder.
+TEST(HostCommandLine, ExitStatusOfEachKindOfRunAndTheInputFolderStaysClean) {
+    const std::string golden = test::Read_File(kData + "elastic_pile_golden.lp10");
+    ASSERT_FALSE(golden.empty());
+    std::string not_a_number = golden;
+    const std::size_t at = not_a_number.find("NumberPileIncrements\n360\n");
+    ASSERT_NE(at, std::string::npos);
+    not_a_number.replace(at, 25, "NumberPileIncrements\n3x0\n");
+
+    const std::vector<RunCase> cases = {
+        {"clean", golden, false, 0, "Status 0: the analysis ended normally\n", {}},
+        // c = 2000 psf is above the 1250 psf of the soft clay criterion: a
+        // warning, and every load case solved.
+        {"warning", Soft_Clay_Pile(2000.0, 20000.0, 100.0), false, 0,
+         "Status -3041: one kind of warning was reported (warning 3041)\n",
+         {"torvi: warning: one kind of warning was reported (warning 3041)"}},
+        {"input_error", not_a_number, false, 1, "Status 146: the analysis ended due to input error No. 46\n",
+         {"**** Input Data Error No. 46 ****\n",
+          "Problem:  A number is expected but not found in line 23 of the input file:\n", "          3x0\n",
+          "Solution: Correct the data in this line.\n"}},
+        {"runtime_error", golden, true, 2, "Status 252: the analysis ended due to runtime error No. 52\n",
+         {"torvi: the analysis ended due to runtime error No. 52", "Problem:  The output report file could not be"}},
+        // 100 kips on soft clay of 500 psf pushes the head about 12 in, past
+        // the 5 in limit: Runtime Error No. 9 and no solution of the case.
+        {"no_solution", Soft_Clay_Pile(500.0, 100000.0, 5.0), false, 3,
+         "Status -500: at least one load case has no solution\n",
+         {"torvi: at least one load case has no solution\n", "**** Runtime Error No. 9 ****\n",
+          "Problem:  The computed deflection is larger than the specified deflection iteration limit.\n",
+          "Solution: Please check input values"}},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = fs::canonical(test::Fresh_Directory());
+        const fs::path inputs = root / "examples", run = root / "run";
+        fs::create_directories(inputs);
+        fs::create_directories(run);
+        const std::string file = std::string(c.name) + ".lp10";
+        std::ofstream(inputs / file, std::ios::binary) << c.input;
+        if (c.report_is_a_folder) fs::create_directories(run / (std::string(c.name) + ".out"));
+
+        const HostRun r = Run_Host("../examples/" + file, run);
+        EXPECT_EQ(r.exit, c.exit) << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.status_line)) << r.out;
+        const std::string report = (run / (std::string(c.name) + ".out")).string();
+        EXPECT_NE(r.out.find("\nReport:       " + report + "\n"), std::string::npos) << r.out;
+        for (const std::string& text : c.stderr_holds) EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
+        if (c.exit == 0 && c.stderr_holds.empty()) {
+            EXPECT_EQ(r.err, "");
+        }
+        if (c.exit != 0) {
+            EXPECT_NE(r.err.find("Problem:"), std::string::npos) << r.err;
+        }
+        // The input's folder holds the input alone; NAMES.DAT and the output
+        // files are in the working folder.
+        EXPECT_EQ(Listing(inputs), std::set<std::string>{file});
+        EXPECT_TRUE(Listing(run).contains("NAMES.DAT"));
+        if (!c.report_is_a_folder) {
+            EXPECT_TRUE(fs::is_regular_file(report));
+        }
+        fs::remove_all(root);
+    }
+}
+
+TEST(HostCommandLine, PrintedPathsAreNormalised) {
+    const fs::path root = fs::canonical(test::Fresh_Directory());
+    fs::create_directories(root / "in" / "sub");
+    std::ofstream(root / "in" / "pile.lp10") << "";
+    const HostRun r = Run_Host("./in/./sub/../pile.lp10 --workdir out/./a/../b", root);
+    EXPECT_EQ(r.exit, 1) << r.err;  // an empty input file: Input Data Error No. 25
+    EXPECT_NE(r.out.find("\nReport:       " + (root / "out" / "b" / "pile.out").string() + "\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nPlot file:    " + (root / "out" / "b" / "pile.plt").string() + "\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nRun messages: " + (root / "out" / "b" / "pile.msg").string() + "\n"),
+              std::string::npos);
+    EXPECT_EQ(r.out.find("/./"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("/../"), std::string::npos) << r.out;
+    EXPECT_EQ(test::Read_File(root / "out" / "b" / "NAMES.DAT"), "../../in/pile.lp10\npile.out\npile.plt\npile.msg\n");
+    EXPECT_EQ(Listing(root / "in"), (std::set<std::string>{"pile.lp10", "sub"}));
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,377 @@
+// Stiff clay criteria, with free water ("StfClyBW") and without ("StfClyAW",
+// and "StfClyAK" with an initial line k x), checked against hand
+// calculations from the published formulas (worked with an independent
+// script; the key steps are in the comments).
+//
+// With free water, US: c = 1500 psf (10.4167 psi, also the average above),
+// gamma' = 60 pcf, pile 24 in, e50 and k left to their defaults (1000..2000
+// psf: e50 = 0.007, k = 500 pci static, 200 pci cyclic), y50 = e50 b = 0.168.
+//   pct = 2 ca b + gamma b x + 2.83 ca x, pcd = 11 c b = 2750; the wedge
+//   governs above x = 9 c b / (gamma b + 2.83 c) = 74.2 in.
+// SI: c = 100 kPa, gamma' = 9 kN/m3, pile 0.6 m (e50 = 0.005, k = 271447.1
+// static, 108578.84 cyclic), y50 = 0.003, crossover at 1.87 m.
+// Without free water, US: c = 2500 psf (17.3611 psi), gamma' = 60 pcf, pile
+// 24 in, e50 = 0.005 (default), y50 = 2.5 e50 b = 0.3; Pct = (0.5 x + 3 b) c
+// + gamma x b, Pcd = 9 c b = 3750, crossover at 262.8 in.  SI: c = 120 kPa,
+// gamma' = 9, pile 0.6 m, y50 = 0.0075, crossover at 6.6 m.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/warnings.h"
+#include "pile/pile_solution.h"
+#include "soil/py_frame.h"
+#include "soil/stiff_clay_free_water.h"
+#include "soil/stiff_clay_no_water.h"
+#include "tests/soil_fixture.h"
+
+namespace torvi {
+namespace {
+
+using test::Labeled;
+
+constexpr int32_t kFreeWater = 3, kNoWater = 4, kNoWaterK = 5;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+class StiffClay : public test::SoilTest {
+protected:
+    // One layer of `model`, c uniform (psi | kPa), e50 and k from the input.
+    void Profile(int32_t model, int32_t units, double c, double e50 = 0.0, double k = 0.0) {
+        Use_Units(units);
+        const bool us = units == 1;
+        Uniform_Pile(us ? 24.0 : 0.6, us ? 480.0 : 20.0);
+        const test::LayerEnd end{.gamma = us ? 60.0 / 1728.0 : 9.0, .c = c, .e50 = e50};
+        Add_Layer(model, 0.0, us ? 480.0 : 20.0, end, end);
+        g_Input.SoilProfile.kTop[1] = g_Input.SoilProfile.kBottom[1] = k;
+    }
+    void Compute(int32_t model) {
+        if (model == kFreeWater) Compute_PY_Stiff_Clay_Free_Water(1);
+        else if (model == kNoWater) Compute_PY_Stiff_Clay_No_Water(1);
+        else Compute_PY_Stiff_Clay_No_Water_K(1);
+    }
+    double Modulus(int32_t model, double z, double Y) {
+        g_Nodes.XNode[2] = g_Nodes.ZNode[2] = z;
+        g_Nodes.YNode[2] = Y;
+        Range(2, 2);
+        Compute(model);
+        return g_Nodes.EsNode[2];
+    }
+    std::string Printed(int32_t model, double z) {
+        Print_Depth(1, z);
+        Range(1, 1);
+        Compute(model);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+        return Report();
+    }
+};
+
+struct ClayCase {
+    const char* name;
+    int32_t model, units;
+    bool cyclic;
+    double z, Y;
+    double value;            // p at Y, or the modulus itself when is_modulus
+    bool is_modulus = false;
+};
+
+constexpr double kUSc = 1500.0 / 144.0, kSIc = 100.0;
+constexpr double kUScDry = 2500.0 / 144.0, kSIcDry = 120.0;
+
+TEST_F(StiffClay, ResistanceMatchesHandCalculations) {
+    const ClayCase cases[] = {
+        // Free water, US static, z = 36: r = 1.5, As = 0.2345 + 0.2958796 (1.5)
+        // - 0.0786111 (2.25) + 0.0068981 (3.375) = 0.524726; pc = pct = 1591.25;
+        // E_i = 500 (36) = 18000.
+        {"BW initial line", kFreeWater, 1, false, 36, 0.001, 18.0},
+        {"BW 0.5 As y50", kFreeWater, 1, false, 36, 0.04407694305, 407.52993324832147},  // 0.5 pc sqrt(y/y50)
+        {"BW 3 As y50", kFreeWater, 1, false, 36, 0.2644616583, 790.0845509765879},      // less 0.055 pc (2)^1.25
+        {"BW 10 As y50", kFreeWater, 1, false, 36, -0.881538861, 548.9789820410854},     // the straight decline
+        {"BW residual", kFreeWater, 1, false, 36, 1.763077722, 131.49424615827292},
+        // z = 240: pc = pcd = 2750, As = 0.6, pu = 2750 (0.5 sqrt(3.6) - 0.411 - 0.45).
+        {"BW flow side", kFreeWater, 1, false, 240, 0.0504, 753.1185165696033},
+        {"BW flow side decline", kFreeWater, 1, false, 240, 1.008, 1066.1290696389128},
+        {"BW flow side residual", kFreeWater, 1, false, 240, 2.016, 241.1290696389129},
+        // Cyclic, z = 36: Ac = 0.3, yp = 4.1 As y50 = 0.361431; peak Ac pc =
+        // 477.375 at 0.45 yp; E_i = 200 (36).
+        {"BW cyclic peak", kFreeWater, 1, true, 36, 0.1626439198545, 477.375},
+        {"BW cyclic decline", kFreeWater, 1, true, 36, 0.433717119612, 272.2308834538078},
+        {"BW cyclic residual", kFreeWater, 1, true, 36, 0.72286186602, 97.63876690761572},
+        {"BW cyclic initial line", kFreeWater, 1, true, 36, 0.001, 7.2},
+        {"BW cyclic flow side peak", kFreeWater, 1, true, 240, 0.185976, 825.0},
+        {"BW cyclic flow side decline", kFreeWater, 1, true, 240, 0.495936, 427.185},
+        // SI, z = 1: As = 0.541204, pc = pct = 408.4; z = 6: pc = pcd = 660.
+        {"BW SI initial line", kFreeWater, 2, false, 1.0, 0.0001, 27.14471},
+        {"BW SI static", kFreeWater, 2, false, 1.0, 0.002, 163.11542239917245},
+        {"BW SI flow side", kFreeWater, 2, false, 6.0, 0.01, 360.9023904569261},
+        {"BW SI flow side residual", kFreeWater, 2, false, 6.0, 0.05, 57.8709767133391},
+        {"BW SI cyclic", kFreeWater, 2, true, 1.0, 0.002, 114.7183917243379},
+        {"BW SI cyclic decline", kFreeWater, 2, true, 6.0, 0.01, 81.13159999999998},
+
+        // Without free water, US static, z = 60: Pct = (30 + 72) 17.3611 +
+        // 0.034722 (60)(24) = 1820.833 = pu; p = 0.5 pu (y / 0.3)^(1/4).
+        {"AW at y50", kNoWater, 1, false, 60, 0.3, 910.4166666666665},
+        {"AW at 4 y50", kNoWater, 1, false, 60, 1.2, 1287.523597410505},
+        {"AW beyond 16 y50", kNoWater, 1, false, 60, -10.56, 1820.8333333333333},
+        // Below 0.00002 b = 0.00048: the secant at that deflection,
+        // 0.5 pu (y50 / 0.00048)^0.75 / y50 = 379340.278.
+        {"AW small deflection", kNoWater, 1, false, 60, 0.0001, 379340.2777777777, true},
+        {"AW flow side", kNoWater, 1, false, 360, 0.3, 1875.0},
+        {"AW flow side at 16 y50", kNoWater, 1, false, 360, 4.8, 3750.0},
+        // StfClyAK: k = 1000 pci (2000..4000 psf), E_i = k x_g.
+        {"AK initial line", kNoWaterK, 1, false, 60, 0.0001, 6.0},
+        {"AK curve", kNoWaterK, 1, false, 60, 1.2, 1287.523597410505},
+        {"AK flow side initial line", kNoWaterK, 1, false, 360, 0.0001, 36.0},
+        // Cyclic with N = 100 (log10 N = 2): y stretched by 1 + 0.6 (2) = 2.2,
+        // pu reached at 35.2 y50 = 10.56.
+        {"AW cyclic", kNoWater, 1, true, 60, 0.3, 747.5401603816564},
+        {"AW cyclic at 16 y50", kNoWater, 1, true, 60, 4.8, 1495.0803207633128},
+        {"AW cyclic at 35.2 y50", kNoWater, 1, true, 60, 10.56, 1820.833333333333},
+        {"AK cyclic initial line", kNoWaterK, 1, true, 360, 0.0001, 14.4},  // k = 400 pci
+        {"AK cyclic curve", kNoWaterK, 1, true, 360, 1.2, 2177.261532968575},
+        // SI, z = 2: Pct = (1 + 1.8) 120 + 9 (2)(0.6) = 346.8; z = 8: Pcd = 648.
+        {"AW SI at y50", kNoWater, 2, false, 2.0, 0.0075, 173.4},
+        {"AW SI small deflection", kNoWater, 2, false, 2.0, 0.00001, 2890000.0, true},
+        {"AW SI flow side", kNoWater, 2, false, 8.0, 0.03, 458.2051942088828},
+        {"AK SI initial line", kNoWaterK, 2, false, 2.0, 0.00001, 5.428944},  // k = 271447.2
+        {"AW SI cyclic", kNoWater, 2, true, 8.0, 0.12, 532.0706898972778},
+        {"AK SI cyclic", kNoWaterK, 2, true, 2.0, 0.03, 201.35314656893388},
+    };
+    for (const ClayCase& t : cases) {
+        TearDown();
+        SetUp();
+        const bool dry = t.model != kFreeWater;
+        Profile(t.model, t.units, t.units == 1 ? (dry ? kUScDry : kUSc) : (dry ? kSIcDry : kSIc));
+        g_Input.Options.b_CyclicLoading = t.cyclic;
+        g_Input.Options.NumCycles = t.cyclic ? 100.0 : 0.0;
+        const double es = Modulus(t.model, t.z, t.Y);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
+        const double expected = t.is_modulus ? t.value : t.value / std::fabs(t.Y);
+        EXPECT_NEAR(es, expected, 1e-9 * expected) << t.name;
+    }
+}
+
+TEST_F(StiffClay, CoefficientFits) {
+    EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_Free_Water(0.0), 0.2345);
+    EXPECT_DOUBLE_EQ(fn_Ac_Stiff_Clay_Free_Water(0.0), 0.2);
+    EXPECT_NEAR(fn_As_Stiff_Clay_Free_Water(1.0), 0.2345 + 0.2958796 - 0.0786111 + 0.0068981, 1e-15);
+    EXPECT_NEAR(fn_Ac_Stiff_Clay_Free_Water(1.0), 0.29, 1e-6);
+    EXPECT_DOUBLE_EQ(fn_Ac_Stiff_Clay_Free_Water(1.5), 0.3);  // the cubic exceeds 0.3 there
+    EXPECT_DOUBLE_EQ(fn_As_Stiff_Clay_Free_Water(3.4), 0.6);
+}
+
+// Default e50 and k by the undrained strength, at the band edges of 1000,
+// 2000 and 4000 psf (6.9444, 13.8889, 27.7778 psi).
+TEST_F(StiffClay, DefaultsAtTheBandEdges) {
+    struct {
+        double psf, e50, k_static;
+    } bands[] = {{999.99, 0.011, 250.0},  {1000.0, 0.007, 500.0},  {1999.99, 0.007, 500.0},
+                 {2000.0, 0.005, 1000.0}, {3999.99, 0.005, 1000.0}, {4000.0, 0.004, 2000.0}};
+    for (const auto& t : bands) {
+        for (int32_t model : {kFreeWater, kNoWater, kNoWaterK}) {
+            TearDown();
+            SetUp();
+            Profile(model, 1, t.psf / 144.0);
+            const std::string report = Printed(model, 120.0);
+            const char* e50_label = model == kFreeWater ? "Epsilon50" : model == kNoWater ? "Epsilon-50" : "Epsilon_50";
+            EXPECT_NE(report.find(Labeled(e50_label, Format_Fixed(t.e50, 12, 5))), std::string::npos)
+                << t.psf << " " << model << report;
+            if (model == kFreeWater) {
+                EXPECT_NE(report.find(Labeled("k", Format_Fixed(t.k_static, 12, 3) + " pci")), std::string::npos)
+                    << t.psf;
+            }
+            if (model == kNoWaterK) {
+                EXPECT_NE(report.find(Labeled("k_py", Format_Fixed(t.k_static, 12, 0) + " pci")), std::string::npos)
+                    << t.psf << report;
+            }
+        }
+    }
+    // SI bands at 47.88, 95.76, 191.52 kPa; cyclic k 108578.84 (free water).
+    TearDown();
+    SetUp();
+    Profile(kFreeWater, 2, 100.0);
+    g_Input.Options.b_CyclicLoading = true;
+    EXPECT_NEAR(Modulus(kFreeWater, 2.0, 0.0), 108578.84 * 2.0, 1e-6);
+    TearDown();
+    SetUp();
+    Profile(kNoWaterK, 2, 47.88);
+    g_Input.Options.b_CyclicLoading = true;  // just below the first bound: 27144.71 cyclic
+    EXPECT_NEAR(Modulus(kNoWaterK, 2.0, 0.0), 27144.71 * 2.0, 1e-6);
+}
+
+TEST_F(StiffClay, InputKAndItsBottomValue) {
+    for (int32_t model : {kFreeWater, kNoWaterK}) {
+        TearDown();
+        SetUp();
+        Profile(model, 1, kUSc, 0.0, 300.0);
+        g_Input.SoilProfile.kBottom[1] = 0.0;
+        // A bottom value of 0 becomes the top value: constant k, E_i = 300 x.
+        EXPECT_DOUBLE_EQ(Modulus(model, 120.0, 0.0), 300.0 * 120.0) << model;
+        EXPECT_DOUBLE_EQ(g_Input.SoilProfile.kBottom[1], 300.0);
+        // k linear over the layer: 300 at the top, 700 at 480: 400 at 120.
+        g_Input.SoilProfile.kBottom[1] = 700.0;
+        EXPECT_DOUBLE_EQ(Modulus(model, 120.0, 0.0), 400.0 * 120.0) << model;
+        // A negative k asks for the default (500 pci): never a negative modulus.
+        g_Input.SoilProfile.kTop[1] = g_Input.SoilProfile.kBottom[1] = -50.0;
+        EXPECT_DOUBLE_EQ(Modulus(model, 120.0, 0.0), 500.0 * 120.0) << model;
+    }
+}
+
+TEST_F(StiffClay, CohesionErrorsAndStrengthWarnings) {
+    const struct {
+        int32_t model, status;
+        const char* text;
+    } cases[] = {{kFreeWater, 114, "Problem:  A zero was input for the cohesion of a stiff clay. "},
+                 {kNoWater, 113, "Solution: Please check the values of soil shear strength and revise the input data."},
+                 {kNoWaterK, 113, "Solution:  Please check the values of soil shear strength and revise "}};
+    for (const auto& t : cases) {
+        TearDown();
+        SetUp();
+        Profile(t.model, 1, 0.0);
+        Place_Nodes(8);
+        Range(1, 1);  // the layer top: no strength, no resistance, no error
+        g_Nodes.YNode[1] = 0.5;
+        Compute(t.model);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.model;
+        EXPECT_DOUBLE_EQ(g_Nodes.EsNode[1], 0.0);
+        Range(1, 2);
+        Compute(t.model);
+        EXPECT_EQ(g_Run.i_ErrorStatus, t.status);
+        EXPECT_NE(Report().find(t.text), std::string::npos) << Report();
+        EXPECT_NE(Messages().find(t.text), std::string::npos);
+        // A negative strength is refused even at the layer top.
+        g_Run.i_ErrorStatus = 0;
+        g_Input.SoilProfile.StrengthC[1] = -1.0;
+        Range(1, 1);
+        Compute(t.model);
+        EXPECT_EQ(g_Run.i_ErrorStatus, t.status);
+    }
+    // Warnings away from interfaces: 400 psf and 9000 psf.
+    TearDown();
+    SetUp();
+    Profile(kFreeWater, 1, 400.0 / 144.0);
+    Modulus(kFreeWater, 120.0, 0.1);
+    EXPECT_EQ(g_Warnings.WarnCount[3051], 1);
+    EXPECT_EQ(g_Warnings.WarnCount[3052], 0);
+    TearDown();
+    SetUp();
+    Profile(kNoWater, 1, 9000.0 / 144.0);
+    Modulus(kNoWater, 120.0, 0.1);
+    EXPECT_EQ(g_Warnings.WarnCount[3062], 1);
+}
+
+TEST_F(StiffClay, NumberOfCyclesBelowOne) {
+    Profile(kNoWater, 1, kUScDry);
+    g_Input.Options.NumCycles = -5.0;
+    Modulus(kNoWater, 60.0, 0.3);
+    EXPECT_DOUBLE_EQ(g_Input.Options.NumCycles, 1.0);
+    TearDown();
+    SetUp();
+    Profile(kNoWaterK, 1, kUScDry);
+    g_Input.Options.NumCycles = 0.0;
+    Modulus(kNoWaterK, 60.0, 0.3);
+    EXPECT_DOUBLE_EQ(g_Input.Options.NumCycles, 1.0);
+    // A negative count stays in the input but acts as one cycle, not as the
+    // logarithm of a negative number: the cyclic curve equals the static one.
+    g_Input.Options.NumCycles = -5.0;
+    g_Input.Options.b_CyclicLoading = true;
+    EXPECT_NEAR(Modulus(kNoWaterK, 60.0, 0.3), 910.4166666666665 / 0.3, 1e-9);
+    EXPECT_DOUBLE_EQ(g_Input.Options.NumCycles, -5.0);
+}
+
+TEST_F(StiffClay, ZeroDeflectionOnASlopeTakesTheUphillFactor) {
+    // 20 degree slope: a node without deflection counts as moving negatively,
+    // against the slope: f = 1 / (1 - tan 20) = 1.572253.  Free water, z = 36:
+    // pct = 1591.25 x 1.572253 = 2501.848, still below pcd = 2750.
+    Profile(kFreeWater, 1, kUSc);
+    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = 20.0 * kDeg;
+    const std::string report = Printed(kFreeWater, 36.0);
+    EXPECT_NE(report.find(Labeled("Sloping Ground Factor", "       1.572")), std::string::npos) << report;
+    EXPECT_NE(report.find(Labeled("pct", "    2501.848 lb/in")), std::string::npos) << report;
+    // Moving down the slope: 1 / (1 + tan 20) = 0.73319; AW at z = 60:
+    // Pct = 1820.833 x 0.73319 = 1335.02, p(y50) = 667.51.
+    TearDown();
+    SetUp();
+    Profile(kNoWater, 1, kUScDry);
+    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = 20.0 * kDeg;
+    EXPECT_NEAR(Modulus(kNoWater, 60.0, 0.3) * 0.3, 0.5 * 1820.8333333333333 / (1.0 + std::tan(20.0 * kDeg)), 1e-9);
+}
+
+TEST_F(StiffClay, FreeWaterModulusNotANumberAndGenericUnits) {
+    Profile(kFreeWater, 1, kUSc);
+    Uniform_Pile(std::nan(""), 480.0);
+    Modulus(kFreeWater, 36.0, 0.1);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 282);
+    EXPECT_NE(Report().find("not-a-number for node number 2."), std::string::npos);
+    EXPECT_NE(Messages().find("**** Runtime Error No. 82 ****"), std::string::npos);
+    // Generic units: no default k, e50; the run ends naming the criterion.
+    for (int32_t model : {kFreeWater, kNoWater, kNoWaterK}) {
+        TearDown();
+        SetUp();
+        Profile(model, 1, kUSc);
+        g_Input.Options.IUNITS = 3;
+        Modulus(model, 36.0, 0.1);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 283) << model;
+        EXPECT_NE(Report().find(model == kFreeWater ? "for the p-y criterion StfClyBW."
+                                : model == kNoWater ? "for the p-y criterion StfClyAW."
+                                                    : "for the p-y criterion StfClyAK."),
+                  std::string::npos);
+    }
+}
+
+// Printed curves: free water static (steps of As y50 / 2 to 6 As y50, then
+// 10, 14, 18, 19 As y50) and cyclic (its own row layout); without free
+// water the points 16 t^4 y50 where p = t pu.
+TEST_F(StiffClay, PrintedCurves) {
+    Profile(kFreeWater, 1, kUSc);
+    std::string report = Printed(kFreeWater, 36.0);
+    EXPECT_NE(report.find("p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water\n"), std::string::npos);
+    for (const std::string& line :
+         {Labeled("Equivalent depth of p-y curve", "       3.000 ft"),
+          Labeled("Undrained cohesion at curve depth", "    1500.000 psf"),
+          Labeled("Average cohesion between ground surface and depth", "  1500.00000 psf"),
+          Labeled("Average Eff. Unit Weight", "      60.000 pcf"), Labeled("y50", "       0.168 in"),
+          Labeled("As", "     0.52473"), Labeled("pct", "    1591.250 lb/in"), Labeled("pcd", "    2750.000 lb/in"),
+          Labeled("pu", "     131.494 lb/in")})
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+    for (const char* row : {"       0.04408         407.52993\n", "       0.35262         807.12526\n",
+                            "       0.88154         548.97898\n", "       1.58677         131.49425\n",
+                            "       1.67492         131.49425\n"})
+        EXPECT_NE(report.find(row), std::string::npos) << row << report;
+    EXPECT_NE(Plot().find("Line 8(17): y(in), p(lb/in), for static stiff clay w/free water\n"), std::string::npos);
+
+    TearDown();
+    SetUp();
+    Profile(kFreeWater, 1, kUSc);
+    g_Input.Options.b_CyclicLoading = true;
+    g_Input.Options.NumCycles = 20.0;
+    report = Printed(kFreeWater, 36.0);
+    EXPECT_NE(report.find(Labeled("Number of Cycles of Loading", "         20. cycles")), std::string::npos);
+    // 0.45 yp = 0.162644 at the peak 477.375; 1.8 yp = 0.650576 at 97.639.
+    EXPECT_NE(report.find("       0.162644       477.375000\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("       0.650576        97.638767\n"), std::string::npos) << report;
+
+    TearDown();
+    SetUp();
+    Profile(kNoWater, 1, kUScDry);
+    report = Printed(kNoWater, 60.0);
+    // t = 5/15: y = 16 (1/81) 0.3 = 0.059259, p = 1820.833 / 3 = 606.944.
+    EXPECT_NE(report.find("       0.05926         606.94444\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("       6.00000        1820.83333\n"), std::string::npos);  // 1.25 (16) y50
+    EXPECT_NE(report.find(Labeled("Pu", "    1820.833 lb/in")), std::string::npos);
+
+    TearDown();
+    SetUp();
+    Profile(kNoWaterK, 2, kSIcDry);
+    report = Printed(kNoWaterK, 2.0);
+    EXPECT_NE(report.find("p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water\n"
+                          "with Option of Defining Initial k\n"),
+              std::string::npos);
+    EXPECT_NE(report.find(Labeled("k_py", "     271447. kN/m3")), std::string::npos) << report;
+    EXPECT_NE(Plot().find("Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. 1"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi
