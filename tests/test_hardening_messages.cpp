@@ -65,10 +65,11 @@ struct LayerOrderCase {
 
 TEST(SoilProfileDepths, LayerEndingAboveItsTopIsInputError39NamingTheLayers) {
     const LayerOrderCase cases[] = {
-        {"2\n1 0.0 10.0\n6.0 15.0 0.02\n7.0 40.0 0.02\n1 12.0 8.0\n7.0 40.0 0.02\n8.0 50.0 0.02\n",
+        {"3\n1 0.0 10.0\n6.0 15.0 0.02\n7.0 40.0 0.02\n1 12.0 8.0\n7.0 40.0 0.02\n8.0 50.0 0.02\n"
+         "1 8.0 25.0\n8.0 50.0 0.02\n9.0 60.0 0.02\n",
          "Problem:  Soil layer 2 ends at a depth of 8.000 m below the pile head, above its top:\n"
          "          layer 2 starts where layer 1 ends, at 10.000 m.\n"},
-        {"1\n1 5.0 2.0\n6.0 15.0 0.02\n7.0 40.0 0.02\n",
+        {"2\n1 5.0 2.0\n6.0 15.0 0.02\n7.0 40.0 0.02\n1 2.0 25.0\n7.0 40.0 0.02\n8.0 50.0 0.02\n",
          "Problem:  Soil layer 1 ends at a depth of 2.000 m below the pile head, above its top\n"
          "          (the ground surface) at 5.000 m.\n"},
     };
