@@ -1099,6 +1099,31 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"RUN082", {"", "", "**** Runtime Error No. 82 ****", "", "The computed value of soil modulus computed in stiff clay with free water is", "not-a-number for node number {}.", "", "This problem is usually due to a required soil property or a y-multiplier equal to zero.", ""}},
     {"RUN083", {"", "", "**** Runtime Error No. 83 ****", "", "Problem:  {} cannot be computed in generic units", "          for the p-y criterion {}.", "Solution: Please select US customary or SI units for the computations.", ""}},
     {"RUN084", {"", "", "**** Runtime Error No. 84 ****", "", "Problem:  The soil modulus computed in cemented silt for node number {} is {}.", "          A soil modulus must be a finite number of zero or more.", "Solution: Please check the cohesion, friction angle, unit weight and k of the", "          cemented silt layers.", ""}},
+
+
+    // ---- Section reports, equivalent elastoplastic curve, input bending curves ----
+    {"INP052", {"", "", "**** Input Data Error No. 52 ****", "",
+                "Problem:  The bending curve for thrust {} of section {} has {} points",
+                "          (line {} of the input file):",
+                "          {}",
+                "Solution: Give every bending curve 2 points or more."}},
+    {"INP054", {"", "", "**** Input Data Error No. 54 ****", "",
+                "Problem:  Point {} of the bending curve for thrust {} of section {} has a zero moment,",
+                "          so that its {} would be zero (line {} of the input file):",
+                "          {}",
+                "Solution: Only the first point of a bending curve may have a zero moment."}},
+    {"RUN079", {"", "", "**** Runtime Error No. 79 ****", "",
+                "Problem:  The input bending curve for axial thrust no. {} of section {}",
+                "          {}.",
+                "Solution: Give every bending curve 2 points or more, each with a positive bending stiffness.", ""}},
+    {"W305/report", {"", "Warning: {} values were calculated for moment-curvature for axial thrust {}.", "",
+                     "This usually indicates that the pile is too weak or is under-reinforced,",
+                     "where all reinforcing steel has yielded.",
+                     "The input data should be examined and the amount of steel reinforcement ",
+                     "should be increased if necessary.", ""}},
+    {"NOTE/elastoplastic", {"", "The steel did not yield on the moment-curvature curve of axial thrust {}:",
+                            "no equivalent elastoplastic (CALTRANS) curve can be fitted, and the computed",
+                            "curve is used for this thrust.", ""}},
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ constexpr std::array<PlotRecordSpec, static_cast<std::size_t>(PlotRecord::kCount
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section {}",
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section {}", kCol},
     {PlotRecord::Line5b, "EEE",
-     "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#={}, AxLd#={}, CurvPnt#={}",
+     "Line 5b : Input M-EI Moment (in-kips), EI (kip-in2), Curvature (rad/in) for Sect#={}, AxLd#={}, CurvPnt#={}",
      "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#={}, AxLd#={}, CurvPnt#={}",
      kCol},
     {PlotRecord::Line6, "I", "Line 6 : number of output p-y curves", "", kCol},

@@ -97,15 +97,34 @@ bool Read_Core_Block(SectionRecord& r) {
 }
 
 // User moment-curvature curves of type 13: moments with EI, or moments with
-// curvatures; the third quantity is their quotient.
+// curvatures; the third quantity is their quotient.  A curve needs 2 points
+// or more (Input Error 52), a nonzero EI or curvature at every point (93)
+// and a nonzero moment at every point after the first (54).
 bool Read_User_Curves(SectionRecord& r) {
     if (!Read_Count(r.i_SecUserNumThrusts, kMaxUserMEIThrusts, "number of thrusts of the user curves")) return false;
     for (int32_t t = 1; t <= r.i_SecUserNumThrusts; ++t) {
         if (!Read_Real(r.SecUserThrust[t])) return false;
         if (!Read_Count(r.i_SecUserNumPoints[t], kMaxMEIPoints, "number of points of a user curve")) return false;
+        if (r.i_SecUserNumPoints[t] < 2) {
+            Stop_With_Input_Error(52, "INP052",
+                                  {Format_Integer(t, 0), Format_Integer(g_Run.i_CurrentSection, 0),
+                                   Format_Integer(r.i_SecUserNumPoints[t], 0), Line_Number_Text(), Line_Text()});
+            return false;
+        }
         for (int32_t p = 1; p <= r.i_SecUserNumPoints[t]; ++p) {
             double moment = 0.0, second = 0.0;
-            if (!Read_Real(moment) || !Read_Real(second)) return false;
+            if (!Read_Real(moment)) return false;
+            // A curve starts at zero moment or above it; a later point of
+            // zero moment would have a zero curvature (moment-EI pairs) or a
+            // zero EI (moment-curvature pairs).
+            if (p >= 2 && moment == 0.0) {
+                Stop_With_Input_Error(54, "INP054",
+                                      {Format_Integer(p, 0), Format_Integer(t, 0), Format_Integer(g_Run.i_CurrentSection, 0),
+                                       r.b_SecUserEIPairs ? "curvature" : "bending stiffness", Line_Number_Text(),
+                                       Line_Text()});
+                return false;
+            }
+            if (!Read_Real(second)) return false;
             if (second == 0.0) {
                 Stop_With_Input_Error(93, "INP093",
                                       {r.b_SecUserEIPairs ? "EI" : "curvature", Format_Integer(p, 0), Format_Integer(t, 0),

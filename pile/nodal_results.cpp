@@ -54,15 +54,40 @@ int32_t Section_Of_Station(int32_t b) {
     return S;  // below the last station (0 when there is no section)
 }
 
+// Row of the ascending thrusts list(1..n) for the thrust: the row j with
+// list(j) <= thrust < list(j+1), the last row at or beyond list(n), else row 1.
+int32_t Row_In_List(const double* list, int32_t n, double thrust) {
+    if (n < 1) return 1;
+    for (int32_t j = 1; j <= n - 1; ++j)
+        if (list[j] <= thrust && thrust < list[j + 1]) return j;
+    return thrust >= list[n] ? n : 1;
+}
+
+// The thrust rows of the curves of one section: the list of thrusts the rows
+// follow, their number, and the row of the case's thrust.
+struct SectionRows {
+    const double* list;
+    int32_t count;
+    int32_t row;
+};
+
+// Rows of section `sec`: its own thrusts when its curves carry them (input
+// M-EI curves), else the run's list with the row of the load case.
+SectionRows Rows_Of_Section(int32_t sec, int32_t run_row, double thrust) {
+    if (sec >= 1 && sec <= kMaxSections && g_MC.i_NumSectionThrusts[sec] > 0) {
+        const double* own = g_MC.SectionThrust[sec].data();
+        const int32_t n = std::min<int32_t>(g_MC.i_NumSectionThrusts[sec], kMaxMCRows);
+        return {own, n, Row_In_List(own, n, thrust)};
+    }
+    const ThrustListData& tl = g_Input.Thrusts;
+    return {tl.EIThrustList.data(), std::clamp<int32_t>(tl.i_NumEIThrusts, 0, kMaxThrusts), run_row};
+}
+
 }  // namespace
 
 int32_t fn_Thrust_Row(double thrust) {
     const ThrustListData& t = g_Input.Thrusts;
-    const int32_t n = std::clamp<int32_t>(t.i_NumEIThrusts, 0, kMaxThrusts);
-    if (n < 1) return 1;
-    for (int32_t j = 1; j <= n - 1; ++j)
-        if (t.EIThrustList[j] <= thrust && thrust < t.EIThrustList[j + 1]) return j;
-    return thrust >= t.EIThrustList[n] ? n : 1;
+    return Row_In_List(t.EIThrustList.data(), std::clamp<int32_t>(t.i_NumEIThrusts, 0, kMaxThrusts), thrust);
 }
 
 double fn_Thrust_In_Table_Units() { return g_Solution.PileHeadAxialLoad / Table_Scale(); }
@@ -100,8 +125,6 @@ void Update_Nodal_EI(int32_t row, double thrust) {
     NodeState& nd = g_Nodes;
     g_Solution.b_PlasticHinge = false;
     const double scale = Table_Scale();
-    const ThrustListData& tl = g_Input.Thrusts;
-    const int32_t num_thrusts = std::clamp<int32_t>(tl.i_NumEIThrusts, 0, kMaxThrusts);
     const int32_t N = std::clamp<int32_t>(nd.i_NumNodes, 0, kMaxNodes);
 
     for (int32_t b = 1; b <= N; ++b) {
@@ -110,10 +133,11 @@ void Update_Nodal_EI(int32_t row, double thrust) {
         if (type == 11) continue;  // elastic section: the node keeps its elastic EI
 
         const int32_t sec = Section_Of_Station(b);
+        const SectionRows rows = Rows_Of_Section(sec, row, thrust);
         Compute_Node_Results(b);
-        if (!Curve_Exists(sec, row)) return;
+        if (!Curve_Exists(sec, rows.row)) return;
         const double moment = std::fabs(nd.MomentNode[b]) / scale;
-        const double m_abs = std::max(g_MC.SectionMoment[sec][row][1], moment);
+        const double m_abs = std::max(g_MC.SectionMoment[sec][rows.row][1], moment);
 
         if (type == 12) {
             Get_Pile_Properties_At_X(nd.XNode[b]);
@@ -128,12 +152,12 @@ void Update_Nodal_EI(int32_t row, double thrust) {
             continue;
         }
 
-        double ei = fn_EI_at_Node(b, sec, row);
+        double ei = fn_EI_at_Node(b, sec, rows.row);
         if (Run_Failed()) return;
-        if (row < num_thrusts && thrust > tl.EIThrustList[1]) {
-            const double t1 = tl.EIThrustList[row], t2 = tl.EIThrustList[row + 1];
+        if (rows.row < rows.count && thrust > rows.list[1]) {
+            const double t1 = rows.list[rows.row], t2 = rows.list[rows.row + 1];
             if (t2 > t1) {
-                const double ei2 = fn_EI_at_Node(b, sec, row + 1);
+                const double ei2 = fn_EI_at_Node(b, sec, rows.row + 1);
                 if (Run_Failed()) return;
                 ei = ei2 - (ei2 - ei) * (t2 - thrust) / (t2 - t1);
             }

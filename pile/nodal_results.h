@@ -26,7 +26,10 @@ double fn_Thrust_In_Table_Units();
 // elastic-plastic sections (type 12) keep the elastic EI below the plastic
 // moment of the node and take Mp / curvature above it; other sections take
 // the secant EI of their moment-curvature curve, interpolated linearly in
-// the thrust between rows `row` and `row`+1.  Sets b_PlasticHinge.
+// the thrust between rows `row` and `row`+1 (`row` is the row of P' in the
+// run's list; a section whose curves carry thrusts of their own, an input
+// M-EI section, is read by the rows bracketing P' in its own list).  Sets
+// b_PlasticHinge.
 // Status it may set: Runtime Error No. 61 when a section has no curve for
 // the row.
 void Update_Nodal_EI(int32_t row, double thrust);

@@ -109,8 +109,9 @@ double Capacity_From_LRFD_List(int32_t s, double phi, double p) {
     return Interpolated_Capacity(phi, p, t.data(), mn.data(), n);
 }
 
-// A section with input moment-EI curves: its curves belong to its own input
-// thrusts (lb | kN).  The nominal capacity of each curve is the largest
+// A section with input moment-EI curves: its rows belong to its own thrusts
+// (g_MC.SectionThrust, kips | kN, ascending), brought here to lb | kN.  The
+// nominal capacity of each curve is the largest
 // moment of the stored curve, brought from the table unit (kip-in | kN-m) to
 // the internal unit, so that it compares with the developed moments.
 double Capacity_From_Input_Curves(int32_t s, double phi, double p) {
@@ -123,7 +124,7 @@ double Capacity_From_Input_Curves(int32_t s, double phi, double p) {
         if (points < 1 || points > kMaxMCPoints) return kUndefined;
         double largest = g_MC.SectionMoment[s][k][1];
         for (int32_t q = 2; q <= points; ++q) largest = std::max(largest, g_MC.SectionMoment[s][k][q]);
-        curves[k] = {rec.SecUserThrust[k], largest * scale};
+        curves[k] = {g_MC.SectionThrust[s][k] * scale, largest * scale};
     }
     std::sort(curves.begin() + 1, curves.begin() + 1 + n);
     std::array<double, kMaxUserMEIThrusts + 1> t{}, mn{};

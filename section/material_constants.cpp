@@ -17,6 +17,7 @@
 #include "core/unit_factors.h"
 #include "core/unit_labels.h"
 #include "input/input_model.h"
+#include "section/section_report_lines.h"
 #include "section/section_state.h"
 
 namespace torvi {
@@ -53,19 +54,7 @@ double Sum_Of_Bar_Areas() {
 
 // "label<tab 56>= value unit" with the value in Fw.d.
 void Write_Value_Line(const std::string& label, double value, int w, int d, const std::string& unit) {
-    FormattedLine line = New_Line(g_Files.report);
-    line.Put(label).Tab(56).Put("= ").Fixed(value, w, d).Put(" ").Put(unit);
-    Report_Line(line.Str());
-}
-
-// "label<tab 56>= " and the value through the report toolbox, then the unit.
-void Write_Toolbox_Line(const std::string& label, double value, const std::string& unit) {
-    FormattedLine line = New_Line(g_Files.report);
-    line.Put(label).Tab(56).Put("= ");
-    Channel_Put(g_Files.report, line.Str());
-    Write_Real_Field(value, 12);
-    if (unit.empty()) End_Report_Line();
-    else Write_Text(unit);
+    Write_Labelled_Fixed(label, value, w, d, " " + unit);
 }
 
 std::string Force_Unit() { return Pad_Right(g_Section.c_SectUnitForce, 8); }
@@ -308,18 +297,18 @@ void Compute_Confined_Concrete() {
     g_Mat.c_ConfinementProblem = defined ? "" : problem;
     if (!defined) return;
 
-    Write_Toolbox_Line("rho_s", rho_s, "");
-    Write_Toolbox_Line("ke", ke, "");
+    Write_Labelled_Real("rho_s", rho_s, "");
+    Write_Labelled_Real("ke", ke, "");
     if (us) {
-        Write_Toolbox_Line("f'cc", g_Mat.ConfFcc * 1000.0, g_Units.c_UnitStress);
-        Write_Toolbox_Line("f'l", fl * 1000.0, g_Units.c_UnitStress);
+        Write_Labelled_Real("f'cc", g_Mat.ConfFcc * 1000.0, g_Units.c_UnitStress);
+        Write_Labelled_Real("f'l", fl * 1000.0, g_Units.c_UnitStress);
     } else {
-        Write_Toolbox_Line("f'cc", g_Mat.ConfFcc, g_Section.c_SectUnitStress);
-        Write_Toolbox_Line("f'l", fl, g_Section.c_SectUnitStress);
+        Write_Labelled_Real("f'cc", g_Mat.ConfFcc, g_Section.c_SectUnitStress);
+        Write_Labelled_Real("f'l", fl, g_Section.c_SectUnitStress);
     }
-    Write_Toolbox_Line("Epsilon cc", g_Mat.ConfEpsCC, "");
-    Write_Toolbox_Line("Epsilon cu", g_Mat.ConfEpsCU, "");
-    Write_Toolbox_Line("r", g_Mat.ConfR, "");
+    Write_Labelled_Real("Epsilon cc", g_Mat.ConfEpsCC, "");
+    Write_Labelled_Real("Epsilon cu", g_Mat.ConfEpsCU, "");
+    Write_Labelled_Real("r", g_Mat.ConfR, "");
 }
 
 void Setup_Strand_Properties() {

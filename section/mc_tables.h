@@ -35,7 +35,15 @@ struct MomentCurvatureTables {
     MCCount i_YieldPointFlag{};   // > 0 when curve (s, j) has a marked yield point
     MCCount i_YieldPointIndex{};  // point number of that yield point
     MCValue NomMomentCapacity{};  // nominal moment capacity of (s, j): at a compression-face strain of 0.003
-                                  // (concrete), the last point (steel), or the last point of a closed-form curve
+                                  // (concrete), the last point (steel), the last point of a closed-form curve,
+                                  // or the largest moment of an input curve
+
+    // Rows of a section whose curves carry thrusts of their own (input M-EI
+    // curves): the thrust of each row (kips | kN, ascending) and their
+    // number.  The rows of every other section follow the run's thrust list
+    // EIThrustList, and their count here stays 0.
+    MCValue SectionThrust{};
+    std::array<int32_t, kMaxSections + 1> i_NumSectionThrusts{};
 };
 
 // The tables of the run (static storage, about 8 MB).

@@ -20,6 +20,7 @@
 #include "input/input_model.h"
 #include "section/elastoplastic_curve.h"
 #include "section/material_constants.h"
+#include "section/mc_report.h"
 #include "section/mphi_state.h"
 #include "section/neutral_axis.h"
 #include "section/prestress.h"
@@ -401,6 +402,7 @@ bool Compute_Thrust_Curve(int32_t j, double base) {
     Set_Axial_Tension_State(j);
     t.PreviousNADepth = g_Slices.SectionDepth / 2.0;
     t.i_ThrustIndex = j;
+    Write_Moment_Curvature_Table(1, 0);
     double step = base;
     for (int32_t k = 1; k <= kMaxCurvePoints; ++k) {
         t.i_CurvPoint = k;
@@ -422,6 +424,32 @@ bool Compute_Thrust_Curve(int32_t j, double base) {
     return true;
 }
 
+// Replaces the stored curve of row j of section s by its equivalent
+// elastoplastic curve (four points, plateau from point 3) and writes its
+// plot records.  A row without one keeps its computed curve.
+void Store_Elastoplastic_Curve(int32_t s, int32_t j) {
+    const MPhiState& t = g_MPhi;
+    if (!t.b_EPCurve[j]) {
+        g_SectionEP.i_NumEPPoints[s][j] = 0;
+        return;
+    }
+    MomentCurvatureTables& tab = g_MC;
+    g_SectionEP.i_NumEPPoints[s][j] = kNumEPPoints;
+    const int32_t units = g_Section.i_SectionUnits == 1 ? 1 : 2;
+    Write_Plot_In_Units(PlotRecord::Line4ace, {kNumEPPoints}, {s, j}, units);
+    for (int32_t p = 1; p <= kNumEPPoints; ++p) {
+        g_SectionEP.SectionEPMoment[s][j][p] = tab.SectionMoment[s][j][p] = t.EPMoment[j][p];
+        g_SectionEP.SectionEPEI[s][j][p] = tab.SectionEI[s][j][p] = t.EPEI[j][p];
+        g_SectionEP.SectionEPCurvature[s][j][p] = tab.SectionCurvature[s][j][p] = t.EPCurvature[j][p];
+        Write_Plot_In_Units(PlotRecord::Line5ace, {t.EPMoment[j][p], t.EPEI[j][p], t.EPCurvature[j][p]}, {s, j, p},
+                            units);
+    }
+    g_Run.b_RunMessages = true;
+    tab.i_NumMEIPoints[s][j] = kNumEPPoints;
+    tab.i_YieldPointFlag[s][j] = 1;
+    tab.i_YieldPointIndex[s][j] = 3;
+}
+
 // Stores rows 1..last of the current section for the pile solution and
 // writes their plot records.
 void Store_Section_Curves(int32_t last) {
@@ -439,7 +467,6 @@ void Store_Section_Curves(int32_t last) {
         g_Input.Thrusts.EIThrustList[j] = g_Section.ThrustList[j];
         tab.i_NumMEIPoints[s][j] = n;
         tab.NomMomentCapacity[s][j] = t.MPhiNomCapacity[j] * (us ? 1000.0 : 1.0);
-        g_SectionEP.i_NumEPPoints[s][j] = kNumEPPoints;
         const std::string row = Format_Integer(j, 0);
         Write_Plot_Record({PlotField::Int(n), PlotField::Gap(), PlotField::Real(g_Section.ThrustList[j]),
                            PlotField::Real(t.MPhiNomCapacity[j])},
@@ -454,6 +481,7 @@ void Store_Section_Curves(int32_t last) {
         }
         tab.i_YieldPointFlag[s][j] = 0;
         tab.i_YieldPointIndex[s][j] = 0;
+        if (g_Section.b_ComputeElastoPlastic) Store_Elastoplastic_Curve(s, j);
     }
 }
 
@@ -480,7 +508,10 @@ void Compute_Moment_Curvature_Curves(int32_t mode) {
         Record().SecAxialCapacity = g_Section.NomAxialCompCap * scale;
         Record().SecTensionCapacity = g_Section.NomAxialTensCap * scale;
     }
+    Write_Concrete_Properties();
     if (!Prepare_Thrust_List()) return;
+    Write_Thrust_Table();
+    Write_Run_Message_Definitions(1);
 
     const int32_t count = std::clamp(g_Section.i_NumThrusts, 0, kMaxThrusts);
     double base = Steel_Section() ? 0.0 : Concrete_Base_Step();
@@ -501,22 +532,21 @@ void Compute_Moment_Curvature_Curves(int32_t mode) {
         const bool computed = Compute_Thrust_Curve(j, base);
         Set_Nominal_Capacity(j, g_MPhi.i_MPhiNumPoints[j]);
         if (!computed) {
-            // The failing thrust keeps the points accepted before the error.
+            // The failing thrust keeps the points accepted before the error;
+            // the error block ends the section's report.
             Store_Section_Curves(j);
             return;
         }
+        if (!g_Input.Options.b_SummaryOnly) Write_Moment_Curvature_Rows(j, g_MPhi.i_MPhiNumPoints[j]);
         if (!Steel_Section() && !Confined_Type() && g_MPhi.i_MPhiNumPoints[j] >= kMaxCurvePoints &&
-            g_Section.ThrustList[j] >= 0.0 && !g_Input.Options.b_SummaryOnly)
+            g_Section.ThrustList[j] >= 0.0 && !g_Input.Options.b_SummaryOnly) {
+            Write_Long_Curve_Warning(j);
             Record_Warning(-305);
-        if (g_Section.b_ComputeElastoPlastic) {
-            Compute_Equivalent_Elastoplastic_Curve(j);
-            if (Run_Failed()) {
-                Store_Section_Curves(j);
-                return;
-            }
         }
+        if (g_Section.b_ComputeElastoPlastic) Compute_Equivalent_Elastoplastic_Curve(j);
     }
     Store_Section_Curves(count);
+    Write_Section_Summary();
 }
 
 }  // namespace torvi

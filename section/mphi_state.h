@@ -10,11 +10,13 @@
 
 #include "input/input_model.h"
 #include "section/section_state.h"
+#include "section/section_tables.h"
 
 namespace torvi {
 
 inline constexpr int32_t kMaxCurvePoints = kMaxMEIPoints;  // points of one moment-curvature curve (150)
 inline constexpr int32_t kMaxSectionThrusts = kMaxThrusts;  // thrust rows of one section (100)
+inline constexpr int32_t kMaxTableColumns = 14;              // positions of a moment-curvature report table
 
 template <typename T>
 using CurveTable = std::array<std::array<T, kMaxCurvePoints + 1>, kMaxSectionThrusts + 1>;
@@ -39,6 +41,17 @@ struct MPhiState {
     std::array<double, kMaxSectionThrusts + 1> MPhiCapStrain{};
     std::array<int32_t, kMaxSectionThrusts + 1> i_MPhiYieldPoint{};
     bool b_StopCurve = false;
+
+    // Equivalent elastoplastic curve of each thrust row (points 1..4) and
+    // whether the row has one (its steel yielded on the computed curve).
+    std::array<std::array<double, kNumEPPoints + 1>, kMaxSectionThrusts + 1> EPCurvature{}, EPMoment{}, EPEI{};
+    std::array<bool, kMaxSectionThrusts + 1> b_EPCurve{};
+
+    // Column layout of the report table being written: the column code of
+    // positions 1..14 (0 none), the cell width and the blanks after a cell.
+    std::array<int32_t, kMaxTableColumns + 1> MPhiColumns{};
+    int32_t MPhiTable_Width = 13;
+    int32_t MPhiTable_Indent = 1;
 };
 
 extern MPhiState g_MPhi;

@@ -16,6 +16,7 @@
 #include "core/unit_labels.h"
 #include "input/input_model.h"
 #include "section/material_constants.h"
+#include "section/section_report_lines.h"
 #include "section/section_state.h"
 #include "section/slice_grid.h"
 #include "section/stress_laws.h"
@@ -32,9 +33,7 @@ void Reset_Prestress_State() {
 namespace {
 
 void Value_Line(const std::string& label, double value, int decimals, const std::string& tail) {
-    FormattedLine line = New_Line(g_Files.report);
-    line.Put(label).Tab(56).Put("= ").Fixed(value, 12, decimals).Put(tail);
-    Report_Line(line.Str());
+    Write_Labelled_Fixed(label, value, 12, decimals, tail);
 }
 
 struct MomentEstimate {

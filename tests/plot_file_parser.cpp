@@ -53,7 +53,7 @@ const Kind kKinds[] = {
     {"4b", "IXEE",
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section {}",
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section {}"},
-    {"5b", "EEE", "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#={}, AxLd#={}, CurvPnt#={}",
+    {"5b", "EEE", "Line 5b : Input M-EI Moment (in-kips), EI (kip-in2), Curvature (rad/in) for Sect#={}, AxLd#={}, CurvPnt#={}",
      "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#={}, AxLd#={}, CurvPnt#={}"},
     {"6", "I", "Line 6 : number of output p-y curves", nullptr},
     {"9", "III", "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI", nullptr},

@@ -437,7 +437,9 @@ TEST(LRFDPerformance, InputCurveSectionIsComparedInTheUnitOfTheMoments) {
     rec.SecUserThrust[1] = 100000.0;  // given in either order
     rec.SecUserThrust[2] = 0.0;
     const double largest[3] = {0, 6000.0, 5000.0};
+    g_MC.i_NumSectionThrusts[1] = 2;
     for (int32_t t = 1; t <= 2; ++t) {
+        g_MC.SectionThrust[1][t] = rec.SecUserThrust[t] / 1000.0;  // the thrust of row t, kips
         g_MC.i_NumMEIPoints[1][t] = 3;
         g_MC.SectionMoment[1][t][1] = 0.0;
         g_MC.SectionMoment[1][t][2] = largest[t];

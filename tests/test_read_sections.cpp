@@ -255,7 +255,7 @@ TEST_F(SectionReaderTest, EverySectionTypeFillsItsRecordAndItsPilePropertyPoints
              EXPECT_DOUBLE_EQ(r.SecUserCurvature[2][1], 4e-4);
          }},
         {"type -13, curves of moment and curvature",
-         "1\n1\n-13\n20\n0\n24\n1\n0\n1\n1000000\n0.0001\n",
+         "1\n1\n-13\n20\n0\n24\n1\n0\n2\n1000000\n0.0001\n2000000\n0.0004\n",
          [](const SectionRecord& r, const SectionsData&) {
              EXPECT_EQ(r.i_SecType, 13);
              EXPECT_TRUE(r.b_SecUserCurvPairs);

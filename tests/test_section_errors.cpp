@@ -73,8 +73,26 @@ TEST_F(SectionReaderTest, EveryInputErrorOfTheBlockEndsTheRunWithItsTexts) {
           "          in line 13 of the input file:\n          0\n"
           "Solution: Give every point a nonzero bending stiffness and a nonzero curvature.\n"},
          {}},
-        {"zero curvature of a user point", "1\n1\n-13\n20\n0\n24\n1\n100\n1\n0\n0.0\n", 193,
+        {"zero curvature of a user point", "1\n1\n-13\n20\n0\n24\n1\n100\n2\n0\n0.0\n", 193,
          {"Problem:  The curvature of point 1 of the user curve for thrust 1 of section 1 is zero"}, {}},
+        // A bending curve needs two points, and a moment above zero after its first point.
+        {"user curve of one point", "1\n1\n13\n20\n0\n24\n2\n100\n2\n0\n1e10\n1000000\n1e10\n200\n1\n", 152,
+         {"**** Input Data Error No. 52 ****\n\n"
+          "Problem:  The bending curve for thrust 2 of section 1 has 1 points\n"
+          "          (line 15 of the input file):\n          1\n"
+          "Solution: Give every bending curve 2 points or more.\n"},
+         {"**** Input Data Error No. 52 ****"}},
+        {"user curve of no point", "1\n1\n-13\n20\n0\n24\n1\n100\n0\n", 152,
+         {"Problem:  The bending curve for thrust 1 of section 1 has 0 points"}, {}},
+        {"zero moment at the third point of moment-curvature pairs",
+         "1\n1\n-13\n20\n0\n24\n1\n100\n3\n0\n0.0001\n1000000\n0.0002\n0\n0.0003\n", 154,
+         {"**** Input Data Error No. 54 ****\n\n"
+          "Problem:  Point 3 of the bending curve for thrust 1 of section 1 has a zero moment,\n"
+          "          so that its bending stiffness would be zero (line 14 of the input file):\n          0\n"
+          "Solution: Only the first point of a bending curve may have a zero moment.\n"},
+         {}},
+        {"zero moment at the second point of moment-EI pairs", "1\n1\n13\n20\n0\n24\n1\n100\n2\n0\n1e10\n0\n1e10\n",
+         154, {"so that its curvature would be zero (line 12 of the input file):"}, {}},
         // Elastic sections.
         {"elastic shape 10", "1\n1\n11\n20\n10\n", 134,
          {"**** Input Data Error No. 34 ****\n\n"

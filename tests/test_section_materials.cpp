@@ -298,6 +298,9 @@ TEST_F(SectionAnalysisTest, StrandAndHighStrengthBarCurves) {
         {9, 0, 0.01, 157.0},                     // deformed bars: size 0 of the strand table, 157 ksi
         {9, 1, 0.01, 150.0},
         {9, 2, 0.01, 160.0},
+        {9, 3, 0.01, 150.0},                     // sizes 1, 3, 5: 150 ksi; 2, 4: 160 ksi
+        {9, 4, -0.01, -160.0},
+        {9, 5, 0.01, 150.0},
         {10, 0, 0.0149, 24221.42 * 0.0149},      // composite cable below rupture (fu/E = 0.014970)
         {10, 0, 0.0150, 0.0},                    // ruptured
         {10, 0, -0.0150, 0.0},

@@ -90,7 +90,14 @@ TEST_F(SectionTest, EveryInputCodeGetsItsTypeKindAndCurveBuilder) {
         {"hollow octagonal prestressed", 10, none, 11, 9, 215, no_strands},
         {"elastic", 11, none, 0, 11, 277, no_stiffness},
         {"elastic-plastic", 12, none, 0, 12, 277, no_stiffness},
-        {"input M-EI curves", 13, none, 0, 13, 253, "The input M-EI curves is not available yet"},
+        {"input M-EI curves", 13,
+         [](SectionRecord& r) {
+             r.i_SecUserNumThrusts = 1;
+             r.i_SecUserNumPoints[1] = 2;
+             r.SecUserMoment[1][1] = 0.0, r.SecUserEI[1][1] = 1e10;
+             r.SecUserMoment[2][1] = 1e6, r.SecUserEI[2][1] = 5e9;
+         },
+         0, 13, 0, "Moment-Curvature properties for Section 1 were determined from input nonlinear \n"},
         {"micropile", 14, none, 0, 14, 275, "**** Runtime Error No. 75 ****"},
         {"steel H strong axis", 15, none, 16, 15, 0, mc},
         {"steel H weak axis", 16, none, 17, 16, 0, mc},
