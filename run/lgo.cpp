@@ -272,12 +272,14 @@ void Run_Pile_Analysis() {
         opt.b_PrintPYCurves = 1;
         Compute_PY_Curves_At_Output_Depths(2);
         opt.b_PrintPYCurves = 0;
-        if (Run_Failed()) return;
     } else {
         opt.b_PrintPYCurves = kept_print == 1 ? 0 : kept_print;
     }
 
-    if (opt.ib_ComputeKmatrix != 0) {
+    // An error of one of the steps below ends the run, yet the plot file
+    // still gets the empty records of the analyses that were not asked
+    // for; an analysis that was asked for is not started after an error.
+    if (opt.ib_ComputeKmatrix != 0 && !Run_Failed()) {
         // The drivers keep their runs apart: the loads of load case 1 stay
         // as the input gave them.
         const PileHeadLoadData& loads = g_Input.PileHeadLoads;
@@ -292,19 +294,11 @@ void Run_Pile_Analysis() {
         // The rows of the runs solved before a failure are printed too.
         if (g_Run.i_ErrorStatus < 100 || g_Run.i_ErrorStatus > 199) Print_Pile_Head_Stiffness_Matrix();
         g_Run.b_StiffnessMode = false;
-        if (Run_Failed()) return;
     }
-    if (opt.b_ComputePushover) {
-        Run_Pushover_Analysis();
-        if (Run_Failed()) return;
-    } else {
-        Write_Plot(PlotRecord::Line16None, {0, 0, 0});
-    }
-    if (opt.b_ComputeBuckling) {
-        Pile_Buckling_Analysis();
-    } else {
-        Write_Plot(PlotRecord::Line18Count, {0, 0.0, 0.0});
-    }
+    if (!opt.b_ComputePushover) Write_Plot(PlotRecord::Line16None, {0, 0, 0});
+    else if (!Run_Failed()) Run_Pushover_Analysis();
+    if (!opt.b_ComputeBuckling) Write_Plot(PlotRecord::Line18Count, {0, 0.0, 0.0});
+    else if (!Run_Failed()) Pile_Buckling_Analysis();
 }
 
 // The run from the control file to the end of the analysis; every failure
