@@ -8,7 +8,7 @@
 
 namespace torvi {
 
-RunFiles g_Files;
+constinit RunFiles g_Files;
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 namespace torvi {
 
-PYFrameState g_PY;
+constinit PYFrameState g_PY;
 
 void Reset_Soil_State() {
     g_PY = PYFrameState{};
