@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 
@@ -28,11 +29,31 @@ std::string Read_File(const fs::path& path) {
     return s.str();
 }
 
+namespace {
+
+// With TORVI_COLLECT_INPUTS naming a folder, every input a test runs through
+// LGO with the usual NAMES.DAT and interface version is kept there (named by
+// a hash of its text; ".comma" for decimal-comma runs), so that a script can
+// run the same inputs through two builds and compare their files.
+void Collect_Input(const std::optional<std::string>& input, const std::optional<std::string>& names,
+                   int32_t decimal_mode, int32_t version) {
+    const char* folder = std::getenv("TORVI_COLLECT_INPUTS");
+    if (folder == nullptr || !input || names != std::string("input.dat\nreport.out\nplot.plt\nmessages.msg\n") ||
+        version != TORVI_INTERFACE_VERSION)
+        return;
+    const std::size_t hash = std::hash<std::string>{}(*input);
+    const std::string name = "inline-" + std::to_string(hash) + (decimal_mode == 2 ? ".comma" : "") + ".lp10";
+    std::ofstream(fs::path(folder) / name, std::ios::binary) << *input;
+}
+
+}  // namespace
+
 RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std::optional<std::string>& names,
                              int32_t decimal_mode, int32_t version) {
     RunResult r;
     r.dir = Fresh_Directory();
     if (input) std::ofstream(r.dir / "input.dat", std::ios::binary) << *input;
+    Collect_Input(input, names, decimal_mode, version);
     if (names) std::ofstream(r.dir / "NAMES.DAT", std::ios::binary) << *names;
     const fs::path previous = fs::current_path();
     fs::current_path(r.dir);
