@@ -1,6 +1,8 @@
 // Error stop and run status.
 #include "core/error_stop.h"
 
+#include <string.h>
+
 #include "core/catalogue.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
@@ -23,7 +25,29 @@ void Stop_Run_With_Error(const std::string& name, int32_t code) {
     g_Run.i_ErrorStatus = code;
 }
 
-bool Run_Failed() { return g_Run.i_ErrorStatus > 0; }
+void Report_Write_Failure() {
+    const OutputChannel* ch = First_Failed_Channel();
+    if (!ch || g_Files.failure_reported) return;
+    g_Files.failure_reported = true;
+    const char* kind = ch == &g_Files.report ? "output report" : ch == &g_Files.plot ? "plot" : "run-message";
+    const std::string& name = ch == &g_Files.report ? g_Run.c_ReportFileName
+                              : ch == &g_Files.plot ? g_Run.c_PlotFileName
+                                                    : g_Run.c_RunMessageFileName;
+    const char* reason = ch->error != 0 ? ::strerrordesc_np(ch->error) : nullptr;
+    const std::string why = reason ? reason : "the system gave no reason";
+    Write_Catalogue_Block("RUN060", {kind, name, why}, {&g_Files.report, &g_Files.messages});
+    if (g_Files.messages.failed) {
+        // The run-message file cannot carry the message: the console does.
+        OutputChannel console;
+        Write_Catalogue_Block("RUN060", {kind, name, why}, {&console});
+    }
+    if (g_Run.i_ErrorStatus <= 0) Stop_Run_With_Error(Runtime_Error_Name(60), 260);
+}
+
+bool Run_Failed() {
+    if (g_Files.failures > 0 && !g_Files.failure_reported) Report_Write_Failure();
+    return g_Run.i_ErrorStatus > 0;
+}
 
 void Stop_With_Input_Error(int number, std::string_view key, std::initializer_list<std::string_view> values) {
     Write_Catalogue_Block(key, values, {&g_Files.report, &g_Files.messages});

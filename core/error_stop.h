@@ -21,8 +21,15 @@ std::string Runtime_Error_Name(int number);
 // name: 8-character error name; code: 100+N, 200+N or 999.
 void Stop_Run_With_Error(const std::string& name, int32_t code);
 
-// True once the status says the run must end.
+// True once the status says the run must end.  An output file that could not
+// be written (see Report_Write_Failure) ends the run here.
 bool Run_Failed();
+
+// Runtime Error No. 60 for the output file that failed first: its block goes
+// to the report and the run-message file where they can still be written
+// (to standard error when the run-message file is the one that failed).  The
+// status becomes 260 unless an earlier error set it; written once per run.
+void Report_Write_Failure();
 
 // Error block of a catalogue key written to the report and then the
 // run-message file, followed by the stop with 100+N.  Sets i_ErrorStatus.

@@ -328,4 +328,62 @@ std::string Pad_Right(std::string_view text, std::size_t len) {
     }
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 character at text[k] (2 to 4 bytes), or 0.
+std::size_t Utf8_Length(std::string_view text, std::size_t k) {
+    const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(text[j]); };
+    const unsigned char b0 = byte(k);
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) len = 2;
+    else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
+        if (b0 == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;  // nothing beyond U+10FFFF
+    }
+    if (len == 0 || k + len > text.size()) return 0;
+    if (byte(k + 1) < lo || byte(k + 1) > hi) return 0;
+    for (std::size_t j = 2; j < len; ++j)
+        if (byte(k + j) < 0x80 || byte(k + j) > 0xBF) return 0;
+    // C1 control characters U+0080..U+009F are not printable either.
+    if (b0 == 0xC2 && byte(k + 1) <= 0x9F) return 0;
+    return len;
+}
+
+}  // namespace
+
+std::string Printable_Text(std::string_view text) {
+    try {
+        static const char kHex[] = "0123456789ABCDEF";
+        std::string out;
+        out.reserve(text.size());
+        for (std::size_t k = 0; k < text.size();) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            if ((c >= 0x20 && c < 0x7F) || c == '\t') {
+                out.push_back(static_cast<char>(c));
+                ++k;
+                continue;
+            }
+            const std::size_t len = c >= 0x80 ? Utf8_Length(text, k) : 0;
+            if (len > 0) {
+                out.append(text.substr(k, len));
+                k += len;
+                continue;
+            }
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+            ++k;
+        }
+        return out;
+    } catch (...) {
+        return std::string();
+    }
+}
+
 }  // namespace torvi

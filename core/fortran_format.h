@@ -72,5 +72,10 @@ private:
 // Text helpers for fixed-length, blank-padded texts.
 std::string Trim_Right(std::string_view text);                 // drop trailing blanks
 std::string Pad_Right(std::string_view text, std::size_t len);  // blank-pad or cut to len
+// The text with every byte that a reader of the report cannot see written as
+// a \xNN escape: control characters other than the tab, DEL, and bytes that
+// are not part of a well-formed UTF-8 character.  Printable ASCII and UTF-8
+// text are kept as they are.
+std::string Printable_Text(std::string_view text);
 
 }  // namespace torvi

@@ -1,6 +1,7 @@
 // The four run files and the line channels that write to them.
 #include "core/run_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,15 +13,19 @@ constinit RunFiles g_Files;
 
 namespace {
 
-void Emit(OutputChannel& ch, std::string_view text) {
-    std::FILE* out = ch.file ? ch.file : stderr;
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fputc('\n', out);
+void Mark_Failed(OutputChannel& ch, int error) {
+    if (ch.failed) return;
+    ch.failed = true;
+    ch.error = error;
+    ch.failure_order = ++g_Files.failures;
 }
 
-bool File_Exists(const std::string& name) {
-    struct stat st {};
-    return ::stat(name.c_str(), &st) == 0;
+void Emit(OutputChannel& ch, std::string_view text) {
+    if (ch.failed) return;  // the file is incomplete already: nothing more goes to it
+    std::FILE* out = ch.file ? ch.file : stderr;
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
+    if (!written && ch.file) Mark_Failed(ch, errno);
 }
 
 }  // namespace
@@ -49,32 +54,79 @@ FormattedLine New_Line(const OutputChannel& ch) { return FormattedLine(ch.comma)
 
 namespace {
 
-// Identity of an open regular file (device and inode); false for anything else.
-bool Regular_File_Id(std::FILE* f, dev_t* dev, ino_t* ino) {
+struct FileId {
+    bool known = false;  // a regular file whose identity is below
+    dev_t dev{};
+    ino_t ino{};
+    bool Same(const FileId& other) const { return known && other.known && dev == other.dev && ino == other.ino; }
+};
+
+FileId Id_Of(const struct stat& st) {
+    FileId id;
+    if (S_ISREG(st.st_mode)) {
+        id.known = true;
+        id.dev = st.st_dev;
+        id.ino = st.st_ino;
+    }
+    return id;
+}
+
+FileId Id_Of_Name(const std::string& name) {
     struct stat st {};
-    if (!f || ::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    *dev = st.st_dev;
-    *ino = st.st_ino;
-    return true;
+    if (name.empty() || ::stat(name.c_str(), &st) != 0) return FileId{};
+    return Id_Of(st);
+}
+
+FileId Id_Of_Stream(std::FILE* f) {
+    struct stat st {};
+    if (!f || ::fstat(::fileno(f), &st) != 0) return FileId{};
+    return Id_Of(st);
+}
+
+// Opens a file without blocking on it (a named pipe without a partner would
+// otherwise hold the run for ever) and checks its kind.  Output files are
+// opened for appending, so nothing is truncated yet.
+std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why) {
+    *why = OpenFailure::CannotOpen;
+    if (name.empty()) return nullptr;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) {
+        const bool accepted = S_ISREG(st.st_mode) || (output && S_ISCHR(st.st_mode)) || S_ISDIR(st.st_mode);
+        if (!accepted) {
+            *why = OpenFailure::NotRegular;
+            return nullptr;
+        }
+        if (S_ISDIR(st.st_mode)) return nullptr;  // a folder cannot be read or written as a text file
+    }
+    const int flags = output ? (O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC)
+                             : (O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(name.c_str(), flags, 0666);
+    if (fd < 0) return nullptr;
+    // The kind again on the open file, which may have been replaced since.
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (output && S_ISCHR(st.st_mode)))) {
+        if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) *why = OpenFailure::NotRegular;
+        ::close(fd);
+        return nullptr;
+    }
+    // Ordinary blocking writes and reads from here on.
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, output ? "a" : "r");
+    if (!f) ::close(fd);
+    return f;
 }
 
 }  // namespace
 
-int Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
-                   const std::string& messages, int* failed_index, int* same_as) {
-    if (same_as) *same_as = 0;
-    g_Files.input = std::fopen(input.c_str(), "r");
-    if (g_Files.input) {
-        // A folder opens on some systems but cannot be read as a text file.
-        struct stat st {};
-        if (::fstat(::fileno(g_Files.input), &st) != 0 || S_ISDIR(st.st_mode)) {
-            std::fclose(g_Files.input);
-            g_Files.input = nullptr;
-        }
-    }
+OpenResult Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
+                          const std::string& messages, const std::string& control_file) {
+    OpenResult result;
+    OpenFailure why = OpenFailure::None;
+    g_Files.input = Open_Checked(input, false, &why);
     if (!g_Files.input) {
-        if (failed_index) *failed_index = 1;
-        return 1;
+        result.failed = 1;
+        result.why = why;
+        return result;
     }
     const std::string* names[3] = {&report, &plot, &messages};
     OutputChannel* channels[3] = {&g_Files.report, &g_Files.plot, &g_Files.messages};
@@ -89,41 +141,74 @@ int Open_Run_Files(const std::string& input, const std::string& report, const st
         std::fclose(g_Files.input);
         g_Files.input = nullptr;
     };
+    const FileId control = Id_Of_Name(control_file);
+    FileId ids[4] = {Id_Of_Stream(g_Files.input), {}, {}, {}};
     for (int k = 0; k < 3; ++k) {
-        existed[k] = File_Exists(*names[k]);
-        // Append mode creates a missing file without truncating an existing
-        // one, so nothing is lost if a later file cannot be created.
-        channels[k]->file = std::fopen(names[k]->c_str(), "a");
+        struct stat st {};
+        existed[k] = ::stat(names[k]->c_str(), &st) == 0;
+        channels[k]->file = Open_Checked(*names[k], true, &why);
         if (!channels[k]->file) {
             close_opened(k);
-            if (failed_index) *failed_index = k + 2;
-            return k + 2;
+            result.failed = k + 2;
+            result.why = why;
+            return result;
         }
+        ids[k + 1] = Id_Of_Stream(channels[k]->file);
     }
-    // An output file that is the input file, or another output file under a
-    // second name, would destroy the input or mix two files' lines: refuse
-    // it before anything is truncated.
-    std::FILE* files[4] = {g_Files.input, channels[0]->file, channels[1]->file, channels[2]->file};
+    // An output file that is the input file or the control file would
+    // destroy it, and another output file under a second name would mix two
+    // files' lines: refuse it before anything is truncated.
     for (int k = 1; k < 4; ++k) {
-        dev_t dev_k{};
-        ino_t ino_k{};
-        if (!Regular_File_Id(files[k], &dev_k, &ino_k)) continue;
-        for (int j = 0; j < k; ++j) {
-            dev_t dev_j{};
-            ino_t ino_j{};
-            if (!Regular_File_Id(files[j], &dev_j, &ino_j) || dev_j != dev_k || ino_j != ino_k) continue;
+        if (ids[k].Same(control)) {
             close_opened(3);
-            if (failed_index) *failed_index = k + 1;
-            if (same_as) *same_as = j + 1;
-            return k + 1;
+            result.failed = k + 1;
+            result.why = OpenFailure::ControlFile;
+            return result;
+        }
+        for (int j = 0; j < k; ++j) {
+            if (!ids[k].Same(ids[j])) continue;
+            close_opened(3);
+            result.failed = k + 1;
+            result.same_as = j + 1;
+            result.why = OpenFailure::SameFile;
+            return result;
         }
     }
     for (OutputChannel* ch : channels) {
         // Rewritten from its start: truncate now that every file is available.
-        if (::ftruncate(::fileno(ch->file), 0) != 0) { /* a pipe or device: write on */ }
+        if (::ftruncate(::fileno(ch->file), 0) != 0) { /* a device: write on */ }
     }
-    if (failed_index) *failed_index = 0;
-    return 0;
+    return result;
+}
+
+std::FILE* Open_Regular_File_For_Reading(const std::string& name) {
+    OpenFailure why = OpenFailure::None;
+    return Open_Checked(name, false, &why);
+}
+
+void Clear_Stale_Outputs(const std::string& input, const std::string& report, const std::string& plot,
+                         const std::string& messages, const std::string& control_file) {
+    const FileId protect[2] = {Id_Of_Name(input), Id_Of_Name(control_file)};
+    const std::string* names[3] = {&report, &plot, &messages};
+    OutputChannel* channels[3] = {&g_Files.report, &g_Files.plot, &g_Files.messages};
+    FileId taken[3];
+    for (int k = 0; k < 3; ++k) {
+        if (channels[k]->file) continue;
+        const FileId id = Id_Of_Name(*names[k]);
+        if (!id.known || id.Same(protect[0]) || id.Same(protect[1])) continue;
+        bool twice = false;  // a second name of a file already taken
+        for (int j = 0; j < k; ++j) twice = twice || id.Same(taken[j]);
+        if (twice) continue;
+        OpenFailure why = OpenFailure::None;
+        std::FILE* f = Open_Checked(*names[k], true, &why);
+        if (!f) continue;
+        if (!Id_Of_Stream(f).Same(id) || ::ftruncate(::fileno(f), 0) != 0) {
+            std::fclose(f);
+            continue;
+        }
+        channels[k]->file = f;
+        taken[k] = id;
+    }
 }
 
 long long Input_File_Size() {
@@ -138,19 +223,46 @@ void Rewind_Report() {
     ch.line.clear();
     ch.line_open = false;
     if (!ch.file) return;
-    std::fflush(ch.file);
+    errno = 0;
+    if (!ch.failed && std::fflush(ch.file) != 0) Mark_Failed(ch, errno);
     if (::ftruncate(::fileno(ch.file), 0) != 0) { /* not a regular file */ }
     std::rewind(ch.file);
+}
+
+void Flush_Output_Files() {
+    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) {
+        if (!ch->file || ch->failed) continue;
+        errno = 0;
+        if (std::fflush(ch->file) != 0 || std::ferror(ch->file)) Mark_Failed(*ch, errno);
+    }
+}
+
+bool Close_Output_Channel(OutputChannel& ch) {
+    if (ch.line_open) Channel_End_Line(ch);
+    if (ch.file) {
+        errno = 0;
+        const bool flushed = ch.failed || (std::fflush(ch.file) == 0 && !std::ferror(ch.file));
+        const int flush_error = errno;
+        errno = 0;
+        const bool closed = std::fclose(ch.file) == 0;
+        if (!flushed) Mark_Failed(ch, flush_error);
+        else if (!closed) Mark_Failed(ch, errno);
+        ch.file = nullptr;
+    }
+    return !ch.failed;
+}
+
+const OutputChannel* First_Failed_Channel() {
+    const OutputChannel* first = nullptr;
+    for (const OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages})
+        if (ch->failed && (!first || ch->failure_order < first->failure_order)) first = ch;
+    return first;
 }
 
 void Close_Run_Files() {
     if (g_Files.input) std::fclose(g_Files.input);
     g_Files.input = nullptr;
-    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) {
-        if (ch->line_open) Channel_End_Line(*ch);
-        if (ch->file) std::fclose(ch->file);
-        ch->file = nullptr;
-    }
+    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) Close_Output_Channel(*ch);
 }
 
 void Reset_Run_Files() {

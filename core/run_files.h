@@ -20,6 +20,11 @@ struct OutputChannel {
     bool comma = false;      // decimal comma in F and ES fields
     bool line_open = false;  // a writer left the current line open
     std::string line;        // text of the open line
+    // A write, flush or close of the file failed (disk full, file-size
+    // limit, a device that takes no data): later lines are dropped.
+    bool failed = false;
+    int error = 0;           // errno of the failure
+    int failure_order = 0;   // 1 for the first channel that failed, 2 for the next
 };
 
 struct RunFiles {
@@ -27,6 +32,8 @@ struct RunFiles {
     OutputChannel report;    // unit 6
     OutputChannel plot;      // unit 7, always with a decimal point
     OutputChannel messages;  // unit 8, the run-message file
+    int failures = 0;        // output channels that failed so far
+    bool failure_reported = false;  // Runtime Error No. 60 has been written
 };
 
 extern RunFiles g_Files;
@@ -48,22 +55,60 @@ inline void Message_Line(std::string_view text) { Channel_Line(g_Files.messages,
 inline void Report_Blank(int n = 1) { Channel_Blank_Lines(g_Files.report, n); }
 inline void Message_Blank(int n = 1) { Channel_Blank_Lines(g_Files.messages, n); }
 
+// Why Open_Run_Files refused the file of a NAMES.DAT line.
+enum class OpenFailure {
+    None,
+    CannotOpen,     // missing, unreadable, not creatable, or a folder
+    NotRegular,     // a named pipe, socket or block device (or, for the input,
+                    // a character device): it could block the run or never end
+    SameFile,       // the same file as an earlier one (same_as says which)
+    ControlFile,    // the control file NAMES.DAT itself
+};
+
+struct OpenResult {
+    int failed = 0;   // NAMES.DAT line of the refused file (1 input, 2 report, 3 plot, 4 messages); 0 none
+    int same_as = 0;  // for SameFile: the line of the earlier file
+    OpenFailure why = OpenFailure::None;
+};
+
 // Opens the input file and creates (or rewrites) the three output files.
-// When any of them fails, the output files this call created are removed and
-// the others are left untouched.  Returns 0, or the NAMES.DAT line (1 input,
-// 2 report, 3 plot, 4 run messages) of the file that failed; the same number
-// goes to *failed_index.  *same_as is 0, or the line of an earlier file that
-// the failed output file is (the input file, or an output file under another
-// name): such a file is refused before anything is truncated.  A folder
-// named as the input file fails like a file that cannot be read.
-int Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
-                   const std::string& messages, int* failed_index, int* same_as = nullptr);
+// Only a regular file is read as input; an output file is a regular file or
+// a character device (/dev/null); anything else is refused without waiting
+// on it.  An output file that is the input file, the control file
+// `control_file`, or another output file under a second name is refused
+// before anything is truncated.  When a file is refused, the output files
+// this call created are removed and the others are left untouched (see
+// Clear_Stale_Outputs).
+OpenResult Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
+                          const std::string& messages, const std::string& control_file);
+
+// After a run ended before its output files were opened: each of the named
+// output files that already exists as a regular file (and is not the input
+// or the control file) is rewritten empty and left open, so that the error
+// block of this run replaces an earlier run's report, plot and messages.
+// Files that do not exist are not created; blank names are skipped.
+void Clear_Stale_Outputs(const std::string& input, const std::string& report, const std::string& plot,
+                         const std::string& messages, const std::string& control_file);
+
+// Opens a regular file for reading without blocking on it (nullptr for a
+// missing or unreadable file, a folder, a named pipe, a device or a socket).
+std::FILE* Open_Regular_File_For_Reading(const std::string& name);
 
 // Size in bytes of the open input file (-1 when it cannot be told).
 long long Input_File_Size();
 
 // Discards everything written to the report so far (rewind of the report).
 void Rewind_Report();
+
+// Flushes the three output files; a failure marks its channel failed.
+void Flush_Output_Files();
+
+// Ends the open line, flushes and closes one output channel; a failure marks
+// it failed.  Returns false when the channel failed at any time.
+bool Close_Output_Channel(OutputChannel& ch);
+
+// The output channel that failed first (nullptr when none has failed).
+const OutputChannel* First_Failed_Channel();
 
 // Ends open lines, flushes and closes every run file.
 void Close_Run_Files();

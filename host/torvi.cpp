@@ -13,6 +13,7 @@
 // file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
 // the current folder), never beside the input unless DIR is its folder.
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <climits>
@@ -105,6 +106,9 @@ std::string Status_Meaning(int32_t s) {
     if (s == 0) return "the analysis ended normally";
     if (s == kStatusWrongVersion) return "wrong interface version; nothing was done";
     if (s > 100 && s < 200) return "the analysis ended due to input error No. " + std::to_string(s - 100);
+    if (s == 260)
+        return "the analysis ended due to runtime error No. 60: an output file could not be written completely "
+               "(disk full or file-size limit); the report, plot or run-message file is incomplete";
     if (s > 200 && s < 300) return "the analysis ended due to runtime error No. " + std::to_string(s - 200);
     if (s == kStatusLookupFailure) return "internal error of the soil-property lookups";
     if (s == kStatusNoSolution) return "at least one load case has no solution";
@@ -360,6 +364,9 @@ int main(int argc, char** argv) {
         ::dlclose(handle);
         return Engine_Not_Run("cannot enter " + workdir.string());
     }
+    // A write beyond the file-size limit must fail with an error the engine
+    // reports, not end the process without a word.
+    ::signal(SIGXFSZ, SIG_IGN);
     const FileStamp report_before = Stamp_Of(report), messages_before = Stamp_Of(messages);
     const int32_t status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
     ::dlclose(handle);

@@ -16,16 +16,21 @@ bool Read_Input_Line(std::string& line) {
     line.clear();
     if (!g_Files.input) return false;
     int c = 0;
-    bool any = false;
+    bool any = false, cut = false;
     while ((c = std::fgetc(g_Files.input)) != EOF) {
         any = true;
         if (c == '\n') break;
-        line.push_back(static_cast<char>(c));
+        if (line.size() < kInputLineWidth) {
+            line.push_back(static_cast<char>(c));
+        } else if (c != ' ' && c != '\t' && c != '\r') {
+            cut = true;  // text beyond the record width is dropped
+        }
     }
     if (!any) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ++g_InputCursor.line_number;
     g_InputCursor.last_line = line;
+    g_InputCursor.last_line_cut = cut;
     return true;
 }
 
@@ -52,10 +57,29 @@ std::string Read_Format_Tag(std::string* line_read) {
     return Pad_Right("3", 8);
 }
 
+void Note_Count_Without_Lines(const char* item, int count) {
+    g_InputCursor.empty_count_line = g_InputCursor.line_number;
+    g_InputCursor.empty_count = count;
+    g_InputCursor.empty_count_item = item;
+}
+
 void Write_Unrecognized_Line_Error(const std::string& line) {
-    const std::string as_read = Pad_Right(line, kInputLineWidth);
+    const InputCursor& c = g_InputCursor;
+    if (c.empty_count_line > 0 && c.line_number == c.empty_count_line + 1) {
+        Write_Catalogue_Block("INP099/count",
+                              {c.empty_count_item, Format_Integer(c.empty_count_line, 0), Format_Integer(c.empty_count, 0),
+                               Format_Integer(c.line_number, 0)},
+                              {&g_Files.report, &g_Files.messages});
+    }
+    // All 256 columns as read; bytes a reader cannot see are escaped.
+    const std::string as_read = Printable_Text(Pad_Right(line, kInputLineWidth));
     Write_Catalogue_Block("INP099", {as_read}, {&g_Files.report, &g_Files.messages});
     Stop_Run_With_Error(Input_Error_Name(99), 199);
+}
+
+void Stop_Line_Beyond_Record_Width() {
+    const std::string width = Format_Integer(static_cast<long long>(kInputLineWidth), 0);
+    Stop_With_Input_Error(46, "INP046/width", {width, Format_Integer(g_InputCursor.line_number, 0), width, width});
 }
 
 }  // namespace torvi

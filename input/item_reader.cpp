@@ -1,11 +1,15 @@
 // Free-format (list-directed) reads of the keyword input file.
 #include "input/item_reader.h"
 
+#include <clocale>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cctype>
-#include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 #include <optional>
 
 #include "core/error_stop.h"
@@ -41,6 +45,14 @@ bool Next_Line() {
     return true;
 }
 
+// True, after Input Error No. 39, when the current line was cut at the
+// record width with more than blanks beyond it.
+bool Line_Cut() {
+    if (!g_InputCursor.last_line_cut) return false;
+    Stop_Line_Beyond_Record_Width();
+    return true;
+}
+
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 // After an item: pass blanks and at most one comma.
@@ -69,6 +81,9 @@ ItemStatus Next_Item(std::string& item) {
         std::string& l = g_Read.line;
         while (g_Read.pos < l.size() && Is_Blank(l[g_Read.pos])) ++g_Read.pos;
         if (g_Read.pos >= l.size()) {
+            // More items are due, but the line held more than its record
+            // width shows: going on to the next line would misplace them.
+            if (Line_Cut()) return ItemStatus::Failed;
             if (!Next_Line()) return ItemStatus::Failed;
             continue;
         }
@@ -101,15 +116,19 @@ ItemStatus Next_Item(std::string& item) {
             }
             item.push_back(l[g_Read.pos++]);
         }
+        if (g_Read.pos >= l.size() && Line_Cut()) return ItemStatus::Failed;
     } else {
         while (g_Read.pos < l.size() && !Is_Blank(l[g_Read.pos]) && l[g_Read.pos] != ',' && l[g_Read.pos] != '/')
             item.push_back(l[g_Read.pos++]);
+        // An item that runs up to the record width may go on beyond it.
+        if (g_Read.pos >= l.size() && Line_Cut()) return ItemStatus::Failed;
         // A repeat group r*c or r*.
         const std::size_t star = item.find('*');
         if (star != std::string::npos && star > 0 &&
             item.find_first_not_of("0123456789") == star) {
-            const long r = std::strtol(item.substr(0, star).c_str(), nullptr, 10);
-            if (r >= 1 && r <= 100000) {
+            int r = 0;
+            const auto conv = std::from_chars(item.data(), item.data() + star, r);
+            if (conv.ec == std::errc() && r >= 1 && r <= 100000) {
                 const std::string value = item.substr(star + 1);
                 g_Read.repeat_left = static_cast<int>(r);
                 g_Read.repeat_value = value.empty() ? std::nullopt : std::optional<std::string>(value);
@@ -120,6 +139,12 @@ ItemStatus Next_Item(std::string& item) {
     }
     Take_Separator();
     return ItemStatus::Value;
+}
+
+// strtod of a whole text in the C locale (a point as decimal symbol).
+double C_Locale_Strtod(const std::string& text) {
+    static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return ::strtod_l(text.c_str(), nullptr, c_locale);
 }
 
 // A real in any fixed or exponent form (E or D exponent letter, or a signed
@@ -151,16 +176,22 @@ bool Parse_Real(const std::string& text, double& value) {
         while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k, ++exp_digits;
         if (exp_digits == 0 || k != t.size()) return false;
     }
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || !std::isfinite(v)) return false;
+    // The digits are converted in the C locale whatever locale the host
+    // process has set ("2.54" is two and a half under a decimal-comma locale
+    // too); a value beyond the range of a double is refused below as not
+    // finite, one below the smallest denormal becomes zero.
+    const double v = C_Locale_Strtod(t);
+    if (!std::isfinite(v)) return false;
     value = v;
     return true;
 }
 
-bool Parse_Integer(const std::string& text, int32_t& value, bool& looks_real) {
+// An integer of at most 32 bits.  On failure *looks_real tells an item that
+// is a real number (decimal point or exponent) and *out_of_range one of whole
+// digits beyond the 32-bit range.
+bool Parse_Integer(const std::string& text, int32_t& value, bool& looks_real, bool& out_of_range) {
     looks_real = false;
+    out_of_range = false;
     std::size_t k = 0;
     if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
     if (k == text.size() || text.find_first_not_of("0123456789", k) != std::string::npos) {
@@ -168,13 +199,14 @@ bool Parse_Integer(const std::string& text, int32_t& value, bool& looks_real) {
         looks_real = Parse_Real(text, ignored);
         return false;
     }
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX) {
-        looks_real = true;  // a number, but not a 32-bit integer
+    const std::size_t first = text[0] == '+' ? 1 : 0;
+    int32_t v = 0;
+    const auto r = std::from_chars(text.data() + first, text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        out_of_range = true;  // whole digits, but beyond the 32-bit range
         return false;
     }
-    value = static_cast<int32_t>(v);
+    value = v;
     return true;
 }
 
@@ -192,10 +224,11 @@ bool Read_Items(std::initializer_list<ItemTarget> targets) {
         switch (target.kind) {
             case ItemTarget::Kind::Integer: {
                 int32_t v = 0;
-                bool looks_real = false;
-                if (!Parse_Integer(item, v, looks_real)) {
-                    Stop_With_Input_Error(looks_real ? 47 : 46, looks_real ? "INP047" : "INP046",
-                                          {Line_Number_Text(), Trim_Right(g_InputCursor.last_line)});
+                bool looks_real = false, out_of_range = false;
+                if (!Parse_Integer(item, v, looks_real, out_of_range)) {
+                    const char* key = out_of_range ? "INP047/range" : looks_real ? "INP047" : "INP046";
+                    Stop_With_Input_Error(looks_real || out_of_range ? 47 : 46, key,
+                                          {Line_Number_Text(), Printable_Text(Trim_Right(g_InputCursor.last_line))});
                     return false;
                 }
                 *static_cast<int32_t*>(target.where) = v;
@@ -204,7 +237,7 @@ bool Read_Items(std::initializer_list<ItemTarget> targets) {
             case ItemTarget::Kind::Real: {
                 double v = 0.0;
                 if (!Parse_Real(item, v)) {
-                    Stop_With_Input_Error(46, "INP046", {Line_Number_Text(), Trim_Right(g_InputCursor.last_line)});
+                    Stop_With_Input_Error(46, "INP046", {Line_Number_Text(), Printable_Text(Trim_Right(g_InputCursor.last_line))});
                     return false;
                 }
                 *static_cast<double*>(target.where) = v;

@@ -45,6 +45,7 @@ void Read_Title() {
 void Read_Thrust_Values(int32_t n) {
     PileHeadLoadData& h = g_Input.PileHeadLoads;
     if (n < 1) {
+        Note_Count_Without_Lines("axial thrust loads", n);
         h.i_NumLoadCases = 1;  // AxialThrust(1) keeps its value
         return;
     }

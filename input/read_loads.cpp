@@ -79,6 +79,7 @@ void Read_Pile_Head_Loads() {
     if (!Read_Int(n)) return;
     if (!Count_Fits(n, kMaxLoadCases, "load cases")) return;
     h.i_NumLoadCases = n;
+    if (n <= 0) Note_Count_Without_Lines("load cases", n);
     for (int32_t lc = 1; lc <= n; ++lc) {
         int32_t index = 0, type = 0, flag = 0;
         double c1 = 0.0, c2 = 0.0, thrust = 0.0;

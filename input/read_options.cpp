@@ -40,7 +40,8 @@ bool Check_Increments(int32_t n) {
 
 bool Check_Iterations(int32_t n) {
     if (n < 30 || n > 1000) {
-        Stop_Input_Error_To(81, n < 30 ? "INP081/low" : "INP081/high", {Format_Integer(n, 0)}, {&g_Files.report});
+        Stop_Input_Error_To(81, n < 30 ? "INP081/low" : "INP081/high", {Format_Integer(n, 0)},
+                            {&g_Files.report, &g_Files.messages});
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "input/input_file.h"
 #include "input/item_reader.h"
 #include "input/read_concrete.h"
 #include "input/read_elastic.h"
@@ -307,6 +308,7 @@ void Read_Sections() {
     int32_t ns = 0;
     if (!Read_Count(ns, kMaxSections, "number of pile sections")) return;
     sd.i_NumSections = ns;
+    if (ns < 1) Note_Count_Without_Lines("pile sections", ns);
     sd.PileLength = 0.0;
     sd.PilePropX[1] = 0.0;
     sd.NumDiameterPoints = 2 * ns;

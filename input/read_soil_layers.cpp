@@ -13,6 +13,7 @@
 #include "core/run_files.h"
 #include "core/run_state.h"
 #include "input/block_support.h"
+#include "input/input_file.h"
 #include "input/input_model.h"
 #include "input/item_reader.h"
 
@@ -85,6 +86,7 @@ void Read_Soil_Layers() {
     if (!Read_Int(nl)) return;
     if (!Count_Fits(nl, kMaxLayers, "soil layers")) return;
     s.i_Number_of_Layers = nl;
+    if (nl <= 0) Note_Count_Without_Lines("soil layers", nl);
     int32_t p = 0;
     for (int32_t a = 1; a <= nl; ++a) {
         int32_t model = 0;

@@ -26,7 +26,7 @@ bool Read_Dimension(double& value, double si_divisor) {
 }
 
 std::string Line_Number_Text() { return Format_Integer(Current_Line_Number(), 0); }
-std::string Line_Text() { return Trim_Right(Current_Line_Text()); }
+std::string Line_Text() { return Printable_Text(Trim_Right(Current_Line_Text())); }
 
 void Stop_Count_Beyond_Capacity(const char* what, long long count, int32_t max) {
     const std::string limit = Format_Integer(max, 0);

@@ -313,6 +313,7 @@ void Transform_For_Batter() {
     Report_Line("  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
     Report_Line("----------------   ----------------   ----------------   ----------------   "
                 "--------------------------------------------------------------");
+    // The name follows the axial force with no gap in this table.
     for (int32_t c = 1; c <= Combinations(); ++c) {
         const double h = l.LRFD_FactoredShear[c], v = l.LRFD_FactoredAxial[c];
         l.LRFD_FactoredShear[c] = k * h + s * v;
@@ -323,7 +324,6 @@ void Transform_For_Batter() {
                         .Fixed(l.LRFD_FactoredShear[c], 19, 2)
                         .Fixed(l.LRFD_FactoredMoment[c], 19, 2)
                         .Fixed(l.LRFD_FactoredAxial[c], 19, 2)
-                        .Blanks(3)
                         .Put(Trim_Right(l.LRFD_CaseName[c]))
                         .Str());
     }

@@ -305,15 +305,19 @@ void Pile_Buckling_Analysis() {
     }
     Write_Trial_Table();
 
-    // The fit needs three trials of one sign at growing thrusts.
-    const int32_t n = b.i_NumStored >= 2 ? Trials_Of_One_Sign() : b.i_NumStored;
-    if (n < kMinFitTrials || !(b.StoredThrust[n] > b.StoredThrust[1])) {
-        Write_Catalogue_Block("BUCKLING/no-fit", {I0(n)}, {&g_Files.report});
-        Write_Value_Line("Maximum axial thrust from analysis", b.StoredThrust[b.i_NumStored], Force_Unit(), true);
+    // The fit needs three stored trials at growing thrusts.
+    const int32_t stored = b.i_NumStored;
+    if (stored < kMinFitTrials || !(b.StoredThrust[stored] > b.StoredThrust[1])) {
+        Write_Catalogue_Block("BUCKLING/no-fit", {I0(stored >= 2 ? Trials_Of_One_Sign() : stored)}, {&g_Files.report});
+        Write_Value_Line("Maximum axial thrust from analysis", b.StoredThrust[stored], Force_Unit(), true);
         Report_Blank(1);
         Write_Plot(PlotRecord::Line17b, {0});
         return;
     }
+    // Only the trials before the first change of sign of the head
+    // deflection enter the fit.  With one or two of them the fit has no
+    // slope (a = 0, b = 1) and the capacity is the largest of their thrusts.
+    const int32_t n = Trials_Of_One_Sign();
     Fit_Hyperbola(n);
     Write_Fit_Report(n);
     Write_Plot_Records(n);

@@ -44,8 +44,10 @@ void Reset_Buckling();
 
 // The trials, the fit and the report.  A trial that fails or whose
 // deflections are not finite ends the ladder (the trials stored before it are
-// reported); with fewer than three usable trials the fit is skipped and the
-// report says so.  Status: Input Data Error No. 73 (control data), Runtime
+// reported); with fewer than three stored trials, or thrusts that do not
+// grow, the fit is skipped and the report says so.  The fit takes the
+// trials before the first change of sign of the head deflection; with only
+// one or two of them it has no slope and the capacity is their peak thrust.  Status: Input Data Error No. 73 (control data), Runtime
 // Error No. 47 (247, no trial stored) and the errors of the solution.
 void Pile_Buckling_Analysis();
 

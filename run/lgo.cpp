@@ -28,6 +28,7 @@
 #include "input/item_reader.h"
 #include "input/keyword_reader.h"
 #include "input/plot_units.h"
+#include "input/soil_profile_depths.h"
 #include "input/unit_conversion.h"
 #include "section/mc_tables.h"
 #include "section/section_reset.h"
@@ -83,45 +84,77 @@ void Reset_All_State() {
     Reset_Ytop_Vs_Length();
 }
 
+// An error found before the output files are open: the output files named
+// in NAMES.DAT that exist already are emptied and take this run's lines
+// (never an earlier run's success); the error block goes to the run-message
+// file when it is one of them, else to the console.
+void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::string_view> values, int number) {
+    Clear_Stale_Outputs(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
+                        g_Run.c_RunMessageFileName, kNamesFile);
+    Write_Catalogue_Block(key, values, {&g_Files.messages});
+    Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
+}
+
+// One line of NAMES.DAT: its first kNameLength characters (trailing blanks
+// and one CR dropped).  *too_long: more than blanks beyond them.  Returns
+// false at the end of the file.
+bool Read_Control_Line(std::FILE* f, std::string& name, bool* too_long) {
+    name.clear();
+    *too_long = false;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (name.size() < kNameLength) name.push_back(static_cast<char>(c));
+        else if (c != ' ' && c != '\r') *too_long = true;
+    }
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    name = Trim_Right(name);
+    return any;
+}
+
 // Reads NAMES.DAT into the four file names.  Returns false after a runtime
 // error (status set).
 bool Read_Control_File() {
-    std::ifstream names(kNamesFile);
-    if (!names.is_open()) {
+    std::FILE* names = Open_Regular_File_For_Reading(kNamesFile);
+    if (!names) {
         Write_Catalogue_Block("RUN002", {}, {&g_Files.messages});
         Stop_Run_With_Error("RUN00002", 202);
         return false;
     }
     std::string* targets[4] = {&g_Run.c_InputFileName, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
                                &g_Run.c_RunMessageFileName};
+    int corrupted = 0;  // first line whose name is corrupted (0: none)
     for (int k = 0; k < 4; ++k) {
-        std::string line;
-        if (!std::getline(names, line)) {
+        std::string name;
+        bool too_long = false;
+        const bool got = Read_Control_Line(names, name, &too_long);
+        if (!got) {
             // An end of file is not a failure: the name keeps its (blank)
             // content and is caught by the blank-name test below.
-            if (names.bad()) {
-                const int number = 3 + k;
-                Write_Catalogue_Block("RUN00" + std::to_string(number), {}, {&g_Files.messages});
-                Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
-                return false;
-            }
+            if (std::ferror(names) && corrupted == 0) corrupted = k + 1;
             break;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string name = Trim_Right(line);
-        if (name.size() > kNameLength || name.find('\0') != std::string::npos) {
+        if (too_long || name.find('\0') != std::string::npos) {
             // A longer name would be cut to a different file, and so would a
             // name with a NUL character in it: refuse both.
-            const int number = 3 + k;
-            Write_Catalogue_Block("RUN00" + std::to_string(number), {}, {&g_Files.messages});
-            Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
-            return false;
+            if (corrupted == 0) corrupted = k + 1;
+            continue;  // the later names still tell which output files this run owns
         }
         *targets[k] = name;
     }
-    names.close();
+    std::fclose(names);
+    if (corrupted != 0) {
+        *targets[corrupted - 1] = std::string();
+        const int number = 2 + corrupted;
+        Stop_Before_Outputs_Open("RUN00" + std::to_string(number), {}, number);
+        return false;
+    }
     for (int k = 0; k < 4; ++k) {
         if (targets[k]->find_first_not_of(' ') == std::string::npos) {
+            Clear_Stale_Outputs(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
+                                g_Run.c_RunMessageFileName, kNamesFile);
             Write_Catalogue_Block("RUN017/" + std::to_string(k + 1), {}, {&g_Files.messages});
             Stop_Run_With_Error("RUN00017", 217);
             return false;
@@ -131,17 +164,17 @@ bool Read_Control_File() {
 }
 
 bool Open_Files() {
-    int failed = 0, same_as = 0;
-    Open_Run_Files(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
-                   g_Run.c_RunMessageFileName, &failed, &same_as);
+    const OpenResult opened = Open_Run_Files(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
+                                             g_Run.c_RunMessageFileName, kNamesFile);
     const bool comma = g_Run.c_DecimalSymbol == "COMMA";
     g_Files.report.comma = comma;
     g_Files.messages.comma = comma;
     g_Files.plot.comma = false;
+    const int failed = opened.failed;
     if (failed == 0) return true;
     if (failed == 1) {
-        Write_Catalogue_Block("RUN051", {g_Run.c_InputFileName}, {&g_Files.messages});
-        Stop_Run_With_Error(Runtime_Error_Name(51), 251);
+        if (opened.why == OpenFailure::NotRegular) Stop_Before_Outputs_Open("RUN051/kind", {g_Run.c_InputFileName}, 51);
+        else Stop_Before_Outputs_Open("RUN051", {g_Run.c_InputFileName}, 51);
         return false;
     }
     // By NAMES.DAT line: the kind of file and its name.
@@ -149,25 +182,28 @@ bool Open_Files() {
     const std::string* names[5] = {nullptr, &g_Run.c_InputFileName, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
                                    &g_Run.c_RunMessageFileName};
     const std::string line = Format_Integer(failed, 0);
-    if (same_as >= 1 && same_as < failed) {
-        Write_Catalogue_Block("RUN052/same",
-                              {kKinds[failed], line, kKinds[same_as], Format_Integer(same_as, 0), *names[failed]},
-                              {&g_Files.messages});
-    } else {
-        Write_Catalogue_Block("RUN052", {kKinds[failed], *names[failed], line}, {&g_Files.messages});
+    const int same_as = opened.same_as;
+    switch (opened.why) {
+        case OpenFailure::SameFile:
+            Stop_Before_Outputs_Open(
+                "RUN052/same", {kKinds[failed], line, kKinds[same_as], Format_Integer(same_as, 0), *names[failed]}, 52);
+            break;
+        case OpenFailure::ControlFile:
+            Stop_Before_Outputs_Open("RUN052/control", {kKinds[failed], line, *names[failed]}, 52);
+            break;
+        case OpenFailure::NotRegular:
+            Stop_Before_Outputs_Open("RUN052/kind", {kKinds[failed], *names[failed], line}, 52);
+            break;
+        default:
+            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], line}, 52);
+            break;
     }
-    Stop_Run_With_Error(Runtime_Error_Name(52), 252);
     return false;
 }
 
 // Layer tops follow the bottoms of the layers above; layer 1 starts at the
-// ground surface.
-void Set_Layer_Tops() {
-    SoilProfileData& soil = g_Input.SoilProfile;
-    for (int k = 1; k <= soil.i_Number_of_Layers && k + 1 <= kMaxLayerSlots; ++k)
-        soil.XLayerTop[k + 1] = soil.XLayerBottom[k];
-    soil.XLayerTop[1] = soil.GroundSurfaceDepth;
-}
+// ground surface; the property table's top points follow the layer tops.
+void Set_Layer_Tops() { Make_Layers_Contiguous(); }
 
 void Write_Section_Count_Lines(const char* thrust_source) {
     Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
@@ -276,12 +312,14 @@ void Run_Pile_Analysis() {
         opt.b_PrintPYCurves = 1;
         Compute_PY_Curves_At_Output_Depths(2);
         opt.b_PrintPYCurves = 0;
-        if (Run_Failed()) return;
     } else {
         opt.b_PrintPYCurves = kept_print == 1 ? 0 : kept_print;
     }
 
-    if (opt.ib_ComputeKmatrix != 0) {
+    // An error of one of the steps below ends the run, yet the plot file
+    // still gets the empty records of the analyses that were not asked
+    // for; an analysis that was asked for is not started after an error.
+    if (opt.ib_ComputeKmatrix != 0 && !Run_Failed()) {
         // The drivers keep their runs apart: the loads of load case 1 stay
         // as the input gave them.
         const PileHeadLoadData& loads = g_Input.PileHeadLoads;
@@ -296,19 +334,11 @@ void Run_Pile_Analysis() {
         // The rows of the runs solved before a failure are printed too.
         if (g_Run.i_ErrorStatus < 100 || g_Run.i_ErrorStatus > 199) Print_Pile_Head_Stiffness_Matrix();
         g_Run.b_StiffnessMode = false;
-        if (Run_Failed()) return;
     }
-    if (opt.b_ComputePushover) {
-        Run_Pushover_Analysis();
-        if (Run_Failed()) return;
-    } else {
-        Write_Plot(PlotRecord::Line16None, {0, 0, 0});
-    }
-    if (opt.b_ComputeBuckling) {
-        Pile_Buckling_Analysis();
-    } else {
-        Write_Plot(PlotRecord::Line18Count, {0, 0.0, 0.0});
-    }
+    if (!opt.b_ComputePushover) Write_Plot(PlotRecord::Line16None, {0, 0, 0});
+    else if (!Run_Failed()) Run_Pushover_Analysis();
+    if (!opt.b_ComputeBuckling) Write_Plot(PlotRecord::Line18Count, {0, 0.0, 0.0});
+    else if (!Run_Failed()) Pile_Buckling_Analysis();
 }
 
 // The run from the control file to the end of the analysis; every failure
@@ -344,6 +374,7 @@ void Run_Sequence() {
     Set_Layer_Tops();
     Echo_Input_Data();
     if (Run_Failed()) return;
+    if (!Check_Layer_Depths()) return;
     // The Hoek-Brown constant of massive rock comes from the rock type, known
     // before any criterion is called whatever the echo printed.
     if (opt.i_Analysis_Type != g_Run.i_AnalysisEIOnly) Set_Massive_Rock_Mi();
@@ -365,31 +396,54 @@ std::string Seconds_Text(double seconds) {
 }
 
 // Ending lines, warning summary, run times and closing of the run files.
+//
+// A write, flush or close of an output file that fails turns the run into
+// Runtime Error No. 60, and the ending must say so: everything written so far
+// is flushed first, the plot file and then the report are closed (each
+// checked) before the run-message file takes its ending lines, and a failure
+// of the run-message file itself changes the status returned.  Each file
+// holds its lines in the same order as when the ending lines go to the
+// run-message file first and then to the report.
 int32_t Common_Ending() {
-    const int32_t s = g_Run.i_ErrorStatus;
-    // Ending lines go to the run-message file first, then to the report.
-    const std::initializer_list<OutputChannel*> both = {&g_Files.messages, &g_Files.report};
-    if (s >= 100 && s <= 199) Write_Catalogue_Block("END/input", {Format_Integer(s - 100, 0)}, both);
-    else if (s >= 200 && s <= 299) Write_Catalogue_Block("END/runtime", {Format_Integer(s - 200, 0)}, both);
+    Flush_Output_Files();
+    Run_Failed();  // a failure found by the flush becomes the run's error
+    Close_Output_Channel(g_Files.plot);
+    Run_Failed();
 
     const bool all_solved = g_Run.b_EIOnlyRun || g_Run.i_NumConvergedCases == g_Run.i_NumAnalysisCases;
+    auto ending_block = [](int32_t s) -> std::string {
+        if (s >= 100 && s <= 199) return "END/input";
+        if (s >= 200 && s <= 299) return "END/runtime";
+        return std::string();
+    };
+    auto ending_value = [](int32_t s) { return Format_Integer(s >= 200 ? s - 200 : s - 100, 0); };
+
+    // The report's ending.
+    int32_t s = g_Run.i_ErrorStatus;
+    const bool any_warning = g_Warnings.i_NumWarnings > 0;
+    if (!ending_block(s).empty()) Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
+    // The summary (also that of a clean run, which says so) leaves the count
+    // of distinct warnings in i_NumWarnings.
+    if (any_warning || (s == 0 && all_solved)) Write_Warning_Summary();
+    if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, {&g_Files.report});
+    Close_Output_Channel(g_Files.report);
+    Run_Failed();
+
+    // The run-message file's ending, with the status as it stands now.
+    s = g_Run.i_ErrorStatus;
+    if (!ending_block(s).empty()) Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.messages});
     int32_t only_warning = 0;
-    if (g_Warnings.i_NumWarnings > 0) {
-        Write_Catalogue_Block("END/warnings", {}, {&g_Files.messages});
-        Write_Warning_Summary();
-        for (int n = 1; n <= kMaxWarningNumber && only_warning == 0; ++n)
-            if (g_Warnings.WarnCount[n] != 0) only_warning = -n;
-    } else if (s == 0 && all_solved) {
-        // A clean run says so in the report.
-        Write_Warning_Summary();
-    }
-    if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, both);
-    const int32_t code = Run_Return_Code(s, g_Warnings.i_NumWarnings, only_warning, all_solved);
+    for (int n = 1; n <= kMaxWarningNumber && only_warning == 0; ++n)
+        if (g_Warnings.WarnCount[n] != 0) only_warning = -n;
+    if (any_warning) Write_Catalogue_Block("END/warnings", {}, {&g_Files.messages});
+    if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, {&g_Files.messages});
     const double now = Wall_Clock_Seconds();
     Message_Line("Runtime in moment-curvature computations = " + Seconds_Text(g_Run.MCSeconds) + " seconds");
     Message_Line("Total runtime for analysis               = " + Seconds_Text(now - g_Run.t0) + " seconds");
+    Close_Output_Channel(g_Files.messages);
+    Run_Failed();  // the run-message file failed: its message goes to the console
     Close_Run_Files();
-    return code;
+    return Run_Return_Code(g_Run.i_ErrorStatus, any_warning ? g_Warnings.i_NumWarnings : 0, only_warning, all_solved);
 }
 
 int32_t Run_Analysis(int32_t version, int32_t decimal_mode) {

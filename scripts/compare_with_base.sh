@@ -10,7 +10,7 @@
 # The base revision is exported from git and built (Release, library and host
 # only) in a temporary folder; OLD_BUILD=DIR uses a build of it made before.
 # The working tree is built in build-compare, or NEW_BUILD=DIR (with the
-# tests, which are run once with TORVI_COLLECT_INPUTS to gather their inputs).
+# tests, which are run once with TORVI_HARVEST_INPUTS to gather their inputs).
 # Exit status 0 when every file is identical.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +32,7 @@ cmake -S . -B "$new" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$new" -j "$jobs" >/dev/null
 
 mkdir -p "$work/inputs"
-TORVI_COLLECT_INPUTS="$work/inputs" "$new/torvi_tests" --gtest_brief=1 >/dev/null 2>&1 || true
+TORVI_HARVEST_INPUTS="$work/inputs" "$new/torvi_tests" --gtest_brief=1 >/dev/null 2>&1 || true
 inputs=(examples/*.lp10 tests/data/*.lp10 fuzz/seeds/* "$work"/inputs/*)
 
 old=$(realpath "$old")
@@ -41,12 +41,11 @@ new=$(realpath "$new")
 # Runs host $1 on input $2 in one run folder (the same for both hosts, as
 # the files may name it) and keeps the files in folder $3.
 run() {
-  local host=$1 input=$2 keep=$3 dir=$work/run flags=()
+  local host=$1 input=$2 keep=$3 dir=$work/run
   rm -rf "$dir" "$keep" && mkdir -p "$dir"
   cp "$input" "$dir/"
-  case "$input" in *.comma.lp10) flags=(--comma) ;; esac
   local status=0
-  (cd "$dir" && "$host/torvi" "${flags[@]}" "$dir/$(basename "$input")" --workdir "$dir" >/dev/null 2>&1) || status=$?
+  (cd "$dir" && "$host/torvi" "$dir/$(basename "$input")" --workdir "$dir" >/dev/null 2>&1) || status=$?
   echo "$status" > "$dir/exit-status"
   mv "$dir" "$keep"
 }

@@ -47,7 +47,7 @@ bool Properties_Positive(int32_t s, bool plastic) {
     else if (plastic && rec.i_SecShape >= 7 && !(rec.SecPlasticMomentBottom > 0.0))
         problem = "the plastic moment at the bottom is not greater than zero";
     if (problem == nullptr) return true;
-    Write_Catalogue_Block("RUN077", {Format_Integer(s, 0), problem}, {&g_Files.report});
+    Write_Catalogue_Block("RUN077", {Format_Integer(s, 0), problem}, {&g_Files.report, &g_Files.messages});
     Stop_Run_With_Error(Runtime_Error_Name(77), 277);
     return false;
 }

@@ -135,6 +135,14 @@ void Printed_Deflections(const HybridCurve& v, double y[17]) {
             y[16] = 1.5 * v.y3;
             return;
         case 4:
+            if (!(v.y_int > 0.0 && v.y_int < v.y4)) {
+                // No first section before the second crossing (the first
+                // one lost to rounding where C is close to 1/3): even steps
+                // to the second crossing.
+                for (int i = 1; i <= 16; ++i) y[i - 1] = (i - 1) * v.y4 / 15.0;
+                y[16] = 1.5 * v.y4;
+                return;
+            }
             y[0] = 0.0;
             for (int i = 2; i <= 8; ++i) y[i - 1] = (i - 1) * v.y_int / 8.0;
             y[8] = v.y_int;

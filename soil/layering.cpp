@@ -53,11 +53,17 @@ double Physical_Top(int32_t k) { return g_Input.SoilProfile.XLayerTop[k] - g_Inp
 
 // Integration step of the searches: 1 cm.
 double Search_Step() { return g_Input.Options.IUNITS == 1 ? 1.0 / 2.54 : 0.01; }
+// Longest march of a search: 10 km in 1 cm steps, far beyond any equivalent
+// depth of a layer that resists at all; it only ends a march whose
+// resistance is vanishingly small.
+constexpr int32_t kMaxSearchSteps = 1000000;
 
 // Depth where the running integral of pu from the ground surface reaches
-// F0(k).  The march stops at the pile tip: a layer whose resistance stays
-// zero or is not a number keeps its physical depth; one whose resistance does
-// not reach F0 above the tip takes the depth of the tip.  With deep_moves
+// F0(k).  A weak layer below a strong one may need more than the embedded
+// length to get there, so the march goes on below the pile tip as long as the
+// layer resists.  A layer whose resistance has built up nothing by the depth
+// of the tip, or is not a number, keeps its physical depth, and so does one
+// whose integral has not reached F0 after kMaxSearchSteps.  With deep_moves
 // (the sand-type resistances) the deep resistance is taken at a depth that
 // moves from the surface towards the physical depth as the integral fills.
 // pu(z, z_d) is the resistance of the layer's own soil at depth z below the
@@ -72,10 +78,10 @@ double Equivalent_Depth_Search(int32_t k, const Resistance& pu, bool deep_moves)
     if (!std::isfinite(S1)) return physical;
     if (S1 >= 0.0) return 0.0 - dz * (-F0) / (S1 + F0);
 
-    const double bound = g_Input.Sections.PileLength - g_Input.SoilProfile.GroundSurfaceDepth;
+    const double tip = g_Input.Sections.PileLength - g_Input.SoilProfile.GroundSurfaceDepth;
     double z = dz, S = S1, z_prev = 0.0, S_prev = S1;
-    while (S < 0.0) {
-        if (z >= bound) return S + F0 > 0.0 ? std::max(bound, physical) : physical;
+    for (int32_t step = 0; S < 0.0; ++step) {
+        if ((z >= tip && !(S + F0 > 0.0)) || step >= kMaxSearchSteps) return physical;
         z_prev = z;
         z += dz;
         S_prev = S;

@@ -139,8 +139,11 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
 void Set_PY_Nodal_Load(int32_t i) {
     const InputOptions& o = g_Input.Options;
     if (!o.b_SoilMoveAllCases && !o.b_SoilMoveByCase) return;
-    g_Nodes.NodalLoad[i] = g_Nodes.SoilMovementAtNode[i] * g_Nodes.EsNode[i] +
-                           fn_Distributed_Load_At_Node(g_Nodes.XNode[i], g_Nodes.i_CaseForDistLoad);
+    // The distributed load of the case's profile; an LRFD combination has
+    // no profile of its own: its factored load was placed at the node.
+    const double distributed = o.b_LRFD ? g_Nodes.DistLoadNode[i]
+                                        : fn_Distributed_Load_At_Node(g_Nodes.XNode[i], g_Nodes.i_CaseForDistLoad);
+    g_Nodes.NodalLoad[i] = g_Nodes.SoilMovementAtNode[i] * g_Nodes.EsNode[i] + distributed;
 }
 
 double PY_Stretch_Factor(int32_t j, double y_last) {

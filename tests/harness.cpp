@@ -3,21 +3,57 @@
 
 #include "tests/plot_file_parser.h"
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 
 namespace torvi::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Every temporary folder of this test process, removed when it ends.
+struct TemporaryFolders {
+    std::vector<fs::path> paths;
+    ~TemporaryFolders() {
+        for (const fs::path& p : paths) {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    }
+};
+
+TemporaryFolders& Folders() {
+    static TemporaryFolders folders;
+    return folders;
+}
+
+}  // namespace
+
+void Harvest_Input(const std::string& text) {
+    const char* folder = std::getenv("TORVI_HARVEST_INPUTS");
+    if (!folder || !*folder || text.empty()) return;
+    std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a of the text names the file
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.lp10", static_cast<unsigned long long>(hash));
+    std::ofstream(fs::path(folder) / name, std::ios::binary) << text;
+}
+
 fs::path Fresh_Directory() {
     std::string pattern = (fs::temp_directory_path() / "torvi-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
+    Folders().paths.emplace_back(pattern);
     return fs::path(pattern);
 }
 
@@ -29,36 +65,21 @@ std::string Read_File(const fs::path& path) {
     return s.str();
 }
 
-namespace {
-
-// With TORVI_COLLECT_INPUTS naming a folder, every input a test runs through
-// LGO with the usual NAMES.DAT and interface version is kept there (named by
-// a hash of its text; ".comma" for decimal-comma runs), so that a script can
-// run the same inputs through two builds and compare their files.
-void Collect_Input(const std::optional<std::string>& input, const std::optional<std::string>& names,
-                   int32_t decimal_mode, int32_t version) {
-    const char* folder = std::getenv("TORVI_COLLECT_INPUTS");
-    if (folder == nullptr || !input || names != std::string("input.dat\nreport.out\nplot.plt\nmessages.msg\n") ||
-        version != TORVI_INTERFACE_VERSION)
-        return;
-    const std::size_t hash = std::hash<std::string>{}(*input);
-    const std::string name = "inline-" + std::to_string(hash) + (decimal_mode == 2 ? ".comma" : "") + ".lp10";
-    std::ofstream(fs::path(folder) / name, std::ios::binary) << *input;
-}
-
-}  // namespace
-
 RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std::optional<std::string>& names,
                              int32_t decimal_mode, int32_t version) {
     RunResult r;
     r.dir = Fresh_Directory();
-    if (input) std::ofstream(r.dir / "input.dat", std::ios::binary) << *input;
-    Collect_Input(input, names, decimal_mode, version);
+    if (input) {
+        std::ofstream(r.dir / "input.dat", std::ios::binary) << *input;
+        Harvest_Input(*input);
+    }
     if (names) std::ofstream(r.dir / "NAMES.DAT", std::ios::binary) << *names;
     const fs::path previous = fs::current_path();
     fs::current_path(r.dir);
     r.status = LGO(version, decimal_mode);
     fs::current_path(previous);
+    // 254: an exception reached the entry point, a fault whatever the test expects.
+    if (r.status == 254) ADD_FAILURE() << "LGO ended with status 254 (internal failure):\n" << Read_File(r.dir / "messages.msg");
     r.report = Read_File(r.dir / "report.out");
     r.plot = Read_File(r.dir / "plot.plt");
     r.messages = Read_File(r.dir / "messages.msg");

@@ -23,6 +23,7 @@ struct RunResult {
 
 // Writes `input` as input.dat (when given) and a NAMES.DAT naming input.dat,
 // report.out, plot.plt and messages.msg, then calls LGO(version, mode) there.
+// Status 254 (an exception caught at the entry point) fails the calling test.
 RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode = 1,
                   int32_t version = TORVI_INTERFACE_VERSION);
 
@@ -30,7 +31,12 @@ RunResult Run_LGO(const std::optional<std::string>& input, int32_t decimal_mode 
 RunResult Run_LGO_With_Names(const std::optional<std::string>& input, const std::optional<std::string>& names,
                              int32_t decimal_mode = 1, int32_t version = TORVI_INTERFACE_VERSION);
 
-// A fresh empty temporary directory.
+// When the environment names a folder in TORVI_HARVEST_INPUTS, every input
+// file a test runs is copied there (one file per distinct text), to seed
+// the fuzz corpus from the fixtures of the suite (scripts/make_fuzz_seeds.sh).
+void Harvest_Input(const std::string& text);
+
+// A fresh empty temporary directory, removed when the test process ends.
 std::filesystem::path Fresh_Directory();
 
 // Whole text of a file ("" when it does not exist).

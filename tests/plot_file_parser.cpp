@@ -595,6 +595,9 @@ private:
             if (complete_) Problem(0, "the file ends where Line 16 is expected");
             return false;
         }
+        // A pushover analysis that ended the run in error wrote no records;
+        // the empty buckling record of a run without buckling still follows.
+        if (!complete_ && (r->kind == "17a buckling" || r->kind == "17b" || r->kind == "18 count")) return true;
         if (r->kind == "16 none") {
             ++at_;
             if (r->v != std::vector<double>{0, 0, 0}) Problem(r->line, "Line 16 without pushover must give 0, 0, 0");

@@ -29,6 +29,7 @@ ReadResult Read_Text(const std::string& body, const std::function<void()>& prepa
     Reset_Item_Reader();
     if (prepare) prepare();
     const std::string text = "TORVIP10\n" + body;
+    Harvest_Input(text);
     g_Files.input = std::tmpfile();
     std::fwrite(text.data(), 1, text.size(), g_Files.input);
     std::rewind(g_Files.input);

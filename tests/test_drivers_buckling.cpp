@@ -97,6 +97,10 @@ TEST(Buckling, EachStoredTrialKeepsItsOwnThrust) {
     // that trial is not kept.  Above the buckling load the head deflects the
     // other way (-0.18 in at 19.5e6 lb by the closed form): those trials are
     // kept, with their own thrusts, and end the fit at the change of sign.
+    // The two trials before it give a fit of no slope (S_xx = 0 over the
+    // one point after the first): a = 0, b = 1, and the capacity falls to
+    // the peak thrust of those trials, 6.5e6 lb (below the 26e6 lb of the
+    // ladder).  The plot file carries the fit and those two trials.
     DriverPile p;
     p.defl_limit = 2.0;
     p.options = "ComputePileBuckling YES\n";
@@ -108,9 +112,22 @@ TEST(Buckling, EachStoredTrialKeepsItsOwnThrust) {
                             "\n       3          19500000. ", "\n       4          26000000. "})
         EXPECT_NE(r.report.find(row), std::string::npos) << row << "\n" << r.report;
     EXPECT_EQ(r.report.find("13000000. "), std::string::npos);
-    EXPECT_NE(r.report.find("needs at least three solved trials"), std::string::npos);
-    ASSERT_EQ(Plot_Rows(r.plot, "Line 17b").size(), 1u);
-    EXPECT_TRUE(Plot_Rows(r.plot, "Line 18: axial").empty());
+    EXPECT_EQ(r.report.find("needs at least three solved trials"), std::string::npos);
+    EXPECT_NE(r.report.find("Maximum axial thrust from analysis                     =     6500000. lbs\n"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust reached in the \n"),
+              std::string::npos);
+    EXPECT_EQ(r.report.find("limited by the axial structural capacity"), std::string::npos);
+    EXPECT_TRUE(Plot_Rows(r.plot, "Line 17b").empty());
+    const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0].v, (std::vector<double>{2, 6500000.0, 0.0, 1.0}));
+    const std::vector<PlotRow> points = Plot_Rows(r.plot, "Line 18: axial");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].v[0], 0.0);
+    EXPECT_EQ(points[1].v[0], 6500000.0);
+    EXPECT_GT(points[1].v[1], points[0].v[1]);
+    EXPECT_GT(points[0].v[1], 0.0);
 }
 
 TEST(Buckling, FewerThanThreeTrialsGiveNoFit) {

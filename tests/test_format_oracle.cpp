@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <clocale>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,7 @@ namespace {
 
 // A sample mixing every kind of value a report may hold.
 std::vector<double> Sample(std::size_t n) {
+    std::setlocale(LC_NUMERIC, "C");  // the oracle's printf writes a decimal point
     std::mt19937_64 rng(20240521);
     std::uniform_int_distribution<int> kind(0, 7);
     std::uniform_int_distribution<int> exponent(-30, 30);

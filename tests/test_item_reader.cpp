@@ -89,7 +89,7 @@ TEST_F(ItemReaderTest, BadItemsEndTheRunWithANumberedErrorNamingTheLine) {
         {"1\nabc\n", false, 146, "Problem:  A number is expected but not found in line 2 of the input file:"},
         {"1\n2.0\n", true, 147, "Problem:  A whole number is expected in line 2 of the input file:"},
         {"1\n1e3\n", true, 147, "Problem:  A whole number is expected in line 2 of the input file:"},
-        {"1\n99999999999\n", true, 147, "Problem:  A whole number is expected in line 2 of the input file:"},
+        {"1\n99999999999\n", true, 147, "Problem:  A whole number in line 2 of the input file lies outside the range"},
         {"1\nNaN\n", false, 146, "Problem:  A number is expected but not found in line 2 of the input file:"},
         {"1\n1.5x\n", false, 146, "Problem:  A number is expected but not found in line 2 of the input file:"},
         {"1\n", false, 191, "Problem:  The input file ends before the line END (last line read: 1)."},

@@ -111,7 +111,9 @@ TEST_F(Layering, SearchesAlwaysEnd) {
 
     // A strong clay (c = 30 psi) to 400 in over a weak sand (phi 20): the
     // clay's F1 = 1998412 lb, while the sand's own integral down to the tip
-    // (480 in) is only 593972 lb.  The search stops at the pile tip.
+    // (480 in) is only 593972 lb.  The search goes on below the tip and ends
+    // where the integral reaches F1, at 863.646 in (an independent 1 cm march,
+    // see test_layering_equivalent_depths.cpp).
     TearDown();
     SetUp();
     Add_Layer(kSoftClay, 0.0, 400.0, Clay(30.0), Clay(30.0));
@@ -119,7 +121,7 @@ TEST_F(Layering, SearchesAlwaysEnd) {
     Compute_Layering_Corrections();
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
     EXPECT_NEAR(g_Layering.F1_Integral[1], 1998412.2129600001, 0.01 * 1998412.2);
-    EXPECT_DOUBLE_EQ(g_Layering.XLayerTopEquiv[2], 480.0);
+    EXPECT_NEAR(g_Layering.XLayerTopEquiv[2], 863.645596, 1e-5 * 863.645596);
 }
 
 TEST_F(Layering, RockSameModelAndTipRules) {

@@ -165,7 +165,9 @@ TEST(LRFDEcho, BatterTurnsHorizontalForceIntoShearAndAxialForce) {
         if (c.section) {
             EXPECT_NEAR(c.shear, 984.81, 0.005);
             EXPECT_NEAR(c.axial, -173.65, 0.005);
-            EXPECT_TRUE(Has_Line(out.report, "        1                    984.81               0.00            -173.65   Wind"));
+            // Unlike the table of factored loads, the transformed table
+            // puts the name right after the axial force.
+            EXPECT_TRUE(Has_Line(out.report, "        1                    984.81               0.00            -173.65Wind"));
             EXPECT_TRUE(Has_Line(out.report, "Pile PileBatter =  10.000 degrees"));
             // The thrust list is built from the transformed axial force.
             EXPECT_NEAR(l.LRFDThrustList[1], -1000.0 * std::sin(ten) / 0.9 / 1000.0, 1e-12);

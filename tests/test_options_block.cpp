@@ -171,12 +171,9 @@ TEST(OptionsBlock, LimitsOfTheIterationControls) {
         const std::string stop = "\n\nTorvi ended prematurely due to input error number INP000" +
                                  std::to_string(c.status - 100) + "\n";
         EXPECT_EQ(r.report, c.report + stop);
-        // 55, 56 and 65 to 68 go to the run-message file first, 75 after the
-        // report, 81 to the report only: each copy is the same block.
-        if (c.status == 181)
-            EXPECT_EQ(r.messages.find("Input Data Error No. 81"), std::string::npos);
-        else
-            EXPECT_NE(r.messages.find(c.report), std::string::npos) << r.messages;
+        // 55, 56 and 65 to 68 go to the run-message file first, 75 and 81
+        // after the report: each copy is the same block.
+        EXPECT_NE(r.messages.find(c.report), std::string::npos) << r.messages;
     }
 }
 

@@ -1,0 +1,70 @@
+// Every input kept by a fuzz campaign (tests/fuzz_regressions/, filled by
+// scripts/run_fuzz.sh with each crash and hang it finds) runs through the
+// entry point again: it must end within the time limit with a documented
+// status, never 254 (an exception at the entry point), and write no file
+// besides the three output files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "include/torvi.h"
+#include "tests/harness.h"
+
+namespace torvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Documented_Status(int32_t s) {
+    return s == 0 || (s >= 100 && s <= 299 && s != 254) || s == 999 || s == -500 || s == -300 ||
+           (s < 0 && s >= -10000);
+}
+
+TEST(FuzzRegressions, EveryKeptInputEndsInAnOrderlyWay) {
+    const fs::path folder = fs::path(TORVI_SOURCE_DIR) / "tests" / "fuzz_regressions";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file()) files.push_back(e.path());
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const fs::path dir = test::Fresh_Directory();
+        fs::copy_file(file, dir / "input.dat");
+        std::ofstream(dir / "NAMES.DAT") << "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+        // A child process, so that a crash or a hang fails this case only.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(120);
+            if (::chdir(dir.c_str()) != 0) ::_exit(3);
+            std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
+            (void)quiet;
+            const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
+            std::FILE* f = std::fopen("status.txt", "w");
+            if (!f) ::_exit(4);
+            std::fprintf(f, "%d\n", status);
+            std::fclose(f);
+            ::_exit(0);
+        }
+        int wstatus = 0;
+        ::waitpid(pid, &wstatus, 0);
+        ASSERT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0)
+            << (WIFSIGNALED(wstatus) ? "ended by signal " + std::to_string(WTERMSIG(wstatus)) : "did not finish");
+        int32_t status = 0;
+        std::ifstream(dir / "status.txt") >> status;
+        EXPECT_TRUE(Documented_Status(status)) << "status " << status;
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"NAMES.DAT", "input.dat", "messages.msg", "plot.plt", "report.out",
+                                                 "status.txt"}));
+    }
+}
+
+}  // namespace
+}  // namespace torvi

@@ -1,0 +1,250 @@
+// Hardening of the run files: failed writes end the run with Runtime Error
+// No. 60 naming the file; named pipes and other special files are refused
+// without waiting on them; NAMES.DAT is never an output file; a run that
+// fails before its outputs are open leaves no earlier run's success behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "include/torvi.h"
+#include "tests/harness.h"
+
+namespace torvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Example() { return test::Read_File(std::string(TORVI_SOURCE_DIR) + "/examples/elastic_pile.lp10"); }
+
+struct Outcome {
+    int32_t status = 0;
+    std::string console;  // standard error of the run
+    bool finished = true;  // false: the run did not end within the time allowed
+};
+
+// Runs LGO in `dir` (which holds NAMES.DAT and the input) in a child process,
+// so that a run that hangs on a named pipe cannot hold the test for ever and
+// a file-size limit stays in the child.  fsize_limit_bytes > 0 sets
+// RLIMIT_FSIZE with SIGXFSZ ignored, as a host under `ulimit -f` that wants
+// to hear about it does.
+Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned seconds = 60) {
+    Outcome out;
+    const fs::path console = dir / ".." / (dir.filename().string() + ".stderr");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::FILE* err = std::freopen(console.c_str(), "w", stderr);
+        (void)err;
+        ::alarm(seconds);
+        if (::chdir(dir.c_str()) != 0) ::_exit(3);
+        if (fsize_limit_bytes > 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit lim{static_cast<rlim_t>(fsize_limit_bytes), static_cast<rlim_t>(fsize_limit_bytes)};
+            if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) ::_exit(4);
+        }
+        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
+        std::fflush(stderr);
+        // An exit code holds 0 .. 255 only: the status goes to a file beside
+        // the run.
+        std::FILE* f = std::fopen((dir.string() + ".status").c_str(), "w");
+        if (!f) ::_exit(5);
+        std::fprintf(f, "%d\n", status);
+        std::fclose(f);
+        ::_exit(0);
+    }
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    out.finished = WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
+    std::ifstream status_file(dir.string() + ".status");
+    if (!(status_file >> out.status)) out.finished = false;
+    out.console = test::Read_File(console);
+    fs::remove(console);
+    fs::remove(dir.string() + ".status");
+    return out;
+}
+
+fs::path Run_Folder(const std::string& input, const std::string& names) {
+    const fs::path dir = test::Fresh_Directory();
+    std::ofstream(dir / "input.dat", std::ios::binary) << input;
+    std::ofstream(dir / "NAMES.DAT", std::ios::binary) << names;
+    return dir;
+}
+
+TEST(WriteFailure, OutputOnAFullDeviceIsRuntimeError60NamingTheFile) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    struct Case {
+        const char* names;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"input.dat\n/dev/full\nplot.plt\nmessages.msg\n", "output report"},
+        {"input.dat\nreport.out\n/dev/full\nmessages.msg\n", "plot"},
+        {"input.dat\nreport.out\nplot.plt\n/dev/full\n", "run-message"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        const fs::path dir = Run_Folder(Example(), c.names);
+        const Outcome r = Run_In_Child(dir);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.status, 260);
+        const std::string problem = std::string("Problem:  The ") + c.kind +
+                                    " file could not be written completely:\n          /dev/full\n"
+                                    "          (No space left on device).\n";
+        // The message reaches the run-message file, or the console when that
+        // is the file that failed; nowhere does the run claim success.
+        const std::string messages = test::Read_File(dir / "messages.msg");
+        const std::string& where = std::string(c.kind) == "run-message" ? r.console : messages;
+        EXPECT_NE(where.find(problem), std::string::npos) << where;
+        EXPECT_EQ(messages.find("ended normally"), std::string::npos);
+        EXPECT_EQ(test::Read_File(dir / "report.out").find("ended normally"), std::string::npos);
+        if (std::string(c.kind) != "run-message") {
+            EXPECT_NE(messages.find("The analysis ended due to runtime error No. 60."), std::string::npos);
+        }
+    }
+}
+
+TEST(WriteFailure, FileSizeLimitCutsTheRunWithRuntimeError60) {
+    const fs::path dir = Run_Folder(Example(), "input.dat\nreport.out\nplot.plt\nmessages.msg\n");
+    const Outcome r = Run_In_Child(dir, 16 * 1024);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.status, 260);
+    // The plot file of the example is the first to reach 16 KB.
+    const std::string messages = test::Read_File(dir / "messages.msg");
+    EXPECT_NE(messages.find("Problem:  The plot file could not be written completely:\n          plot.plt\n"
+                            "          (File too large)."),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(messages.find("ended normally"), std::string::npos);
+    EXPECT_LE(fs::file_size(dir / "plot.plt"), 16u * 1024u);
+}
+
+TEST(WriteFailure, HostSaysSoUnderAFileSizeLimit) {
+    const fs::path dir = test::Fresh_Directory();
+    std::ofstream(dir / "pile.lp10") << Example();
+    const std::string command = "ulimit -f 16; " + std::string(TORVI_HOST_PATH) + " " + (dir / "pile.lp10").string() +
+                                " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> host(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_NE(host, nullptr);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), host.get())) out += buf.data();
+    EXPECT_NE(out.find("Status 260: the analysis ended due to runtime error No. 60: an output file could not be "
+                       "written completely"),
+              std::string::npos)
+        << out;
+}
+
+TEST(WriteFailure, NullDeviceIsAcceptedAsOutput) {
+    const test::RunResult r =
+        test::Run_LGO_With_Names(Example(), std::string("input.dat\n/dev/null\n/dev/null\nmessages.msg\n"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.messages.find("The analysis ended normally."), std::string::npos);
+}
+
+TEST(FileKinds, NamedPipesAndSocketsAreRefusedWithoutWaiting) {
+    struct Case {
+        const char* names;
+        int32_t status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"pipe\nreport.out\nplot.plt\nmessages.msg\n", 251,
+         "Problem:  The input data file is not a regular file (a named pipe, a device or a socket):\n          pipe\n"},
+        {"input.dat\npipe\nplot.plt\nmessages.msg\n", 252,
+         "Problem:  The output report file is not a regular file or a character device (a named pipe,\n"
+         "          a block device or a socket): pipe\n"},
+        {"input.dat\nreport.out\npipe\nmessages.msg\n", 252, "Problem:  The plot file is not a regular file"},
+        {"input.dat\nreport.out\nplot.plt\npipe\n", 252, "Problem:  The run-message file is not a regular file"},
+        // A character device that never ends would read for ever as input.
+        {"/dev/zero\nreport.out\nplot.plt\nmessages.msg\n", 251, "Problem:  The input data file is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        const fs::path dir = Run_Folder(Example(), c.names);
+        ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+        const Outcome r = Run_In_Child(dir, 0, 20);
+        ASSERT_TRUE(r.finished) << "the run hung on the named pipe";
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.console.find(c.text), std::string::npos) << r.console;
+        EXPECT_FALSE(fs::exists(dir / "report.out") && fs::file_size(dir / "report.out") > 0);
+    }
+}
+
+TEST(FileKinds, ControlFileIsNeverAnOutputFile) {
+    for (const char* names : {"input.dat\nNAMES.DAT\nplot.plt\nmessages.msg\n",
+                              "input.dat\nreport.out\n./NAMES.DAT\nmessages.msg\n",
+                              "input.dat\nreport.out\nplot.plt\nNAMES.DAT\n"}) {
+        SCOPED_TRACE(names);
+        testing::internal::CaptureStderr();
+        const test::RunResult r = test::Run_LGO_With_Names(Example(), std::string(names));
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.status, 252);
+        EXPECT_NE(console.find("of NAMES.DAT) is the control file NAMES.DAT itself:"), std::string::npos) << console;
+        EXPECT_EQ(test::Read_File(r.dir / "NAMES.DAT"), names);
+    }
+}
+
+// The outputs of a successful run, then a second run in the same folder that
+// fails before the outputs are open.
+struct StaleCase {
+    const char* names;    // NAMES.DAT of the second run
+    bool remove_input;    // the second run finds no input file
+    int32_t status;
+};
+
+TEST(StaleOutputs, ARunThatFailsEarlyLeavesNoEarlierSuccess) {
+    const std::string good = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+    const StaleCase cases[] = {
+        {"input.dat\nreport.out\nplot.plt\nmessages.msg\n", true, 251},           // input file missing
+        {"in\x01put.dat\nreport.out\nplot.plt\nmessages.msg\n", false, 251},      // input not found under this name
+        {"input.dat\nreport.out\nno/such/folder/plot.plt\nmessages.msg\n", false, 252},  // plot cannot be created
+        {"input.dat\nreport.out\nplot.plt\nmessages.msg\ninput.dat\n", false, 0},   // a fifth line changes nothing
+        {"input.dat\nreport.out\n   \nmessages.msg\n", false, 217},              // blank plot name
+        {"input.dat\nreport.out\n", false, 217},                                  // names missing
+        {"input.dat\nreport.out\nreport.out\nmessages.msg\n", false, 252},        // same file twice
+    };
+    for (const StaleCase& c : cases) {
+        SCOPED_TRACE(c.names);
+        const test::RunResult first = test::Run_LGO_With_Names(Example(), good);
+        ASSERT_EQ(first.status, 0);
+        ASSERT_NE(first.messages.find("The analysis ended normally."), std::string::npos);
+        std::ofstream(first.dir / "NAMES.DAT", std::ios::binary) << c.names;
+        if (c.remove_input) fs::remove(first.dir / "input.dat");
+        const fs::path previous = fs::current_path();
+        fs::current_path(first.dir);
+        testing::internal::CaptureStderr();
+        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
+        testing::internal::GetCapturedStderr();
+        fs::current_path(previous);
+        EXPECT_EQ(status, c.status);
+        if (c.status == 0) continue;
+        // The files this run names (an earlier run's file under a name this
+        // run does not give is not this run's to touch).
+        const std::string named = std::string("\n") + c.names;
+        for (const char* file : {"report.out", "plot.plt", "messages.msg"}) {
+            if (named.find(std::string("\n") + file + "\n") == std::string::npos) continue;
+            const std::string text = test::Read_File(first.dir / file);
+            EXPECT_EQ(text.find("ended normally"), std::string::npos) << file << ":\n" << text;
+            EXPECT_EQ(text.find("Line 1"), std::string::npos) << file;  // no plot record of the first run
+        }
+        const std::string messages = test::Read_File(first.dir / "messages.msg");
+        if (named.find("\nmessages.msg\n") != std::string::npos) {
+            EXPECT_NE(messages.find("The analysis ended due to runtime error No. " + std::to_string(c.status - 200) + "."),
+                      std::string::npos)
+                << messages;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvi
