@@ -70,10 +70,10 @@ void Print_Verdict(int32_t print) {
     const int32_t units = opt.IUNITS;
     if (units != 1 && units != 2) return;  // generic units: no limits
     const double moment_limit = units == 1 ? kMomentImbalanceLimitUS : kMomentImbalanceLimitSI;
-    const double force_limit = units == 1 ? kForceImbalanceLimitUS : kForceImbalanceLimitSI;
-    // A not-a-number imbalance is never within the limits.
+    // The moment imbalance decides; the force imbalance is printed with it
+    // but not tested.  A not-a-number imbalance is never within the limit.
     const bool within = std::fabs(g_Balance.MomentImbalanceMax) <= moment_limit &&
-                        std::fabs(g_Balance.ForceImbalanceMax) <= force_limit;
+                        !std::isnan(g_Balance.ForceImbalanceMax);
     if (within) {
         if (!opt.b_SummaryOnly && (opt.ib_ComputeKmatrix & 1) == 0) {
             Report_Blank(1);

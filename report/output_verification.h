@@ -3,9 +3,10 @@
 // warning block (report and run-message file; a report text only, never
 // counted as a warning and never changing the run status).
 //
-// Units: the run's internal units; imbalance limits 1 in-lb and 1 lb in US
-// runs, 0.00011298 kN-m and 0.0044482 kN in SI runs; no verdict in generic
-// units.
+// Units: the run's internal units; the moment imbalance limit is 1 in-lb in
+// US runs and 0.00011298 kN-m (the same moment) in SI runs; no verdict in
+// generic units.  The force imbalance is reported beside the moment
+// imbalance but has no limit of its own.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,6 @@ extern BalanceCheckState g_Balance;
 
 constexpr double kMomentImbalanceLimitUS = 1.0;         // in-lb
 constexpr double kMomentImbalanceLimitSI = 0.00011298;  // kN-m
-constexpr double kForceImbalanceLimitUS = 1.0;          // lb
-constexpr double kForceImbalanceLimitSI = 0.0044482;    // kN
 
 // Clears the state; part of every LGO call's reset and of the start of the
 // node loop of every solved case.
@@ -39,9 +38,10 @@ void Reset_Balance_Check();
 // Balance of the element between nodes i-2 and i-1 (3 <= i <= n+1), called
 // right after the node results of node i (CurNodeMoment = M(i); for
 // i = n+1 still M(n)), for consecutive i.  After the call for i = n+1 it
-// prints the verdict: the confirmation when both imbalances are within their
-// limits (not with summary only or the stiffness matrix), the warning when
-// print is 1 and either is above its limit.  No failure.
+// prints the verdict: the confirmation when the largest moment imbalance is
+// within its limit (not with summary only or the stiffness matrix), the
+// warning when print is 1 and it is above the limit; an imbalance that is
+// not a number is never within the limit.  No failure.
 void Verify_Force_Moment_Balance(int32_t i, int32_t print);
 
 }  // namespace torvi

@@ -4,6 +4,7 @@
 #include "section/elastoplastic_curve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/catalogue.h"
@@ -20,14 +21,23 @@ namespace {
 constexpr double kAreaTolerance = 0.0001;  // accepted |area difference| / area under the computed curve
 constexpr int32_t kMaxBisections = 50;
 
-}  // namespace
+using CurveRow = std::array<double, kMaxCurvePoints + 1>;
 
-double Bilinear_Area(double ei, double mp, double a, double b) {
+// Sum over the points k = ky+2..n of (phi(k) - phi(k-1)) / 2 times the
+// bilinear moment at phi(k) (ei phi(k) below the plateau curvature mp / ei,
+// mp from there on) less the computed moment m(k); positive when the
+// bilinear curve lies above the computed one.
+double Bilinear_Area_Difference(const CurveRow& phi, const CurveRow& m, int32_t ky, int32_t n, double ei, double mp) {
     const double phi_p = mp / ei;
-    if (phi_p <= a) return mp * (b - a);
-    if (phi_p >= b) return 0.5 * ei * (b * b - a * a);
-    return 0.5 * ei * (phi_p * phi_p - a * a) + mp * (b - phi_p);
+    double d = 0.0;
+    for (int32_t k = ky + 2; k <= n; ++k) {
+        const double bilinear = phi[k] < phi_p ? ei * phi[k] : mp;
+        d += 0.5 * (phi[k] - phi[k - 1]) * (bilinear - m[k]);
+    }
+    return d;
 }
+
+}  // namespace
 
 void Compute_Equivalent_Elastoplastic_Curve(int32_t j) {
     MPhiState& t = g_MPhi;
@@ -63,12 +73,12 @@ void Compute_Equivalent_Elastoplastic_Curve(int32_t j) {
     }
     double mp = n > ky + 1 ? sum / (n - ky) : m_y;
 
-    // Bisection on Mp: the area under the bilinear curve over the same
-    // curvatures equals the area under the computed curve.
+    // Bisection on Mp: the bilinear curve, taken at the computed curvatures
+    // beyond point ky + 1, balances the computed moments there, measured
+    // against the area under the computed curve.
     if (n > ky + 1 && area > 0.0) {
-        const double a = phi[ky + 1], b = phi[n];
         for (int32_t pass = 1; pass <= kMaxBisections; ++pass) {
-            const double d = Bilinear_Area(ei_e, mp, a, b) - area;
+            const double d = Bilinear_Area_Difference(phi, m, ky, n, ei_e, mp);
             if (std::fabs(d) / area < kAreaTolerance || pass == kMaxBisections) break;
             if (d > 0.0) {
                 hi = mp;

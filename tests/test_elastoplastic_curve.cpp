@@ -1,12 +1,14 @@
 // Equivalent elastoplastic (bilinear) curves: a drilled shaft at two
 // thrusts checked against its own computed curve (first yield from the bar
-// strains, EIe = My / phi_y, equal areas beyond the first-yield point, both
-// worked out here independently of the fitting), the curves the pile
-// solution then reads, a shaft whose bars never yield, and the edge cases
-// of short and flat curves.
+// strains, EIe = My / phi_y, the plateau that balances the computed curve
+// beyond the first-yield point, both worked out here independently of the
+// fitting), the curves the pile solution then reads, a shaft whose bars
+// never yield, and the edge cases of short, flat, rising and softening
+// curves worked out by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -54,12 +56,15 @@ double Largest_Bar_Strain(int32_t j, int32_t k) {
     return largest;
 }
 
-// Area under the bilinear curve (elastic slope ei up to the plateau mp)
-// between curvatures a and b, integrated piece by piece.
-double Bilinear_Area_By_Hand(double ei, double mp, double a, double b) {
-    const double knee = mp / ei;
-    const double elastic_end = std::clamp(knee, a, b);
-    return 0.5 * ei * (elastic_end * elastic_end - a * a) + mp * (b - elastic_end);
+// The balance of the fit: over the points k = ky+2..n, half the curvature
+// step times the bilinear moment at phi(k) (elastic slope ei below the
+// plateau mp, mp from there on) less the computed moment.
+double Bilinear_Balance_By_Hand(const std::array<double, kMaxCurvePoints + 1>& phi,
+                                const std::array<double, kMaxCurvePoints + 1>& m, int32_t ky, int32_t n, double ei,
+                                double mp) {
+    double d = 0.0;
+    for (int32_t k = ky + 2; k <= n; ++k) d += 0.5 * (phi[k] - phi[k - 1]) * (std::min(ei * phi[k], mp) - m[k]);
+    return d;
 }
 
 TEST_F(SectionAnalysisTest, ShaftAtTwoThrustsGetsTheEqualAreaBilinearCurve) {
@@ -92,14 +97,15 @@ TEST_F(SectionAnalysisTest, ShaftAtTwoThrustsGetsTheEqualAreaBilinearCurve) {
         EXPECT_EQ(t.EPCurvature[j][1], 0.0);
         EXPECT_EQ(t.EPMoment[j][2], m[ky]);
 
-        // Equal areas from point ky + 1 to the last point: the trapezoids of
-        // the computed curve and the bilinear curve of the plateau Mp.
+        // The plateau Mp balances the bilinear curve against the computed
+        // moments at the curvatures of points ky + 2 to n, to 1e-4 of the
+        // trapezoidal area under the computed curve from point ky + 1 on.
         double area = 0.0;
         for (int32_t k = ky + 2; k <= n; ++k) area += 0.5 * (m[k - 1] + m[k]) * (phi[k] - phi[k - 1]);
         const double mp = t.EPMoment[j][3];
         EXPECT_EQ(t.EPMoment[j][4], mp);
         EXPECT_NEAR(t.EPCurvature[j][3], mp / ei_e, 1e-12 * mp / ei_e);
-        EXPECT_NEAR(Bilinear_Area_By_Hand(ei_e, mp, phi[ky + 1], phi[n]), area, 1e-4 * area);
+        EXPECT_LT(std::fabs(Bilinear_Balance_By_Hand(phi, m, ky, n, ei_e, mp)), 1e-4 * area);
         // The plateau lies between the yield moment and the peak of the curve.
         EXPECT_GT(mp, m[ky]);
         EXPECT_LT(mp, *std::max_element(m.begin() + 1, m.begin() + n + 1));
@@ -183,6 +189,20 @@ TEST_F(SectionAnalysisTest, FlatShortAndUnyieldedCurves) {
         // The flag on the last point: the last curvature is the ultimate
         // one, nothing beyond the curve is read.
         {"yield at the last point", {100, 200, 300}, 3, 300.0, 3e-5, 3e-5},
+        // Rising after yield, EIe = 300 / 3e-5 = 1e7.  The plateau set S is
+        // {300, 380, 400, 410, 415} (point 4 left out): Mavg = 1905 / 5 =
+        // 381, Mlo = 300, Mhi = 415; area A = (365 + 390 + 405 + 412.5)e-5.
+        // The plateau lies below phi(5), so the balance is 0.5e-5 (4 Mp -
+        // 1605):  381 -> -81 (up to 398), 398 -> -13 (406.5), 406.5 -> +21
+        // (402.25), 402.25 -> +4 (400.125), 400.125 -> -4.5 (401.1875),
+        // 401.1875 -> -0.25, |D| / A = 0.125 / 1572.5 = 7.9e-5 < 1e-4.
+        {"rising after yield", {100, 200, 300, 350, 380, 400, 410, 415}, 3, 401.1875, 4.011875e-5, 8e-5},
+        // Softening after a peak: S = {300, 380, 370, 350, 330}, Mavg = 346,
+        // Mlo = 300, Mhi = 380, A = 1445e-5, balance 0.5e-5 (4 Mp - 1430):
+        // 346 -> -46, 363 -> +22, 354.5 -> -12, 358.75 -> +5, 356.625 ->
+        // -3.5, 357.6875 -> +0.75 (2.6e-4 of A), 357.15625 -> -1.375,
+        // 357.421875 -> -0.3125 (1.08e-4), 357.5546875 -> +0.21875 (7.6e-5).
+        {"softening after a peak", {100, 200, 300, 360, 380, 370, 350, 330}, 3, 357.5546875, 3.575546875e-5, 8e-5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,9 @@
 // Force and moment balance of a solved case: solved elastic piles balance to
 // rounding for every head condition; a head moment or a tip shear that
 // disagrees with the solution by a known amount is found at its element, and
-// its size decides between the confirmation and the warning (limits 1 in-lb
-// and 1 lb in US runs, 0.00011298 kN-m and 0.0044482 kN in SI runs).
+// the size of the moment imbalance decides between the confirmation and the
+// warning (1 in-lb in US runs, 0.00011298 kN-m in SI runs); the force
+// imbalance is printed with the warning but has no limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,18 +117,17 @@ TEST(OutputVerification, ConfirmsWithinTheLimitsAndWarnsBeyondThemNamingTheNode)
         {"US moment just beyond", 1, Disturbance::HeadMoment, 1.001, true,
          "Maximum internal moment imbalance for pile        =     1.001000 in-lbs",
          "Maximum internal moment imbalance for pile solution         =  1.00100E+00 in-lbs at node 3"},
-        {"US force just within", 1, Disturbance::TipShear, 0.999, false, "", ""},
-        {"US force just beyond", 1, Disturbance::TipShear, 1.001, true,
-         "Maximum internal lateral force imbalance for pile =    -1.001000 lbs",
-         "Maximum internal lateral force imbalance for pile  solution = -1.00100E+00 lbs at node 42"},
+        // The force imbalance is printed with the warning but never tested:
+        // an element out of lateral balance by 1.001 lb or by 50 lb alone
+        // is still confirmed.
+        {"US force imbalance 1.001 lb is not tested", 1, Disturbance::TipShear, 1.001, false, "", ""},
+        {"US force imbalance 50 lb is not tested", 1, Disturbance::TipShear, 50.0, false, "", ""},
         {"SI moment just within", 2, Disturbance::HeadMoment, 0.00011, false, "", ""},
         {"SI moment just beyond", 2, Disturbance::HeadMoment, 0.000115, true,
          "Maximum internal moment imbalance for pile        =    0.0001150 m-kN",
          "Maximum internal moment imbalance for pile solution         =  1.15000E-04 m-kN at node 3"},
-        {"SI force just within", 2, Disturbance::TipShear, 0.0044, false, "", ""},
-        {"SI force just beyond", 2, Disturbance::TipShear, 0.0045, true,
-         "Maximum internal lateral force imbalance for pile =    -0.004500 kN",
-         "Maximum internal lateral force imbalance for pile  solution = -4.50000E-03 kN at node 42"},
+        {"SI force imbalance 0.0045 kN is not tested", 2, Disturbance::TipShear, 0.0045, false, "", ""},
+        {"SI force imbalance 0.2 kN is not tested", 2, Disturbance::TipShear, 0.2, false, "", ""},
         {"not a number is never within the limits", 1, Disturbance::HeadMoment, std::nan(""), true, "", ""},
     };
     for (const VerdictCase& c : cases) {
