@@ -1,8 +1,8 @@
 // Times the moment-curvature tables of a reinforced-concrete drilled shaft
 // (36 in, f'c 4 ksi, 12 bars of 1 in2) for ten axial thrusts, through the
 // section set-up of a bending-properties-only run.
-#include <algorithm>
-#include <chrono>
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <numbers>
 #include <cstdio>
@@ -47,17 +47,15 @@ void Fill_Shaft() {
     for (int j = 1; j <= 10; ++j) g_Input.Thrusts.EIThrustList[j] = -500.0 + 400.0 * (j - 1);  // -500 .. 3100 kips
 }
 
-}  // namespace
-
-int main() {
+// One set-up of the section's bending properties per iteration; the state
+// is reset outside the timed part.
+void BM_Moment_Curvature_RC_Shaft(benchmark::State& state) {
     // Report, plot and run-message lines go to scratch files.
     g_Files.report.file = std::tmpfile();
     g_Files.plot.file = std::tmpfile();
     g_Files.messages.file = std::tmpfile();
-    constexpr int kRepeats = 20;
-    double best = 1e30, total = 0.0;
-    int points = 0;
-    for (int r = 0; r < kRepeats; ++r) {
+    for (auto _ : state) {
+        state.PauseTiming();
         Reset_Run_Control();
         Reset_Input_Model();
         Reset_Section_State();
@@ -65,19 +63,23 @@ int main() {
         Set_Unit_Labels(1);
         Fill_Shaft();
         g_Run.i_CurrentSection = 1;
-        const auto t0 = std::chrono::steady_clock::now();
+        std::rewind(g_Files.report.file);
+        state.ResumeTiming();
         Setup_Section_Properties();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (g_Run.i_ErrorStatus != 0) {
-            std::printf("section analysis failed with status %d\n", g_Run.i_ErrorStatus);
-            return 1;
+            state.SkipWithError("the section analysis failed");
+            break;
         }
-        best = std::min(best, ms);
-        total += ms;
-        points = 0;
-        for (int j = 1; j <= 10; ++j) points += g_MC.i_NumMEIPoints[1][j];
     }
-    std::printf("moment-curvature tables, RC shaft, 10 thrusts, %d points: best %.3f ms, mean %.3f ms (%d runs)\n",
-                points, best, total / kRepeats, kRepeats);
-    return 0;
+    int points = 0;
+    for (int j = 1; j <= 10; ++j) points += g_MC.i_NumMEIPoints[1][j];
+    state.counters["points"] = points;
+    for (std::FILE* f : {g_Files.report.file, g_Files.plot.file, g_Files.messages.file}) std::fclose(f);
+    g_Files.report.file = g_Files.plot.file = g_Files.messages.file = nullptr;
 }
+
+}  // namespace
+
+BENCHMARK(BM_Moment_Curvature_RC_Shaft)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+BENCHMARK_MAIN();

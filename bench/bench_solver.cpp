@@ -1,12 +1,7 @@
-// Benchmark of the finite-difference beam-column solver: the time of one
-// solution and of repeated solutions of a steel pile in an elastic subgrade
-// for 100, 300 and 500 increments.  Prints microseconds per solution and
-// solutions per second.  A figure to watch, not a test.
-#include <chrono>
-#include <cstdio>
-#include <string>
+// Benchmark of the finite-difference beam-column solver: one solution of a
+// steel pile in an elastic subgrade for 100, 300 and 500 increments.
+#include <benchmark/benchmark.h>
 
-#include "core/fortran_format.h"
 #include "core/run_state.h"
 #include "input/input_model.h"
 #include "pile/beam_column.h"
@@ -34,35 +29,18 @@ void Set_Up(int32_t increments) {
     g_Solution.PileHeadShear = 10000.0;
 }
 
-// Wall time in microseconds of `count` solutions.
-double Time_Solutions(int count) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int k = 0; k < count; ++k) Solve_Beam_Column(k == 0 ? 1 : 2);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(end - start).count();
-}
-
-void Line(const std::string& text) { std::fputs((text + "\n").c_str(), stdout); }
-
 }  // namespace
 
-int main() {
-    Line("Beam-column solver (one pass of the finite-difference solution)");
-    Line("");
-    Line(" increments   one solution (us)   100 solutions (us)   us per solution   solutions per second");
-    constexpr int kRepeats = 20000;
-    for (int32_t increments : {100, 300, 500}) {
-        Set_Up(increments);
-        const double one = Time_Solutions(1);
-        const double hundred = Time_Solutions(100);
-        const double many = Time_Solutions(kRepeats);
-        if (g_Run.i_ErrorStatus != 0) {
-            Line("The solver stopped with status " + Format_Integer(g_Run.i_ErrorStatus, 0));
-            return 1;
-        }
-        const double per = many / kRepeats;
-        Line(Format_Integer(increments, 11) + Format_Fixed(one, 20, 2) + Format_Fixed(hundred, 21, 1) +
-             Format_Fixed(per, 18, 3) + Format_Fixed(1.0e6 / per, 23, 0));
+// One solution per iteration after the first (which sets up the band).
+static void BM_Solve_Beam_Column(benchmark::State& state) {
+    Set_Up(static_cast<int32_t>(state.range(0)));
+    Solve_Beam_Column(1);
+    for (auto _ : state) {
+        Solve_Beam_Column(2);
+        benchmark::ClobberMemory();
     }
-    return 0;
+    if (g_Run.i_ErrorStatus != 0) state.SkipWithError("the solver stopped with an error status");
 }
+BENCHMARK(BM_Solve_Beam_Column)->Arg(100)->Arg(300)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+BENCHMARK_MAIN();

@@ -22,129 +22,164 @@
 #include "core/fortran_format.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
-#include <system_error>
+#include <cmath>
 #include <string>
+#include <system_error>
 
 namespace torvi {
 
 namespace {
 
 constexpr int kMaxColumns = 4096;
+// Characters of the longest fixed form: 309 digits before the point of
+// 1.8e308, the point and kMaxColumns decimals (and of any ES form).
+constexpr std::size_t kMaxDigits = 310 + kMaxColumns + 16;
 
 int Clamp(int n) {
     if (n < 0) return 0;
     return n > kMaxColumns ? kMaxColumns : n;
 }
 
-std::string Stars(int width) { return std::string(static_cast<std::size_t>(width < 1 ? 1 : width), '*'); }
+void Append_Stars(std::string& out, int width) { out.append(static_cast<std::size_t>(width < 1 ? 1 : width), '*'); }
 
-// The text right-justified in `width` columns; width 0 means "as it is".
-// The caller has checked that the text fits.
-std::string Right(std::string text, int width) {
-    const auto w = static_cast<std::size_t>(width);
-    if (width > 0 && text.size() < w) text.insert(0, w - text.size(), ' ');
-    return text;
-}
-
-// A double in printf's %.*f ('f') or %.*e ('e') form with a precision, always
-// with a decimal point whatever locale the host process has set: the
-// digits come from std::to_chars, which is exact like printf in the C locale.
-// The result may be long (%f of 1e308 has 309 digits before the point).
-std::string Print(char form, int precision, double value) {
-    const std::chars_format fmt = form == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
-    char small[128];
-    auto r = std::to_chars(small, small + sizeof small, value, fmt, precision);
-    if (r.ec == std::errc()) return std::string(small, r.ptr);
-    std::string big(static_cast<std::size_t>(kMaxColumns) + 400, '\0');
-    r = std::to_chars(big.data(), big.data() + big.size(), value, fmt, precision);
-    if (r.ec != std::errc()) return std::string();
-    big.resize(static_cast<std::size_t>(r.ptr - big.data()));
-    return big;
-}
-
-void Use_Comma(std::string& text, bool comma) {
-    if (!comma) return;
-    for (char& c : text)
-        if (c == '.') c = ',';
-}
-
-std::string Non_Finite(double value, int width) {
-    const char* longForm = std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-    const char* shortForm = std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
-    const std::string l(longForm), s(shortForm);
-    if (width == 0 || static_cast<int>(l.size()) <= width) return Right(l, width);
-    if (static_cast<int>(s.size()) <= width) return Right(s, width);
-    return Stars(width);
-}
-
-// ES form of a finite value at its minimal width, decimal point '.'.
-std::string Sci_Minimal(double value, int decimals) {
-    const bool negative = value < 0;  // -0.0 is written unsigned
-    const std::string e = Print('e', decimals, std::fabs(value));
-    // e is "D[.ddd]e±XX" or "D[.ddd]e±XXX"
-    const std::size_t ePos = e.find('e');
-    if (e.empty() || ePos == std::string::npos || ePos + 2 >= e.size()) return std::string();
+std::string Stars(int width) {
     std::string out;
-    if (negative) out += '-';
-    out += e[0];
-    out += '.';
-    if (decimals > 0 && ePos > 2) out.append(e, 2, ePos - 2);
-    const char sign = e[ePos + 1];
-    std::string digits = e.substr(ePos + 2);
-    while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
-    while (digits.size() < 2) digits.insert(0, 1, '0');
-    if (digits.size() <= 2) out += 'E';
-    out += sign;
-    out += digits;
+    Append_Stars(out, width);
     return out;
 }
 
-std::string Scientific(double value, int width, int decimals, bool comma) {
-    width = Clamp(width);
-    decimals = Clamp(decimals);
-    if (!std::isfinite(value)) return Non_Finite(value, width);
-    std::string text = Sci_Minimal(value, decimals);
-    if (text.empty() || (width > 0 && static_cast<int>(text.size()) > width)) return Stars(width);
-    Use_Comma(text, comma);
-    return Right(std::move(text), width);
+// The text right-justified in `width` columns (width 0: as it is), appended
+// with '.' written as ',' when comma is true.  The caller has checked that
+// the text fits.
+void Append_Right(std::string& out, std::string_view text, int width, bool comma = false) {
+    const auto w = static_cast<std::size_t>(width);
+    if (width > 0 && text.size() < w) out.append(w - text.size(), ' ');
+    const std::size_t at = out.size();
+    out.append(text);
+    if (comma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '.', ',');
 }
 
-std::string Fixed(double value, int width, int decimals, bool comma) {
+void Append_Non_Finite(std::string& out, double value, int width) {
+    const std::string_view longForm = std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    const std::string_view shortForm = std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+    if (width == 0 || static_cast<int>(longForm.size()) <= width) Append_Right(out, longForm, width);
+    else if (static_cast<int>(shortForm.size()) <= width) Append_Right(out, shortForm, width);
+    else Append_Stars(out, width);
+}
+
+// Digits of a finite magnitude in the %.*f ('f') or %.*e ('e') form with a
+// precision, decimal point '.', written from `at`; the end of the digits, or
+// nullptr.  std::to_chars rounds exactly like printf in the C locale,
+// whatever locale the host process has set.
+char* Digits(char* at, char* end, double magnitude, std::chars_format form, int precision) {
+    const std::to_chars_result r = std::to_chars(at, end, magnitude, form, precision);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+}
+
+// ES form of a finite value at its minimal width, decimal point '.', into
+// buf (at least kMaxDigits characters); its length, or 0 when no digits came.
+std::size_t Sci_Minimal(char* buf, double value, int decimals) {
+    // The digits "D[.ddd]e±XX" (or e±XXX) go behind room for the sign.
+    char* const digits = buf + 1;
+    char* const end = Digits(digits, buf + kMaxDigits, std::fabs(value), std::chars_format::scientific, decimals);
+    if (end == nullptr) return 0;
+    char* ePos = end - 1;  // the exponent is at the end: search back from the last digit
+    while (ePos > digits && *ePos != 'e') --ePos;
+    if (*ePos != 'e' || end - ePos < 3) return 0;
+    // Assembled in place: [-]D.ddd, then E±XX or ±XXX.
+    char* out = buf;
+    if (value < 0) *out++ = '-';  // -0.0 is written unsigned
+    *out++ = digits[0];
+    if (decimals > 0 && ePos - digits > 2) {
+        // "D.ddd" stands at digits; shift it left by one when unsigned.
+        for (const char* c = digits + 1; c < ePos; ++c) *out++ = *c;
+    } else {
+        *out++ = '.';
+    }
+    const char sign = ePos[1];
+    const char* exp = ePos + 2;
+    while (end - exp > 2 && *exp == '0') ++exp;
+    const std::size_t expDigits = static_cast<std::size_t>(end - exp);
+    char expText[8];
+    std::size_t n = 0;
+    for (std::size_t k = expDigits; k < 2; ++k) expText[n++] = '0';
+    for (const char* c = exp; c < end && n < sizeof expText; ++c) expText[n++] = *c;
+    if (n <= 2) *out++ = 'E';
+    *out++ = sign;
+    for (std::size_t k = 0; k < n; ++k) *out++ = expText[k];
+    return static_cast<std::size_t>(out - buf);
+}
+
+void Append_Scientific(std::string& out, double value, int width, int decimals, bool comma) {
     width = Clamp(width);
     decimals = Clamp(decimals);
-    if (!std::isfinite(value)) return Non_Finite(value, width);
+    if (!std::isfinite(value)) return Append_Non_Finite(out, value, width);
+    char buf[kMaxDigits + 8];
+    const std::size_t len = Sci_Minimal(buf, value, decimals);
+    if (len == 0 || (width > 0 && static_cast<int>(len) > width)) return Append_Stars(out, width);
+    Append_Right(out, std::string_view(buf, len), width, comma);
+}
+
+void Append_Fixed(std::string& out, double value, int width, int decimals, bool comma) {
+    width = Clamp(width);
+    decimals = Clamp(decimals);
+    if (!std::isfinite(value)) return Append_Non_Finite(out, value, width);
     const bool negative = value < 0;  // -0.0 is written unsigned
-    std::string digits = Print('f', decimals, std::fabs(value));
-    if (decimals == 0) digits += '.';
-    std::string text = (negative ? "-" : "") + digits;
-    if (width > 0 && static_cast<int>(text.size()) > width && decimals > 0 && digits.size() > 1 &&
-        digits[0] == '0' && digits[1] == '.') {
-        text = (negative ? "-" : "") + digits.substr(1);  // the optional leading zero goes first
+    char buf[kMaxDigits + 8];
+    buf[0] = '-';
+    char* const digits = buf + 1;
+    char* end = Digits(digits, buf + kMaxDigits, std::fabs(value), std::chars_format::fixed, decimals);
+    if (end == nullptr) return;
+    if (decimals == 0) *end++ = '.';
+    std::string_view text(negative ? buf : digits, static_cast<std::size_t>(end - (negative ? buf : digits)));
+    if (width > 0 && static_cast<int>(text.size()) > width && decimals > 0 && end - digits > 1 && digits[0] == '0' &&
+        digits[1] == '.') {
+        // The optional leading zero goes first.
+        digits[0] = '-';
+        text = std::string_view(negative ? digits : digits + 1, static_cast<std::size_t>(end - digits - (negative ? 0 : 1)));
     }
-    if (width == 0 || static_cast<int>(text.size()) <= width) {
-        Use_Comma(text, comma);
-        return Right(std::move(text), width);
-    }
+    if (width == 0 || static_cast<int>(text.size()) <= width) return Append_Right(out, text, width, comma);
     // Overflow: ES of the same width, as many decimals as fit.
     const int sciDecimals = width - 6 - (negative ? 1 : 0);
-    if (sciDecimals < 0) return Stars(width);
-    return Scientific(value, width, sciDecimals, comma);
+    if (sciDecimals < 0) return Append_Stars(out, width);
+    Append_Scientific(out, value, width, sciDecimals, comma);
 }
 
-std::string Integer(long long value, int width, int minDigits) {
+void Append_Integer(std::string& out, long long value, int width, int minDigits) {
     width = Clamp(width);
     minDigits = Clamp(minDigits);
     const bool negative = value < 0;
     const unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    std::string digits = std::to_string(magnitude);
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-    std::string text = (negative ? "-" : "") + digits;
-    if (width > 0 && static_cast<int>(text.size()) > width) return Stars(width);
-    return Right(std::move(text), width);
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const int n = static_cast<int>(r.ptr - digits);
+    const int zeros = minDigits > n ? minDigits - n : 0;
+    const int len = (negative ? 1 : 0) + zeros + n;
+    if (width > 0 && len > width) return Append_Stars(out, width);
+    if (width > len) out.append(static_cast<std::size_t>(width - len), ' ');
+    if (negative) out += '-';
+    out.append(static_cast<std::size_t>(zeros), '0');
+    out.append(digits, static_cast<std::size_t>(n));
+}
+
+std::string Scientific(double value, int width, int decimals, bool comma) {
+    std::string out;
+    Append_Scientific(out, value, width, decimals, comma);
+    return out;
+}
+
+std::string Fixed(double value, int width, int decimals, bool comma) {
+    std::string out;
+    Append_Fixed(out, value, width, decimals, comma);
+    return out;
+}
+
+std::string Integer(long long value, int width, int minDigits) {
+    std::string out;
+    Append_Integer(out, value, width, minDigits);
+    return out;
 }
 
 }  // namespace
@@ -232,16 +267,45 @@ FormattedLine& FormattedLine::Blanks(int count) {
     return *this;
 }
 
+namespace {
+
+// A field appended where the line ends (the usual case) is written straight
+// into the line; elsewhere it goes through Put, which overwrites.
+template <class Append>
+FormattedLine& Append_Field(FormattedLine& line, std::string& text, std::size_t& column, Append&& append) {
+    if (column != text.size()) {
+        std::string field;
+        try {
+            append(field);
+        } catch (...) {
+            return line;
+        }
+        return line.Put(field);
+    }
+    try {
+        append(text);
+    } catch (...) {
+        text.resize(std::min(column, text.size()));
+    }
+    column = text.size();
+    return line;
+}
+
+}  // namespace
+
 FormattedLine& FormattedLine::Int(long long value, int width, int min_digits) {
-    return Put(Format_Integer(value, width, min_digits));
+    return Append_Field(*this, text_, column_,
+                        [&](std::string& out) { Append_Integer(out, value, width, min_digits); });
 }
 
 FormattedLine& FormattedLine::Fixed(double value, int width, int decimals) {
-    return Put(Format_Fixed(value, width, decimals, comma_));
+    return Append_Field(*this, text_, column_,
+                        [&](std::string& out) { Append_Fixed(out, value, width, decimals, comma_); });
 }
 
 FormattedLine& FormattedLine::Sci(double value, int width, int decimals) {
-    return Put(Format_Scientific(value, width, decimals, comma_));
+    return Append_Field(*this, text_, column_,
+                        [&](std::string& out) { Append_Scientific(out, value, width, decimals, comma_); });
 }
 
 FormattedLine& FormattedLine::Text(std::string_view text, int width) { return Put(Format_Text(text, width)); }

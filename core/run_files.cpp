@@ -9,7 +9,7 @@
 
 namespace torvi {
 
-RunFiles g_Files;
+constinit RunFiles g_Files;
 
 namespace {
 

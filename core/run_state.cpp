@@ -8,7 +8,7 @@
 
 namespace torvi {
 
-RunControl g_Run;
+constinit RunControl g_Run;
 
 void Reset_Run_Control() {
     g_Run = RunControl{};

@@ -44,7 +44,7 @@ struct RunControl {
     bool b_StiffnessMode = false;
 
     double t0 = 0.0;   // wall clock at entry, seconds
-    double tMC = 0.0;  // wall clock when the section computations ended (0: none ran)
+    double MCSeconds = 0.0;  // wall time spent in the section computations (moment-curvature), seconds
 };
 
 extern RunControl g_Run;

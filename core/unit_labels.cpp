@@ -6,7 +6,7 @@
 
 namespace torvi {
 
-UnitLabels g_Units;
+constinit UnitLabels g_Units;
 
 // Every text starts blank at its fixed width, as a fixed-length text that no
 // unit system has filled yet.

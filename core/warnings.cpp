@@ -11,7 +11,7 @@
 
 namespace torvi {
 
-WarningState g_Warnings;
+constinit WarningState g_Warnings;
 
 void Reset_Warnings() {
     g_Warnings.WarnCount.fill(0);

@@ -10,7 +10,7 @@
 
 namespace torvi {
 
-InputCursor g_InputCursor;
+constinit InputCursor g_InputCursor;
 
 bool Read_Input_Line(std::string& line) {
     line.clear();

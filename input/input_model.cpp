@@ -5,7 +5,7 @@
 
 namespace torvi {
 
-InputModel g_Input;
+constinit InputModel g_Input;
 
 // The model is several megabytes, so it is rebuilt in place: assigning a
 // temporary InputModel{} would put a copy of that size on the stack.

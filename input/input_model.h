@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/slot_array.h"
+
 namespace torvi {
 
 // ---------------------------------------------------------------------------
@@ -380,6 +382,10 @@ struct ThrustListData {
 // every other dimension in in | m; areas in2 | m2; inertias in4 | m4;
 // section moduli in3 | m3; stresses and moduli psi | kPa, forces lb | kN and
 // moments in-lb | kN-m, as input, unless noted.
+// Points 1..150 of the user moment-curvature curves of a section, each row
+// the values of curves 1..100 at one point (rows made when first reached).
+using UserMEITable = SlotArray<std::array<double, kMaxUserMEIThrusts + 1>, kMaxMEIPoints + 1>;
+
 struct SectionRecord {
     double SecLength = 0.0;               // length of the section (ft | m)
     double SecWidth = 0.0;                // width of a rectangular section; flange width of an H or AISC section or core
@@ -441,10 +447,10 @@ struct SectionRecord {
     double SecPlasticMomentBottom = 0.0;  // plastic moment capacity at the bottom (in-lb | kN-m)
     double SecShearCapacity = 0.0;        // nominal shear capacity, 0 = not given; top value of an elastic-plastic section (lb | kN)
     double SecShearCapacityBottom = 0.0;  // shear capacity at the bottom of an elastic-plastic section (lb | kN)
-    std::array<std::array<double, kMaxUserMEIThrusts + 1>, kMaxMEIPoints + 1> SecUserEI{};         // SecUserEI[p][t]: EI of point p of user curve t, as input
-    std::array<std::array<double, kMaxUserMEIThrusts + 1>, kMaxMEIPoints + 1> SecUserMoment{};     // SecUserMoment[p][t]: moment of point p of user curve t, as input
+    UserMEITable SecUserEI{};         // SecUserEI[p][t]: EI of point p of user curve t, as input
+    UserMEITable SecUserMoment{};     // SecUserMoment[p][t]: moment of point p of user curve t, as input
     std::array<double, kMaxUserMEIThrusts + 1> SecUserThrust{};                                    // axial thrust of user curve t, as input
-    std::array<std::array<double, kMaxUserMEIThrusts + 1>, kMaxMEIPoints + 1> SecUserCurvature{};  // SecUserCurvature[p][t]: curvature of point p of user curve t
+    UserMEITable SecUserCurvature{};  // SecUserCurvature[p][t]: curvature of point p of user curve t
     double SecAxialCapacity = 0.0;        // nominal axial compression capacity, set by the section analysis (lb | kN)
     double SecTensionCapacity = 0.0;      // nominal axial tension capacity, set by the section analysis (lb | kN)
     int32_t i_SecType = 0;                // section type code 0..18 (input -13 stored as 13)

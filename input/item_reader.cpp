@@ -30,7 +30,7 @@ struct ReadState {
     std::optional<std::string> repeat_value;  // c of that group (nullopt: null items)
 };
 
-ReadState g_Read;
+constinit ReadState g_Read;
 
 std::string Line_Number_Text() { return Format_Integer(g_InputCursor.line_number, 0); }
 

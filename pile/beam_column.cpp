@@ -43,7 +43,7 @@ struct BeamColumnWork {
     GaussVector rhs{}, x{};
 };
 
-BeamColumnWork g_Work;
+constinit BeamColumnWork g_Work;
 
 std::string Es(double v, int w, int d) { return Format_Scientific(v, w, d, g_Files.report.comma); }
 

@@ -13,7 +13,7 @@
 
 namespace torvi {
 
-LRFDNodalLoadState g_LRFDNodalLoads;
+constinit LRFDNodalLoadState g_LRFDNodalLoads;
 
 void Reset_LRFD_Nodal_Loads() { g_LRFDNodalLoads = LRFDNodalLoadState{}; }
 

@@ -22,8 +22,8 @@
 
 namespace torvi {
 
-NodeState g_Nodes;
-PileSolutionState g_Solution;
+constinit NodeState g_Nodes;
+constinit PileSolutionState g_Solution;
 
 // The node arrays an elastic-plastic section fills at its set-up.
 constinit const PlasticNodeView kPileNodeView{&g_Nodes.i_NumNodes, kNodeSlots, g_Nodes.XNode.data(),

@@ -13,7 +13,7 @@
 
 namespace torvi {
 
-PilePropertiesAtX g_PileAtX;
+constinit PilePropertiesAtX g_PileAtX;
 
 void Reset_Pile_Properties_At_X() { g_PileAtX = PilePropertiesAtX{}; }
 

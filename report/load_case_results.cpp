@@ -20,7 +20,7 @@
 
 namespace torvi {
 
-LoadCaseResults g_CaseResults;
+constinit LoadCaseResults g_CaseResults;
 
 // Several megabytes: rebuilt in place rather than from a temporary.
 void Reset_Load_Case_Results() {
@@ -36,7 +36,8 @@ bool fn_Case_Solved(int32_t lc) {
 namespace {
 
 constexpr int32_t kNoColumn = 12;
-const std::string kDashes80(80, '-');
+constexpr std::string_view kDashes80 =
+    "--------------------------------------------------------------------------------";
 
 // A case value printed or plotted: magnitudes below 1e-20 as 0.
 double Rounded(double x) { return std::fabs(x) < 1e-20 ? 0.0 : x; }
@@ -55,7 +56,7 @@ void Clear_Case_Slots(int32_t lc) {
         (*a)[lc] = 0.0;
     if (lc > kMaxLoadCases) return;
     for (NodeByCase* t : {&r.YByCase, &r.MomentByCase, &r.ShearByCase, &r.SoilReactionByCase, &r.EIByCase})
-        for (auto& row : *t) row[lc] = 0.0;
+        t->Clear_Column(static_cast<std::size_t>(lc));
     for (int32_t s = 1; s <= kMaxSections; ++s) {
         r.MaxMomentBySection[s][lc] = 0.0;
         r.MaxShearBySection[s][lc] = 0.0;

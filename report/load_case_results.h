@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/slot_array.h"
 #include "input/input_model.h"
 #include "pile/pile_solution.h"
 
@@ -19,7 +20,7 @@ constexpr int32_t kResultsColumnSlots = 11;  // positions of the node table
 constexpr int32_t kResultsColumnCodes = 12;  // column codes 1..10 and 12 (no column)
 
 using CaseReals = std::array<double, kMaxCaseSlots + 1>;
-using NodeByCase = std::array<std::array<double, kMaxLoadCases + 1>, kNodeSlots + 1>;  // [node][case]
+using NodeByCase = ColumnTable<double, kNodeSlots + 1, kMaxLoadCases + 1>;  // [node][case], by case
 using SectionByCase = std::array<std::array<double, kMaxLoadCases + 1>, kMaxSections + 1>;  // [section][case]
 using SectionNodeByCase = std::array<std::array<int32_t, kMaxLoadCases + 1>, kMaxSections + 1>;
 using HeaderCells = std::array<const char*, kResultsColumnCodes + 1>;

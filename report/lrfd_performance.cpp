@@ -31,7 +31,7 @@
 
 namespace torvi {
 
-LRFDPerformanceState g_LRFDPerformance;
+constinit LRFDPerformanceState g_LRFDPerformance;
 
 // About 200 kB: rebuilt in place rather than from a temporary.
 void Reset_LRFD_Performance() {

@@ -26,7 +26,7 @@
 
 namespace torvi {
 
-BalanceCheckState g_Balance;
+constinit BalanceCheckState g_Balance;
 
 void Reset_Balance_Check() { g_Balance = BalanceCheckState{}; }
 

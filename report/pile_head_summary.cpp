@@ -25,7 +25,7 @@
 
 namespace torvi {
 
-PileHeadSummaryState g_HeadSummary;
+constinit PileHeadSummaryState g_HeadSummary;
 
 void Reset_Pile_Head_Summary() { g_HeadSummary = PileHeadSummaryState{}; }
 

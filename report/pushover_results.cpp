@@ -14,7 +14,7 @@
 
 namespace torvi {
 
-PushoverResults g_Pushover;
+constinit PushoverResults g_Pushover;
 
 void Reset_Pushover_Results() {
     std::destroy_at(&g_Pushover);

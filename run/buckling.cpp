@@ -31,7 +31,7 @@
 
 namespace torvi {
 
-BucklingState g_Buckling;
+constinit BucklingState g_Buckling;
 
 void Reset_Buckling() {
     std::destroy_at(&g_Buckling);

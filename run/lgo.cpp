@@ -214,6 +214,14 @@ void Write_Section_Count_Lines(const char* thrust_source) {
     Report_Blank(1);
 }
 
+// The bending properties of the current section, timed for the run's
+// "Runtime in moment-curvature computations".
+void Timed_Section_Setup() {
+    const double start = Wall_Clock_Seconds();
+    Setup_Section_Properties();
+    g_Run.MCSeconds += Wall_Clock_Seconds() - start;
+}
+
 void Write_Section_Number_Lines(int32_t s) {
     Report_Line("Pile Section No. " + Format_Integer(s, 0) + ":");
     Report_Line("-------------------");
@@ -234,12 +242,11 @@ void Run_Bending_Properties_Only() {
         // the list of the input, fractions or thrusts alike.
         g_Input.Thrusts.EIThrustList = kept.EIThrustList;
         g_Input.Thrusts.i_NumEIThrusts = kept.i_NumEIThrusts;
-        Setup_Section_Properties();
+        Timed_Section_Setup();
         if (Run_Failed()) return;
         Message_Line("Completed computing nonlinear bending stiffness of EI only section " + Format_Integer(s, 0));
         Message_Blank(1);
     }
-    g_Run.tMC = Wall_Clock_Seconds();
 }
 
 // Full pile analysis: nodes, section tables, layering correction, printed
@@ -266,14 +273,11 @@ void Run_Pile_Analysis() {
             Write_Section_Number_Lines(s);
             Message_Line("Starting computation of nonlinear bending stiffness for section " + Format_Integer(s, 0));
             Message_Blank(1);
-            Setup_Section_Properties();
+            Timed_Section_Setup();
             if (Run_Failed()) return;
             Message_Line("Completed computation of nonlinear bending stiffness for section " + Format_Integer(s, 0));
             Message_Blank(1);
         }
-        g_Run.tMC = Wall_Clock_Seconds();
-    } else {
-        g_Run.tMC = 0.0;
     }
 
     // Every p-y criterion runs in solve mode from here on, except while the
@@ -436,8 +440,7 @@ int32_t Common_Ending() {
     if (any_warning) Write_Catalogue_Block("END/warnings", {}, {&g_Files.messages});
     if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, {&g_Files.messages});
     const double now = Wall_Clock_Seconds();
-    const double mc = g_Run.tMC > 0.0 ? g_Run.tMC - g_Run.t0 : 0.0;
-    Message_Line("Runtime in moment-curvature computations = " + Seconds_Text(mc) + " seconds");
+    Message_Line("Runtime in moment-curvature computations = " + Seconds_Text(g_Run.MCSeconds) + " seconds");
     Message_Line("Total runtime for analysis               = " + Seconds_Text(now - g_Run.t0) + " seconds");
     Close_Output_Channel(g_Files.messages);
     Run_Failed();  // the run-message file failed: its message goes to the console

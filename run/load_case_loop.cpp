@@ -31,7 +31,7 @@
 
 namespace torvi {
 
-LoadCaseState g_Case;
+constinit LoadCaseState g_Case;
 
 void Reset_Load_Case_State() { g_Case = LoadCaseState{}; }
 

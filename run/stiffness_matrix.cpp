@@ -33,7 +33,7 @@
 
 namespace torvi {
 
-StiffnessMatrixState g_Stiffness;
+constinit StiffnessMatrixState g_Stiffness;
 
 void Reset_Stiffness_Matrix() {
     std::destroy_at(&g_Stiffness);

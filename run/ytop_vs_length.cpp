@@ -27,7 +27,7 @@
 
 namespace torvi {
 
-YtopVsLengthState g_YtopVsLength;
+constinit YtopVsLengthState g_YtopVsLength;
 
 void Reset_Ytop_Vs_Length() {
     std::destroy_at(&g_YtopVsLength);

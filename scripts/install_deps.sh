@@ -8,6 +8,7 @@ command -v make >/dev/null 2>&1 || need+=(make)
 command -v nm >/dev/null 2>&1 || need+=(binutils)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
+[ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 # A decimal-comma locale for the test that runs an analysis under it.
 command -v localedef >/dev/null 2>&1 && [ -f /usr/share/i18n/locales/de_DE ] || need+=(locales)
 if [ ${#need[@]} -gt 0 ]; then

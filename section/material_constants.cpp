@@ -22,7 +22,7 @@
 
 namespace torvi {
 
-MaterialConstants g_Mat;
+constinit MaterialConstants g_Mat;
 
 void Reset_Material_Constants() {
     std::destroy_at(&g_Mat);

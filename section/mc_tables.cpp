@@ -5,7 +5,7 @@
 
 namespace torvi {
 
-MomentCurvatureTables g_MC;
+constinit MomentCurvatureTables g_MC;
 
 // The tables are rebuilt in place: a temporary of their size would not fit
 // on the stack.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/slot_array.h"
 #include "input/input_model.h"
 
 namespace torvi {
@@ -23,7 +24,7 @@ inline constexpr int32_t kMaxMCPoints = 150;  // points of one moment-curvature 
 
 using MCCurve = std::array<double, kMaxMCPoints + 1>;  // points 1..150
 using MCRows = std::array<MCCurve, kMaxMCRows + 1>;    // rows 1..100
-using MCTable = std::array<MCRows, kMaxSections + 1>;  // sections 1..20
+using MCTable = SlotArray<MCRows, kMaxSections + 1>;   // sections 1..20, each made when first reached
 using MCCount = std::array<std::array<int32_t, kMaxMCRows + 1>, kMaxSections + 1>;
 using MCValue = std::array<std::array<double, kMaxMCRows + 1>, kMaxSections + 1>;
 
@@ -46,7 +47,7 @@ struct MomentCurvatureTables {
     std::array<int32_t, kMaxSections + 1> i_NumSectionThrusts{};
 };
 
-// The tables of the run (static storage, about 8 MB).
+// The tables of the run (the curves of the sections a run reaches).
 extern MomentCurvatureTables g_MC;
 
 // Clears every table; called at the start of every LGO call.  No failure.

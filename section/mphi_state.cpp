@@ -7,7 +7,7 @@
 
 namespace torvi {
 
-MPhiState g_MPhi;
+constinit MPhiState g_MPhi;
 
 void Reset_MPhi_State() {
     std::destroy_at(&g_MPhi);

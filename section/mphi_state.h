@@ -19,7 +19,7 @@ inline constexpr int32_t kMaxSectionThrusts = kMaxThrusts;  // thrust rows of on
 inline constexpr int32_t kMaxTableColumns = 14;              // positions of a moment-curvature report table
 
 template <typename T>
-using CurveTable = std::array<std::array<T, kMaxCurvePoints + 1>, kMaxSectionThrusts + 1>;
+using CurveTable = SlotArray<std::array<T, kMaxCurvePoints + 1>, kMaxSectionThrusts + 1>;  // rows made when first reached
 
 struct MPhiState {
     int32_t i_ThrustIndex = 1;  // row j of the thrust being computed

@@ -23,7 +23,7 @@
 
 namespace torvi {
 
-PrestressState g_Prestress;
+constinit PrestressState g_Prestress;
 
 void Reset_Prestress_State() {
     std::destroy_at(&g_Prestress);

@@ -15,7 +15,7 @@ struct WorkPolygon {
     int32_t m = 0;
 };
 
-WorkPolygon g_Work;
+constinit WorkPolygon g_Work;
 
 void Append_Point(double x, double y) {
     if (g_Work.m >= kMaxWorkPolygonPoints) return;  // cannot happen: two points per edge at most

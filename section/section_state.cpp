@@ -5,7 +5,7 @@
 
 namespace torvi {
 
-SectionWork g_Section;
+constinit SectionWork g_Section;
 
 void Reset_Section_State() {
     g_Section = SectionWork{};

@@ -12,7 +12,7 @@
 
 namespace torvi {
 
-SectionForceState g_SectionForces;
+constinit SectionForceState g_SectionForces;
 
 void Reset_Section_Force_State() {
     std::destroy_at(&g_SectionForces);

@@ -5,7 +5,7 @@
 
 namespace torvi {
 
-SectionEPTables g_SectionEP;
+constinit SectionEPTables g_SectionEP;
 
 void Reset_Section_EP_Tables() {
     std::destroy_at(&g_SectionEP);

@@ -13,7 +13,7 @@
 
 namespace torvi {
 
-SliceData g_Slices;
+constinit SliceData g_Slices;
 
 void Build_H_Outline(bool strong_axis, double d, double bf, double tf, double tw, PolygonArray& x,
                      PolygonArray& y) {

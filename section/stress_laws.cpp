@@ -15,7 +15,7 @@
 
 namespace torvi {
 
-SliceStressState g_SliceStates;
+constinit SliceStressState g_SliceStates;
 
 void Reset_Slice_Stress_State() {
     std::destroy_at(&g_SliceStates);

@@ -28,7 +28,7 @@
 
 namespace torvi {
 
-LayeringState g_Layering;
+constinit LayeringState g_Layering;
 
 namespace {
 

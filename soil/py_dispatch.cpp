@@ -150,6 +150,7 @@ void Dispatch_PY_Layers() {
 }
 
 void Compute_PY_All_Layers(int32_t pass) {
+    if (pass == 1) ++g_PY.i_SolveStarts;
     Dispatch_PY_Layers();
     if (Run_Failed() || pass != 1) return;
     const int32_t n = std::clamp(g_Nodes.i_NumNodes, 0, kNodeSlots);

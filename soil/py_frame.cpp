@@ -15,14 +15,16 @@
 #include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
+#include "soil/soft_clay.h"
 #include "soil/soil_properties.h"
 
 namespace torvi {
 
-PYFrameState g_PY;
+constinit PYFrameState g_PY;
 
 void Reset_Soil_State() {
     g_PY = PYFrameState{};
+    Reset_Soft_Clay_Depth_Terms();
     Reset_Soil_Property_State();
     Reset_Layering_State();
     Reset_Pile_Properties_At_X();
@@ -130,10 +132,15 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
     f.f_up = kRootHalfElevenDecimals * std::cos(theta) / std::cos(theta + kPi / 4.0);
     f.positive = beta > 1e-20 ? f.f_down : f.f_up;
     f.negative = beta > 1e-20 ? f.f_up : f.f_down;
-    if (std::fabs(sign) <= 1e-20 || theta <= 1e-20) f.applied = 1.0;
-    else f.applied = ((sign > 0.0) == (beta > 0.0)) ? f.f_down : f.f_up;
+    f.applied = Applied_Side_Factor(f, sign);
     *out = f;
     return true;
+}
+
+double Applied_Side_Factor(const SideFactors& f, double sign) {
+    const double beta = g_Input.BatterSlope.EffectiveSlopeAngle;
+    if (std::fabs(sign) <= 1e-20 || std::fabs(beta) <= 1e-20) return 1.0;
+    return ((sign > 0.0) == (beta > 0.0)) ? f.f_down : f.f_up;
 }
 
 void Set_PY_Nodal_Load(int32_t i) {

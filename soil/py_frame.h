@@ -29,6 +29,10 @@ struct PYFrameState {
     int32_t i_py_Direction = 0;       // current direction of a printed curve, 1 positive, 2 negative
     int32_t i_Num_py_Directions = 1;  // 2 when printed curves show both directions on sloping ground
     int32_t i_RockLayersAbove = 0;    // rock layers met above the current layer in this pass
+    // Solve passes started with pass 1 in this run (one per load case or
+    // driver run): the criteria keep the terms of a curve that depend on its
+    // depth alone for the passes of one start, and compute them anew after.
+    int32_t i_SolveStarts = 0;
     // Layer k lies below a rock layer (or is weak rock); kept for the
     // printed curves.
     std::array<bool, kMaxLayerSlots + 1> b_BelowRock_py{};
@@ -94,6 +98,10 @@ double PY_Direction_Sign(int32_t i);
 // more, where 1 / (1 - tan theta) has no finite positive value.  Returns
 // false after the error.
 bool Compute_Side_Factors(double sign, SideFactors* out);
+
+// The factor among f of a curve deflecting with `sign` (+ / -; 0 takes no
+// factor), as Compute_Side_Factors sets `applied`.
+double Applied_Side_Factor(const SideFactors& f, double sign);
 
 // Solve mode, after EsNode(i) is stored: with a soil-movement profile in
 // force NodalLoad(i) = soil movement x EsNode(i) + the node's distributed

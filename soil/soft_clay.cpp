@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
@@ -69,6 +70,7 @@ struct SoftClayCurve {
     double K_lim = 0.0;   // limiting modulus at small deflection
     SideFactors side{};
     bool cyclic = false;
+    bool at_interface = false;  // the depth is a layer interface (no strength warning)
 };
 
 // Soil resistance at deflection y >= 0.
@@ -234,24 +236,18 @@ void Print_Curve(int32_t k, int32_t j, Variant variant, const SoftClayCurve& v, 
     }
 }
 
-// One curve of index i in the current direction.  False when the run must
-// end (status set).
-bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
+// The terms of a curve of index i in layer k that depend on its depth alone,
+// up to the strength warnings (x, b, c, gamma, J, pm, ym; e50 of "SoftClay").
+// False when the run must end (status set).
+bool Depth_Terms_Before_Warnings(int32_t k, int32_t i, Variant variant, SoftClayCurve& v) {
     const InputOptions& o = g_Input.Options;
-    const bool print = PY_Print_Mode();
-    SoftClayCurve v;
-    v.cyclic = o.b_CyclicLoading;
-
-    const double X = g_Nodes.XNode[i];
     const double z = PY_Curve_Depth(i);
-    const double x_g = z - g_Input.SoilProfile.GroundSurfaceDepth;
     v.x = fn_PY_Formula_Depth(k, z, o.IUNITS == 2 ? -2.54e-10 : -1e-8);
-
-    Get_Pile_Properties_At_X(X);
+    Get_Pile_Properties_At_X(g_Nodes.XNode[i]);
     v.b = g_PileAtX.PileWidthAtX;
     v.c = fn_c(z);
     if (Run_Failed()) return false;
-    const bool at_interface = g_SoilProps.b_AtNode;
+    v.at_interface = g_SoilProps.b_AtNode;
     v.gamma = fn_Avg_Eff_Unit_Weight(z);
     if (Run_Failed()) return false;
 
@@ -273,37 +269,96 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
         v.ym = fn_Y_Multiplier_At_Depth(z);
         if (Run_Failed()) return false;
     }
+    return true;
+}
 
-    // Strengths above the range of the criterion, away from layer interfaces.
-    if (!at_interface) {
-        if (o.IUNITS == 1 && v.c > Psf_In_Psi(kHighestStrengthPsf)) Record_Warning(-3041);
-        if (o.IUNITS == 2 && v.c > Psf_In_KPa(kHighestStrengthPsf)) Record_Warning(-3042);
-    }
+// Strengths above the range of the criterion, away from layer interfaces
+// (recorded at every evaluation of the curve).
+void Strength_Warnings(const SoftClayCurve& v) {
+    if (v.at_interface) return;
+    const int32_t units = g_Input.Options.IUNITS;
+    if (units == 1 && v.c > Psf_In_Psi(kHighestStrengthPsf)) Record_Warning(-3041);
+    if (units == 2 && v.c > Psf_In_KPa(kHighestStrengthPsf)) Record_Warning(-3042);
+}
+
+// The rest of the depth terms: the cohesion check, e50 of "SoftClyJ", the
+// side factors, Xr, y50 and the flat-ground wedge factor.  False when the
+// run must end (status set).
+bool Depth_Terms_After_Warnings(int32_t i, Variant variant, SoftClayCurve& v) {
     if (i > g_PY.i_LayerTopNode && v.c < 1e-10) {
         Cohesion_Error(variant);
         return false;
     }
     if (variant == Variant::WithJ) {
-        v.e50 = fn_E50_At_Depth(z);
+        v.e50 = fn_E50_At_Depth(PY_Curve_Depth(i));
         if (v.e50 <= 0.0 && !Default_E50(v.c, &v.e50)) {
             g_Run.i_ErrorStatus = 238;
             return false;
         }
     }
-
-    if (!Compute_Side_Factors(PY_Direction_Sign(i), &v.side)) return false;
+    if (!Compute_Side_Factors(0.0, &v.side)) return false;
     v.Xr = std::max(2.5 * v.b, 6.0 * v.c * v.b / (v.gamma * v.b + v.J * v.c));
     v.y50 = 2.5 * v.e50 * v.b;
     v.F_flat = v.gamma * v.x / v.c + 3.0 + v.J * v.x / v.b;
+    return true;
+}
+
+// The resistances of the curve for the side factor of deflection sign `sign`.
+void Resistances(SoftClayCurve& v, double sign) {
+    v.side.applied = Applied_Side_Factor(v.side, sign);
     const double F =
         std::fabs(g_Input.BatterSlope.EffectiveSlopeAngle) > 1e-20 ? v.F_flat * v.side.applied : v.F_flat;
     v.pu = F < 9.0 ? v.c * v.b * F : 9.0 * v.c * v.b;
     v.p_cd = kCyclicPlateauRatio * v.pu;
     v.p_cs = v.x < v.Xr ? (v.x / v.Xr) * v.p_cd : v.p_cd;
     v.K_lim = kLimitingFactor * v.pu / (kLimitingDivisor * v.y50);
+}
+
+// Depth terms of the nodes in solve mode, kept from the first pass after a
+// solve start (g_PY.i_SolveStarts) for the later passes of that start.
+struct SoftClayDepthTerms {
+    int32_t solve_start = -1;  // the start the stored terms belong to
+    struct Entry {
+        bool stored = false;
+        int32_t layer = 0;
+        Variant variant = Variant::Matlock;
+        SoftClayCurve terms;
+    };
+    std::vector<Entry> node;  // by node, 1..i_NumNodes
+};
+
+constinit SoftClayDepthTerms g_DepthTerms;
+
+// The stored entry of node i (made empty at a new solve start).
+SoftClayDepthTerms::Entry& Depth_Terms_Entry(int32_t i) {
+    if (g_DepthTerms.solve_start != g_PY.i_SolveStarts) {
+        g_DepthTerms.node.assign(static_cast<std::size_t>(kNodeSlots) + 1, SoftClayDepthTerms::Entry{});
+        g_DepthTerms.solve_start = g_PY.i_SolveStarts;
+    }
+    return g_DepthTerms.node[static_cast<std::size_t>(i)];
+}
+
+// One curve of index i in the current direction.  False when the run must
+// end (status set).
+bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
+    const bool print = PY_Print_Mode();
+    SoftClayCurve v;
+    SoftClayDepthTerms::Entry* entry = print ? nullptr : &Depth_Terms_Entry(i);
+    if (entry != nullptr && entry->stored && entry->layer == k && entry->variant == variant) {
+        v = entry->terms;
+        Strength_Warnings(v);
+    } else {
+        v.cyclic = g_Input.Options.b_CyclicLoading;
+        if (!Depth_Terms_Before_Warnings(k, i, variant, v)) return false;
+        Strength_Warnings(v);
+        if (!Depth_Terms_After_Warnings(i, variant, v)) return false;
+        if (entry != nullptr) *entry = {true, k, variant, v};
+    }
+    Resistances(v, PY_Direction_Sign(i));
 
     if (print) {
-        Print_Curve(k, i, variant, v, z, x_g);
+        const double z = PY_Curve_Depth(i);
+        Print_Curve(k, i, variant, v, z, z - g_Input.SoilProfile.GroundSurfaceDepth);
         return true;
     }
 
@@ -339,5 +394,7 @@ void Compute_PY_Soft_Clay(int32_t k) { Soft_Clay(k, Variant::Matlock); }
 // Soft clay with J from the input, layer k.  Status: Input Data Errors 71,
 // 44 and those of the lookups; Runtime Errors 35/36 and 38.
 void Compute_PY_Soft_Clay_J(int32_t k) { Soft_Clay(k, Variant::WithJ); }
+
+void Reset_Soft_Clay_Depth_Terms() { g_DepthTerms = SoftClayDepthTerms{}; }
 
 }  // namespace torvi

@@ -19,7 +19,7 @@
 
 namespace torvi {
 
-SoilPropertyState g_SoilProps;
+constinit SoilPropertyState g_SoilProps;
 
 void Reset_Soil_Property_State() { g_SoilProps = SoilPropertyState{}; }
 
