@@ -338,7 +338,7 @@ bool Check_Load_Case_Source() {
     const InputOptions& o = g_Input.Options;
     const ReaderStateData& r = g_Input.Reader;
     const bool pile = o.i_Analysis_Type == g_Run.i_AnalysisPile;
-    if (pile && !o.b_LRFD && r.c_LoadCaseBlock.starts_with("AXIAL THRUST")) {
+    if (pile && !o.b_LRFD && !r.c_LoadCaseBlock.empty() && r.c_LoadCaseBlock != "LOADING") {
         Stop_With_Input_Error(kThrustBlockInPileError, "INP077",
                               {r.c_LoadCaseBlock, Format_Integer(r.i_LoadCaseBlockLine, 0)});
         return false;

@@ -52,18 +52,21 @@ bool Check_Layer_Moduli_Signs() {
                 return Refuse(k, "elastic subgrade", "subgrade modulus Es", where, s.StrengthEs[point],
                               si ? "kN/m3" : "pci");
             if (Soil_Model_Is(model, "Piedmont")) {
-                // The test of the layer's top line decides which value is used.
-                const double* value = nullptr;
-                const char* what = "";
-                const char* unit = stress;
-                switch (s.i_PiedmontTestType[2 * k - 1]) {
-                    case 1: value = &s.StrengthSPT[point]; what = "SPT N60-value"; unit = si ? "blows/0.3 m" : "blows/ft"; break;
-                    case 2: value = &s.StrengthQc[point]; what = "CPT qc"; break;
-                    case 3: value = &s.StrengthDMT[point]; what = "dilatometer modulus Edmt"; break;
-                    case 4: value = &s.StrengthPMT[point]; what = "pressuremeter modulus Epmt"; break;
-                    default: break;  // an unknown test is refused by the criterion
+                // The test of the layer's top line decides which value is used
+                // (an unknown test is refused by the criterion).
+                const int32_t test = s.i_PiedmontTestType[2 * k - 1];
+                const struct {
+                    double value;
+                    const char* what;
+                    const char* unit;
+                } tests[] = {{s.StrengthSPT[point], "blow count N60 (SPT)", si ? "blows/0.3 m" : "blows/ft"},
+                             {s.StrengthQc[point], "cone tip resistance qc (CPT)", stress},
+                             {s.StrengthDMT[point], "dilatometer modulus Edmt", stress},
+                             {s.StrengthPMT[point], "pressuremeter modulus Epmt", stress}};
+                if (test >= 1 && test <= 4 && tests[test - 1].value < 0.0) {
+                    const auto& t = tests[test - 1];
+                    return Refuse(k, "residual soil of the Piedmont", t.what, where, t.value, t.unit);
                 }
-                if (value && *value < 0.0) return Refuse(k, "Piedmont residual soil", what, where, *value, unit);
             }
             if (Soil_Model_Is(model, "User p-y")) {
                 const int32_t np = std::clamp(s.i_NumUserPYPoints[point], 0, kMaxUserPYPoints);

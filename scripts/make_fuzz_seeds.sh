@@ -54,6 +54,6 @@ echo "make_fuzz_seeds: $(ls fuzz/seeds | wc -l) seeds from $(ls "$work/all" | wc
 grep -ho '"[A-Z][A-Za-z0-9 .,()/-]*"' input/*.cpp | sort -u | while IFS= read -r phrase; do
   text=${phrase%\"}
   text=${text#\"}
-  case "$text" in Reading*|Input\ of*|INP*|RUN*|*" or "*) continue ;; esac
+  case "$text" in Reading*|Input\ of*|INP*|RUN*|*" or "*|User-defined) continue ;; esac
   grep -qF "\"$text\\x0A\"" fuzz/keywords.dict || echo "make_fuzz_seeds: not in fuzz/keywords.dict: $text"
 done

@@ -103,17 +103,17 @@ TEST(HardeningFaults, NegativeSoilValuesAreInputError58NamingLayerAndValue) {
          block("Soil layer 1 (loess): the cone tip resistance qc\n"
                "          at the bottom of the layer is negative, -800.000 psi.")},
         {"Piedmont, CPT", us("1\n12 0.0 70.0\n110.0 2 0 -100.0 0 0\n110.0 2 0 300.0 0 0\n"), 158,
-         block("Soil layer 1 (Piedmont residual soil): the CPT qc\n"
+         block("Soil layer 1 (residual soil of the Piedmont): the cone tip resistance qc (CPT)\n"
                "          at the top of the layer is negative, -100.000 psi.")},
         {"Piedmont, SPT under soft clay",
          us("2\n1 0.0 10.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n12 10.0 70.0\n110.0 1 15.0 0 0 0\n"
             "110.0 1 -2.5 0 0 0\n"),
          158,
-         block("Soil layer 2 (Piedmont residual soil): the SPT N60-value\n"
+         block("Soil layer 2 (residual soil of the Piedmont): the blow count N60 (SPT)\n"
                "          at the bottom of the layer is negative, -2.500 blows/ft.")},
         {"Piedmont, pressuremeter",
          us("1\n12 0.0 70.0\n110.0 4 0 0 0 -1500.0\n110.0 4 0 0 0 3000.0\n"), 158,
-         block("Soil layer 1 (Piedmont residual soil): the pressuremeter modulus Epmt\n"
+         block("Soil layer 1 (residual soil of the Piedmont): the pressuremeter modulus Epmt\n"
                "          at the top of the layer is negative, -1500.000 psi.")},
         {"elastic subgrade, SI",
          Pile_SI(std::string(kElasticPipeSI) + "SOIL LAYERS\n1\n16 0.0 21.0\n9.0 -27000.0\n9.0 27000.0\n" +
