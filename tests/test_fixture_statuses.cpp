@@ -25,9 +25,9 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -80,6 +80,40 @@ std::set<int32_t> Catalogued_Warnings() {
             numbers.insert(std::stoi(std::string(key.substr(1))));
     }
     return numbers;
+}
+
+// The headings of the error blocks: "**** Input Data Error No. 25 ****",
+// "***** Input Error No. 99 *****", "**** Runtime Error No. 11 ****",
+// "**** RUNTIME ERROR NO. 44 ****", "**** Runtime Error No 36. ****",
+// "  ****  Runtime Error No. 10  ****  ", "**** INPUT ERROR ****".
+const char* const kInputHeadings[] = {"Input Data Error No", "Input Error No"};
+const char* const kRuntimeHeadings[] = {"Runtime Error No", "RUNTIME ERROR NO"};
+
+bool Has_Error_Heading(const std::string& report) {
+    for (std::size_t at = report.find("****"); at != std::string::npos; at = report.find("****", at + 4)) {
+        const std::size_t text = report.find_first_not_of("* ", at);
+        if (text == std::string::npos) break;
+        for (const char* h : {"Input Data Error", "Input Error", "Runtime Error", "RUNTIME ERROR", "INPUT ERROR"})
+            if (report.compare(text, std::strlen(h), h) == 0) return true;
+    }
+    return false;
+}
+
+// A heading of input error (or runtime error) n: the heading's words, then
+// an optional "." and blank, then exactly the number n.
+bool Has_Numbered_Heading(const std::string& report, bool input_error, int32_t n) {
+    const std::string number = std::to_string(n);
+    for (const char* h : input_error ? kInputHeadings : kRuntimeHeadings) {
+        for (std::size_t at = report.find(h); at != std::string::npos; at = report.find(h, at + 1)) {
+            std::size_t k = at + std::strlen(h);
+            if (k < report.size() && report[k] == '.') ++k;
+            if (k < report.size() && report[k] == ' ') ++k;
+            if (report.compare(k, number.size(), number) == 0 &&
+                (k + number.size() >= report.size() || !std::isdigit(static_cast<unsigned char>(report[k + number.size()]))))
+                return true;
+        }
+    }
+    return false;
 }
 
 struct ChildRun {
@@ -135,19 +169,15 @@ std::string Judge(const ChildRun& r, int wait_status, bool hung, const std::set<
     if (!(status == 0 || input_error || runtime_error || warning))
         return name + "status " + std::to_string(status) + " is not one an input may produce";
 
-    static const std::regex kErrorHeading(
-        R"(\*{4,5}\s+(Input Data Error|Input Error|Runtime Error|RUNTIME ERROR|INPUT ERROR)\b)");
-    if ((status == 0 || (status < 0 && status != -500)) && std::regex_search(report, kErrorHeading))
+    if ((status == 0 || (status < 0 && status != -500)) && Has_Error_Heading(report))
         return name + "status " + std::to_string(status) + " with an error block in the report";
     if (input_error || runtime_error) {
         // The report names the error: its numbered heading, or the line of
         // the error stop with its name (INP00025, RUN00045).
         const int32_t n = status % 100;
-        const std::regex heading(std::string(input_error ? "(Input Data Error|Input Error)" : "(Runtime Error|RUNTIME ERROR)") +
-                                 " No\\.? ?" + std::to_string(n) + "\\b");
         char stop_name[16];
         std::snprintf(stop_name, sizeof stop_name, "%s%05d", input_error ? "INP" : "RUN", n);
-        if (!std::regex_search(report, heading) && report.find(stop_name) == std::string::npos)
+        if (!Has_Numbered_Heading(report, input_error, n) && report.find(stop_name) == std::string::npos)
             return name + "status " + std::to_string(status) + " but the report does not name that error";
     }
     const std::set<std::string> expected = {"input.dat", "NAMES.DAT", "report.out", "plot.plt", "messages.msg"};
@@ -161,8 +191,13 @@ std::string Judge(const ChildRun& r, int wait_status, bool hung, const std::set<
         // makes E I infinite) ends with an error, and its records may carry
         // the formatter's words for values that are not finite; the host
         // takes no number of a failed run.
-        static const std::regex kNotFinite(R"(is not ES15\.7: ' *-?(Infinity|Inf|NaN)')");
-        std::erase_if(problems, [](const std::string& p) { return std::regex_search(p, kNotFinite); });
+        std::erase_if(problems, [](const std::string& p) {
+            const std::size_t at = p.find("is not ES15.7: '");
+            if (at == std::string::npos) return false;
+            const std::string field = p.substr(at + 16);
+            return field.find("Infinity'") != std::string::npos || field.find("Inf'") != std::string::npos ||
+                   field.find("NaN'") != std::string::npos;
+        });
     }
     if (!problems.empty())
         return name + "status " + std::to_string(status) + ", plot file with " + std::to_string(problems.size()) +
