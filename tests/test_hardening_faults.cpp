@@ -13,36 +13,25 @@
 #include "core/catalogue.h"
 #include "core/fortran_format.h"
 #include "tests/harness.h"
+#include "tests/pile_inputs.h"
 
 namespace torvi {
 namespace {
 
-const char* const kOptionsUS =
-    "OPTIONS\nUnits USCS\nComputeEIOnly NO\n{}NumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n0.00001\nEND OPTIONS\n";
-const char* const kOptionsSI =
-    "OPTIONS\nUnits SI\nComputeEIOnly NO\n{}NumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nEND OPTIONS\n";
-// 60 ft elastic steel pipe, 24 in x 0.5 in; 20 m elastic pipe, 610 mm x 12.7 mm.
-const char* const kElasticPipeUS =
-    "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n2549.353351\n"
-    "2549.353351\n";
-const char* const kElasticPipeSI =
-    "SECTIONS\n1\n1\n11\n20.0\n3\n200000000.0\n610.0\n610.0\n12.7\n12.7\n23831.2\n23831.2\n1063255000.0\n"
-    "1063255000.0\n";
+using test::kElasticPipeSI;
+using test::kElasticPipeUS;
+
 // The same pipe as a nonlinear steel section (type 4, Fy 36 ksi).
 const char* const kSteelPipeUS = "SECTIONS\n1\n1\n4\n60.0\n0\n24.0\n0.5\n36000\n29000000\n";
 const char* const kSoftClayUS = "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 500.0 0.02\n60.0 1000.0 0.01\n";
 const char* const kLoadingUS = "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n";
 
-std::string Options(const char* form, const std::string& extra) { return Fill_Placeholders(form, {extra}); }
-
 // A pile analysis: options (with `extra` option lines), the blocks in order, END.
 std::string Pile_US(const std::string& blocks, const std::string& extra = "") {
-    return "TORVIP10\n" + Options(kOptionsUS, extra) + blocks + "END\n";
+    return "TORVIP10\n" + test::Pile_Options_US(extra) + blocks + "END\n";
 }
 std::string Pile_SI(const std::string& blocks, const std::string& extra = "") {
-    return "TORVIP10\n" + Options(kOptionsSI, extra) + blocks + "END\n";
+    return "TORVIP10\n" + test::Pile_Options_SI(extra) + blocks + "END\n";
 }
 
 // A 36-in drilled shaft (f'c 4000 psi, cover 3 in) with `bundles` bundles of

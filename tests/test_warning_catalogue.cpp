@@ -21,32 +21,19 @@
 
 #include "core/catalogue.h"
 #include "tests/harness.h"
+#include "tests/pile_inputs.h"
 
 namespace torvi {
 namespace {
 
-const char* const kOptionsUS =
-    "OPTIONS\nUnits USCS\nComputeEIOnly NO\n{}NumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n0.00001\nEND OPTIONS\n";
-const char* const kOptionsSI =
-    "OPTIONS\nUnits SI\nComputeEIOnly NO\n{}NumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nEND OPTIONS\n";
-// Elastic steel pipes: 60 ft, 24 in x 0.5 in (US); 20 m, 610 mm x 12.7 mm (SI).
-const char* const kPipeUS =
-    "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n2549.353351\n"
-    "2549.353351\n";
-const char* const kPipeSI =
-    "SECTIONS\n1\n1\n11\n20.0\n3\n200000000.0\n610.0\n610.0\n12.7\n12.7\n23831.2\n23831.2\n1063255000.0\n"
-    "1063255000.0\n";
-
 // A pile in the soil layers given (the lines after "SOIL LAYERS"), one load
 // case of head shear `shear` (lb | kN) and thrust 100 kips | 500 kN.
 std::string US(const std::string& layers, double shear = 20000.0) {
-    return "TORVIP10\n" + Fill_Placeholders(kOptionsUS, {""}) + kPipeUS + "SOIL LAYERS\n" + layers +
+    return "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" + layers +
            "LOADING\n1\n1 1 " + std::to_string(shear) + " 0.0 100000.0 1\nEND\n";
 }
 std::string SI(const std::string& layers, double shear = 50.0) {
-    return "TORVIP10\n" + Fill_Placeholders(kOptionsSI, {""}) + kPipeSI + "SOIL LAYERS\n" + layers +
+    return "TORVIP10\n" + test::Pile_Options_SI() + test::kElasticPipeSI + "SOIL LAYERS\n" + layers +
            "LOADING\n1\n1 1 " + std::to_string(shear) + " 0.0 500.0 1\nEND\n";
 }
 // One layer of `model` from 0 to 70 ft (US) or 21 m (SI) with the same
@@ -98,7 +85,7 @@ std::string LRFD_Buckling(const char* max_load) {
 // capacity is 0.9 x 6e6 = 5.4e6 in-lb, and under a head moment alone the
 // largest moment of the pile is the head moment.
 std::string LRFD_Moment(const char* moment) {
-    return "TORVIP10\n" + Fill_Placeholders(kOptionsUS, {"UseLRFD YES\n"}) +
+    return "TORVIP10\n" + test::Pile_Options_US("UseLRFD YES\n") +
            "SECTIONS\n1\n1\n12\n60.0\n0\n0\n2\n29000000\n6.0E6\n6.0E6\n24.0\n24.0\n36.91\n36.91\n2549.4\n2549.4\n"
            "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 500.0 0.02\n60.0 1000.0 0.01\nLRFD LOADS\n1\n1 1 0.0 " +
            moment + " 0.0 0\nLRFD FACTORS AND CASES\n1\n1 1.0 12*0 0.9 0.9\nDead load only\nEND\n";
@@ -107,7 +94,7 @@ std::string LRFD_Moment(const char* moment) {
 // The stiffness matrix between given limits; a largest deflection of 0
 // leaves the deflection runs without a reference.
 std::string Stiffness_Matrix(const char* deflection) {
-    return "TORVIP10\n" + Fill_Placeholders(kOptionsUS, {"ComputeKmatrix YES\n"}) + kPipeUS +
+    return "TORVIP10\n" + test::Pile_Options_US("ComputeKmatrix YES\n") + test::kElasticPipeUS +
            "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 500.0 0.02\n60.0 1000.0 0.01\nLOADING\n1\n1 1 20000.0 0.0 100000.0 1\n"
            "FOUNDATION STIFFNESS\n2\n5\n0\n" +
            deflection + "\n0.01\nEND\n";
