@@ -7,10 +7,12 @@
 # 64 KB (the long-line tests) are left out.  Run it after adding or changing
 # tests that run inputs, and commit the folder.
 #   Usage: scripts/harvest_test_inputs.sh [build folder, default build]
+# JOBS in the environment sets the parallel jobs of the builds and the test
+# run (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 work=$(mktemp -d /tmp/torvi-harvest-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 

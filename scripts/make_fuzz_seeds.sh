@@ -9,10 +9,12 @@
 # holds a file per block, section type, soil model and error path that the
 # suite reaches.  Needs clang; run from any folder.
 #   Usage: scripts/make_fuzz_seeds.sh
+# JOBS in the environment sets the parallel jobs of the builds and the test
+# run (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 work=$(mktemp -d /tmp/torvi-seeds-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 

@@ -137,7 +137,8 @@ double Steel_Base_Step(double thrust) {
 
 // Thrust list of the section by analysis type: the fractions of a
 // bending-only run become thrusts within the capacities; a pile run refuses
-// thrusts beyond them.  Returns false after a runtime error.
+// thrusts beyond them, and a bending-only run left without any thrust is
+// Input Data Error No. 76.  Returns false after an error.
 bool Prepare_Thrust_List() {
     constexpr int kNoThrustInRangeError = 76;
     const InputOptions& opt = g_Input.Options;
