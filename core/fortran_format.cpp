@@ -22,7 +22,10 @@
 #include "core/fortran_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -77,9 +80,119 @@ char* Digits(char* at, char* end, double magnitude, std::chars_format form, int 
     return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
+// Powers of ten 10^0 .. 10^38 as 128-bit integers (10^38 < 2^127).
+using Wide = unsigned __int128;
+constexpr int kMaxWidePower = 38;
+constexpr std::array<Wide, kMaxWidePower + 1> kWidePowers = [] {
+    std::array<Wide, kMaxWidePower + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kMaxWidePower; ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// Quotient and remainder of q / d, in 64 bits when both fit.
+void Divide(Wide q, Wide d, Wide* quotient, Wide* remainder) {
+    if ((q >> 64) == 0 && (d >> 64) == 0) {
+        const auto q64 = static_cast<uint64_t>(q), d64 = static_cast<uint64_t>(d);
+        *quotient = q64 / d64;
+        *remainder = q64 % d64;
+    } else {
+        *quotient = q / d;
+        *remainder = q % d;
+    }
+}
+
+// The significant digits of a positive normal magnitude a rounded to
+// `count` digits (1..17) as printf rounds them (to nearest, ties to even),
+// computed exactly in 128-bit integers: a = m 2^e, the digits are
+// round(a 10^(count - 1 - p)) for the decimal exponent p that puts them in
+// [10^(count - 1), 10^count).  False for zero, denormals, and magnitudes so
+// small or so large that the scaled value does not fit 128 bits (below
+// about 1e-14 or above about 1e34); the caller then takes the general
+// conversion.
+bool Exact_Digits(double a, int count, uint64_t* digits, int* exponent) {
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || biased >= 0x7FF || count < 1 || count > 17) return false;
+    const Wide m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int e = biased - 1075;
+    const Wide low = kWidePowers[static_cast<std::size_t>(count - 1)];
+    const Wide high = kWidePowers[static_cast<std::size_t>(count)];
+    // floor(log10 a) is within one of floor((e + 52) log10 2).
+    int p = ((e + 52) * 78913) >> 18;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int k = count - 1 - p;  // scale: a 10^k
+        Wide q, d;                    // a 10^k = q / d, both below 2^126
+        if (k >= 0) {
+            if (k > 21) return false;  // m 10^k < 2^53 10^21 < 2^123
+            q = m * kWidePowers[static_cast<std::size_t>(k)];
+            d = 1;
+        } else {
+            if (-k > kMaxWidePower) return false;
+            q = m;
+            d = kWidePowers[static_cast<std::size_t>(-k)];
+        }
+        if (e >= 0) {
+            if (e > 60 || q >> (126 - e) != 0) return false;
+            q <<= e;
+        } else {
+            if (-e > 126 || d >> (126 + e) != 0) return false;
+            d <<= -e;
+        }
+        // The integer part decides the exponent, the remainder the rounding.
+        Wide n, r;
+        Divide(q, d, &n, &r);
+        if (n < low) {
+            --p;
+            continue;
+        }
+        if (n >= high) {
+            ++p;
+            continue;
+        }
+        const Wide twice = r << 1;  // r < d < 2^126
+        if (twice > d || (twice == d && (n & 1) != 0)) ++n;
+        if (n == high) {
+            n = low;
+            ++p;
+        }
+        *digits = static_cast<uint64_t>(n);
+        *exponent = p;
+        return true;
+    }
+    return false;
+}
+
+// The ES form at minimal width of digits d0 d1 .. d(count-1) times
+// 10^exponent (|exponent| < 1000), sign first when negative, into buf; its
+// length.  Same text as Sci_Minimal below assembles from printf digits.
+std::size_t Sci_From_Digits(char* buf, bool negative, uint64_t digits, int count, int exponent) {
+    char text[20];
+    for (int k = count - 1; k >= 0; --k) {
+        text[k] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    char* out = buf;
+    if (negative) *out++ = '-';
+    *out++ = text[0];
+    *out++ = '.';
+    for (int k = 1; k < count; ++k) *out++ = text[k];
+    const int x = exponent < 0 ? -exponent : exponent;
+    if (x < 100) *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    if (x >= 100) *out++ = static_cast<char>('0' + x / 100);
+    *out++ = static_cast<char>('0' + x / 10 % 10);
+    *out++ = static_cast<char>('0' + x % 10);
+    return static_cast<std::size_t>(out - buf);
+}
+
 // ES form of a finite value at its minimal width, decimal point '.', into
 // buf (at least kMaxDigits characters); its length, or 0 when no digits came.
 std::size_t Sci_Minimal(char* buf, double value, int decimals) {
+    uint64_t exact = 0;
+    int exponent = 0;
+    if (decimals <= 16 && Exact_Digits(std::fabs(value), decimals + 1, &exact, &exponent))
+        return Sci_From_Digits(buf, value < 0, exact, decimals + 1, exponent);
     // The digits "D[.ddd]e±XX" (or e±XXX) go behind room for the sign.
     char* const digits = buf + 1;
     char* const end = Digits(digits, buf + kMaxDigits, std::fabs(value), std::chars_format::scientific, decimals);
