@@ -15,7 +15,6 @@
 #include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
-#include "soil/soft_clay.h"
 #include "soil/soil_properties.h"
 
 namespace torvi {
@@ -24,7 +23,6 @@ constinit PYFrameState g_PY;
 
 void Reset_Soil_State() {
     g_PY = PYFrameState{};
-    Reset_Soft_Clay_Depth_Terms();
     Reset_Soil_Property_State();
     Reset_Layering_State();
     Reset_Pile_Properties_At_X();
@@ -88,6 +86,8 @@ bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double
     *b = g_PileAtX.PileWidthAtX;
     return true;
 }
+
+void Begin_PY_Solve() { ++g_PY.i_SolveStarts; }
 
 bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
 
