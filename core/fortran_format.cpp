@@ -95,10 +95,10 @@ void Divide(Wide q, Wide d, Wide* quotient, Wide* remainder) {
     if ((q >> 64) == 0 && (d >> 64) == 0) {
         const auto q64 = static_cast<uint64_t>(q), d64 = static_cast<uint64_t>(d);
         *quotient = q64 / d64;
-        *remainder = q64 % d64;
+        *remainder = q64 - *quotient * d64;
     } else {
         *quotient = q / d;
-        *remainder = q % d;
+        *remainder = q - *quotient * d;
     }
 }
 
@@ -121,27 +121,38 @@ bool Exact_Digits(double a, int count, uint64_t* digits, int* exponent) {
     // floor(log10 a) is within one of floor((e + 52) log10 2).
     int p = ((e + 52) * 78913) >> 18;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const int k = count - 1 - p;  // scale: a 10^k
-        Wide q, d;                    // a 10^k = q / d, both below 2^126
+        const int k = count - 1 - p;  // a 10^k = n + r / d, 0 <= r < d
+        Wide n, r, d;
         if (k >= 0) {
+            // m 10^k 2^e: a shift (the divisor is a power of two).
             if (k > 21) return false;  // m 10^k < 2^53 10^21 < 2^123
-            q = m * kWidePowers[static_cast<std::size_t>(k)];
-            d = 1;
+            const Wide q = m * kWidePowers[static_cast<std::size_t>(k)];
+            if (e >= 0) {
+                if (e > 60 || q >> (126 - e) != 0) return false;
+                n = q << e;
+                r = 0;
+                d = 1;
+            } else {
+                if (-e > 125) return false;
+                d = Wide{1} << -e;
+                n = q >> -e;
+                r = q & (d - 1);
+            }
         } else {
+            // m 2^e / 10^-k: a division.
             if (-k > kMaxWidePower) return false;
-            q = m;
+            Wide q = m;
             d = kWidePowers[static_cast<std::size_t>(-k)];
-        }
-        if (e >= 0) {
-            if (e > 60 || q >> (126 - e) != 0) return false;
-            q <<= e;
-        } else {
-            if (-e > 126 || d >> (126 + e) != 0) return false;
-            d <<= -e;
+            if (e >= 0) {
+                if (e > 60) return false;
+                q <<= e;
+            } else {
+                if (-e > 126 || d >> (126 + e) != 0) return false;
+                d <<= -e;
+            }
+            Divide(q, d, &n, &r);
         }
         // The integer part decides the exponent, the remainder the rounding.
-        Wide n, r;
-        Divide(q, d, &n, &r);
         if (n < low) {
             --p;
             continue;
@@ -168,9 +179,14 @@ bool Exact_Digits(double a, int count, uint64_t* digits, int* exponent) {
 // length.  Same text as Sci_Minimal below assembles from printf digits.
 std::size_t Sci_From_Digits(char* buf, bool negative, uint64_t digits, int count, int exponent) {
     char text[20];
-    for (int k = count - 1; k >= 0; --k) {
+    int k = count - 1;
+    for (; digits > 0xFFFFFFFFu; --k) {
         text[k] = static_cast<char>('0' + digits % 10);
         digits /= 10;
+    }
+    for (auto d32 = static_cast<uint32_t>(digits); k >= 0; --k) {
+        text[k] = static_cast<char>('0' + d32 % 10);
+        d32 /= 10;
     }
     char* out = buf;
     if (negative) *out++ = '-';
