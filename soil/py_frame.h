@@ -33,6 +33,7 @@ namespace torvi {
 // made them (the address of its tag), and the terms.
 inline constexpr std::size_t kDepthTermsBytes = 320;
 struct KeptDepthTerms {
+    KeptDepthTerms() {}  // the bytes are written before they are read
     int32_t solve_start = 0;
     int32_t layer = 0;
     const void* tag = nullptr;
