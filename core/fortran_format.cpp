@@ -26,6 +26,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -174,31 +175,43 @@ bool Exact_Digits(double a, int count, uint64_t* digits, int* exponent) {
     return false;
 }
 
-// The ES form at minimal width of digits d0 d1 .. d(count-1) times
-// 10^exponent (|exponent| < 1000), sign first when negative, into buf; its
-// length.  Same text as Sci_Minimal below assembles from printf digits.
+// "00" .. "99": two decimal digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int k = 0; k < 100; ++k) {
+        t[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        t[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return t;
+}();
+
+// The ES form at minimal width of digits d0 d1 .. d(count-1) (count 1..17)
+// times 10^exponent (|exponent| < 1000), sign first when negative, into buf;
+// its length.  Same text as Sci_Minimal below assembles from printf digits.
 std::size_t Sci_From_Digits(char* buf, bool negative, uint64_t digits, int count, int exponent) {
-    char text[20];
-    int k = count - 1;
-    for (; digits > 0xFFFFFFFFu; --k) {
-        text[k] = static_cast<char>('0' + digits % 10);
+    char* const first = buf + (negative ? 1 : 0);  // d0, then the point, then d1 ..
+    if (negative) buf[0] = '-';
+    // From the last digit back to d1, two at a time.
+    char* at = first + count + 1;
+    int rest = count - 1;
+    for (; rest >= 2; rest -= 2) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[static_cast<std::size_t>(2 * (digits % 100))], 2);
+        digits /= 100;
+    }
+    if (rest == 1) {
+        *--at = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
-    for (auto d32 = static_cast<uint32_t>(digits); k >= 0; --k) {
-        text[k] = static_cast<char>('0' + d32 % 10);
-        d32 /= 10;
-    }
-    char* out = buf;
-    if (negative) *out++ = '-';
-    *out++ = text[0];
-    *out++ = '.';
-    for (int k = 1; k < count; ++k) *out++ = text[k];
+    first[0] = static_cast<char>('0' + digits);
+    first[1] = '.';
+    char* out = first + count + 1;
     const int x = exponent < 0 ? -exponent : exponent;
     if (x < 100) *out++ = 'E';
     *out++ = exponent < 0 ? '-' : '+';
     if (x >= 100) *out++ = static_cast<char>('0' + x / 100);
-    *out++ = static_cast<char>('0' + x / 10 % 10);
-    *out++ = static_cast<char>('0' + x % 10);
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * (x % 100))], 2);
+    out += 2;
     return static_cast<std::size_t>(out - buf);
 }
 
