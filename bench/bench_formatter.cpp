@@ -37,6 +37,13 @@ void BM_Format_Scientific_ES12_4(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(torvi::Format_Scientific(v[k++ & 4095], 12, 4));
 }
 
+// The real field of the plot records.
+void BM_Format_Scientific_ES15_7(benchmark::State& state) {
+    const std::vector<double> v = Values();
+    std::size_t k = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(torvi::Format_Scientific(v[k++ & 4095], 15, 7));
+}
+
 void BM_Results_Table_Line(benchmark::State& state) {
     const std::vector<double> v = Values();
     std::size_t k = 0;
@@ -53,6 +60,7 @@ void BM_Results_Table_Line(benchmark::State& state) {
 
 BENCHMARK(BM_Format_Fixed_F12_3)->Repetitions(5);
 BENCHMARK(BM_Format_Scientific_ES12_4)->Repetitions(5);
+BENCHMARK(BM_Format_Scientific_ES15_7)->Repetitions(5);
 BENCHMARK(BM_Results_Table_Line)->Repetitions(5);
 
 BENCHMARK_MAIN();

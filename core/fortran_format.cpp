@@ -22,7 +22,11 @@
 #include "core/fortran_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -77,9 +81,147 @@ char* Digits(char* at, char* end, double magnitude, std::chars_format form, int 
     return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
+// Powers of ten 10^0 .. 10^38 as 128-bit integers (10^38 < 2^127).
+using Wide = unsigned __int128;
+constexpr int kMaxWidePower = 38;
+constexpr std::array<Wide, kMaxWidePower + 1> kWidePowers = [] {
+    std::array<Wide, kMaxWidePower + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kMaxWidePower; ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// Quotient and remainder of q / d, in 64 bits when both fit.
+void Divide(Wide q, Wide d, Wide* quotient, Wide* remainder) {
+    if ((q >> 64) == 0 && (d >> 64) == 0) {
+        const auto q64 = static_cast<uint64_t>(q), d64 = static_cast<uint64_t>(d);
+        *quotient = q64 / d64;
+        *remainder = q64 - *quotient * d64;
+    } else {
+        *quotient = q / d;
+        *remainder = q - *quotient * d;
+    }
+}
+
+// The significant digits of a positive normal magnitude a rounded to
+// `count` digits (1..17) as printf rounds them (to nearest, ties to even),
+// computed exactly in 128-bit integers: a = m 2^e, the digits are
+// round(a 10^(count - 1 - p)) for the decimal exponent p that puts them in
+// [10^(count - 1), 10^count).  False for zero, denormals, and magnitudes so
+// small or so large that the scaled value does not fit 128 bits (below
+// about 1e-14 or above about 1e34); the caller then takes the general
+// conversion.
+bool Exact_Digits(double a, int count, uint64_t* digits, int* exponent) {
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || biased >= 0x7FF || count < 1 || count > 17) return false;
+    const Wide m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int e = biased - 1075;
+    const Wide low = kWidePowers[static_cast<std::size_t>(count - 1)];
+    const Wide high = kWidePowers[static_cast<std::size_t>(count)];
+    // floor(log10 a) is within one of floor((e + 52) log10 2).
+    int p = ((e + 52) * 78913) >> 18;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int k = count - 1 - p;  // a 10^k = n + r / d, 0 <= r < d
+        Wide n, r, d;
+        if (k >= 0) {
+            // m 10^k 2^e: a shift (the divisor is a power of two).
+            if (k > 21) return false;  // m 10^k < 2^53 10^21 < 2^123
+            const Wide q = m * kWidePowers[static_cast<std::size_t>(k)];
+            if (e >= 0) {
+                if (e > 60 || q >> (126 - e) != 0) return false;
+                n = q << e;
+                r = 0;
+                d = 1;
+            } else {
+                if (-e > 125) return false;
+                d = Wide{1} << -e;
+                n = q >> -e;
+                r = q & (d - 1);
+            }
+        } else {
+            // m 2^e / 10^-k: a division.
+            if (-k > kMaxWidePower) return false;
+            Wide q = m;
+            d = kWidePowers[static_cast<std::size_t>(-k)];
+            if (e >= 0) {
+                if (e > 60) return false;
+                q <<= e;
+            } else {
+                if (-e > 126 || d >> (126 + e) != 0) return false;
+                d <<= -e;
+            }
+            Divide(q, d, &n, &r);
+        }
+        // The integer part decides the exponent, the remainder the rounding.
+        if (n < low) {
+            --p;
+            continue;
+        }
+        if (n >= high) {
+            ++p;
+            continue;
+        }
+        const Wide twice = r << 1;  // r < d < 2^126
+        if (twice > d || (twice == d && (n & 1) != 0)) ++n;
+        if (n == high) {
+            n = low;
+            ++p;
+        }
+        *digits = static_cast<uint64_t>(n);
+        *exponent = p;
+        return true;
+    }
+    return false;
+}
+
+// "00" .. "99": two decimal digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int k = 0; k < 100; ++k) {
+        t[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        t[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return t;
+}();
+
+// The ES form at minimal width of digits d0 d1 .. d(count-1) (count 1..17)
+// times 10^exponent (|exponent| < 1000), sign first when negative, into buf;
+// its length.  Same text as Sci_Minimal below assembles from printf digits.
+std::size_t Sci_From_Digits(char* buf, bool negative, uint64_t digits, int count, int exponent) {
+    char* const first = buf + (negative ? 1 : 0);  // d0, then the point, then d1 ..
+    if (negative) buf[0] = '-';
+    // From the last digit back to d1, two at a time.
+    char* at = first + count + 1;
+    int rest = count - 1;
+    for (; rest >= 2; rest -= 2) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[static_cast<std::size_t>(2 * (digits % 100))], 2);
+        digits /= 100;
+    }
+    if (rest == 1) {
+        *--at = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    first[0] = static_cast<char>('0' + digits);
+    first[1] = '.';
+    char* out = first + count + 1;
+    const int x = exponent < 0 ? -exponent : exponent;
+    if (x < 100) *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    if (x >= 100) *out++ = static_cast<char>('0' + x / 100);
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * (x % 100))], 2);
+    out += 2;
+    return static_cast<std::size_t>(out - buf);
+}
+
 // ES form of a finite value at its minimal width, decimal point '.', into
 // buf (at least kMaxDigits characters); its length, or 0 when no digits came.
 std::size_t Sci_Minimal(char* buf, double value, int decimals) {
+    uint64_t exact = 0;
+    int exponent = 0;
+    if (decimals <= 16 && Exact_Digits(std::fabs(value), decimals + 1, &exact, &exponent))
+        return Sci_From_Digits(buf, value < 0, exact, decimals + 1, exponent);
     // The digits "D[.ddd]e±XX" (or e±XXX) go behind room for the sign.
     char* const digits = buf + 1;
     char* const end = Digits(digits, buf + kMaxDigits, std::fabs(value), std::chars_format::scientific, decimals);

@@ -116,24 +116,22 @@ constexpr bool Catalogue_In_Order() {
 }
 static_assert(Catalogue_In_Order(), "plot-record catalogue out of order");
 
-// The description with its labels: "{}" as I0, "{3}" as I3.
-std::string Fill_Labels(std::string_view text, std::initializer_list<long long> labels) {
-    std::string out;
+// The description with its labels, "{}" as I0 and "{3}" as I3, put on the
+// line from its current column.
+void Put_Labelled(FormattedLine& line, std::string_view text, std::initializer_list<long long> labels) {
     const long long* next = labels.begin();
+    std::size_t from = 0;  // start of the text not yet put
     for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '{') {
-            const std::size_t close = text.find('}', k);
-            if (close != std::string_view::npos) {
-                const int width = close == k + 1 ? 0 : text[k + 1] - '0';
-                const long long v = next != labels.end() ? *next++ : 0;
-                out += Format_Integer(v, width);
-                k = close;
-                continue;
-            }
-        }
-        out.push_back(text[k]);
+        if (text[k] != '{') continue;
+        const std::size_t close = text.find('}', k);
+        if (close == std::string_view::npos) break;
+        line.Put(text.substr(from, k - from));
+        const int width = close == k + 1 ? 0 : text[k + 1] - '0';
+        line.Int(next != labels.end() ? *next++ : 0, width);
+        k = close;
+        from = close + 1;
     }
-    return out;
+    line.Put(text.substr(from));
 }
 
 // An I5 value: the nearest integer (0 for a value that is not finite).
@@ -146,10 +144,12 @@ const PlotRecordSpec& Plot_Record_Spec(PlotRecord record) {
     return kPlotRecords[k < kPlotRecords.size() ? k : 0];
 }
 
-std::string Plot_Text(PlotRecord record, std::initializer_list<PlotValue> values,
-                      std::initializer_list<long long> labels, int32_t units) {
+namespace {
+
+// The text of a catalogue record on `line` (empty, in point mode).
+void Build_Plot_Text(FormattedLine& line, PlotRecord record, std::initializer_list<PlotValue> values,
+                     std::initializer_list<long long> labels, int32_t units) {
     const PlotRecordSpec& spec = Plot_Record_Spec(record);
-    FormattedLine line(false);
     const PlotValue* next = values.begin();
     auto take = [&]() { return next != values.end() ? (next++)->x : 0.0; };
     for (char kind : spec.layout) {
@@ -161,13 +161,26 @@ std::string Plot_Text(PlotRecord record, std::initializer_list<PlotValue> values
         }
     }
     const std::string_view text = units != 1 && !spec.si_text.empty() ? spec.si_text : spec.us_text;
-    if (spec.column > 0 && !text.empty()) line.Tab(spec.column).Put(Fill_Labels(text, labels));
+    if (spec.column > 0 && !text.empty()) Put_Labelled(line.Tab(spec.column), text, labels);
+}
+
+}  // namespace
+
+std::string Plot_Text(PlotRecord record, std::initializer_list<PlotValue> values,
+                      std::initializer_list<long long> labels, int32_t units) {
+    FormattedLine line(false);
+    Build_Plot_Text(line, record, values, labels, units);
     return line.Str();
 }
 
 void Write_Plot_In_Units(PlotRecord record, std::initializer_list<PlotValue> values,
                          std::initializer_list<long long> labels, int32_t units) {
-    Channel_Line(g_Files.plot, Plot_Text(record, values, labels, units));
+    // The records of a run are many (six reals for each node of each load
+    // case): one line, cleared for each, keeps its storage.
+    static FormattedLine line(false);
+    line.Clear();
+    Build_Plot_Text(line, record, values, labels, units);
+    Channel_Line(g_Files.plot, line.Str());
 }
 
 }  // namespace torvi

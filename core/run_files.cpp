@@ -22,11 +22,12 @@ void Mark_Failed(OutputChannel& ch, int error) {
     ch.failure_order = ++g_Files.failures;
 }
 
-void Emit(OutputChannel& ch, std::string_view text) {
+// Writes a whole line, its end of line included.
+void Emit(OutputChannel& ch, std::string_view line) {
     if (ch.failed) return;  // the file is incomplete already: nothing more goes to it
     std::FILE* out = ch.file ? ch.file : stderr;
     errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
+    const bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
     if (!written && ch.file) Mark_Failed(ch, errno);
 }
 
@@ -38,6 +39,7 @@ void Channel_Put(OutputChannel& ch, std::string_view text) {
 }
 
 void Channel_End_Line(OutputChannel& ch) {
+    ch.line.push_back('\n');
     Emit(ch, ch.line);
     ch.line.clear();
     ch.line_open = false;

@@ -23,7 +23,7 @@ inline constexpr int32_t kMaxMCRows = 100;    // thrust rows of one section
 inline constexpr int32_t kMaxMCPoints = 150;  // points of one moment-curvature curve
 
 using MCCurve = std::array<double, kMaxMCPoints + 1>;  // points 1..150
-using MCRows = std::array<MCCurve, kMaxMCRows + 1>;    // rows 1..100
+using MCRows = SlotArray<MCCurve, kMaxMCRows + 1>;     // rows 1..100, each curve made when first reached
 using MCTable = SlotArray<MCRows, kMaxSections + 1>;   // sections 1..20, each made when first reached
 using MCCount = std::array<std::array<int32_t, kMaxMCRows + 1>, kMaxSections + 1>;
 using MCValue = std::array<std::array<double, kMaxMCRows + 1>, kMaxSections + 1>;

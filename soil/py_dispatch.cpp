@@ -150,7 +150,7 @@ void Dispatch_PY_Layers() {
 }
 
 void Compute_PY_All_Layers(int32_t pass) {
-    if (pass == 1) ++g_PY.i_SolveStarts;
+    if (pass == 1) Begin_PY_Solve();
     Dispatch_PY_Layers();
     if (Run_Failed() || pass != 1) return;
     const int32_t n = std::clamp(g_Nodes.i_NumNodes, 0, kNodeSlots);
@@ -163,6 +163,7 @@ namespace {
 // Starting moduli of the vuggy-limestone layers and, with massive_rock, of
 // the massive-rock layers.
 void Rock_Starting_Moduli(bool massive_rock) {
+    Begin_PY_Solve();
     g_PY.i_RockLayersAbove = 0;
     const int32_t layers = Num_Layers();
     for (int32_t k = 1; k <= layers; ++k) {

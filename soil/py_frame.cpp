@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
@@ -15,7 +17,6 @@
 #include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
-#include "soil/soft_clay.h"
 #include "soil/soil_properties.h"
 
 namespace torvi {
@@ -23,8 +24,14 @@ namespace torvi {
 constinit PYFrameState g_PY;
 
 void Reset_Soil_State() {
+    // The store of kept terms is emptied but keeps its storage: a run makes
+    // it again node by node, and giving the block back to the system at
+    // every call would cost the next call its page faults.  Nothing of it
+    // can be found again: every entry is made anew before it is read.
+    std::vector<KeptDepthTerms> kept = std::move(g_PY.KeptTerms);
+    kept.clear();
     g_PY = PYFrameState{};
-    Reset_Soft_Clay_Depth_Terms();
+    g_PY.KeptTerms = std::move(kept);
     Reset_Soil_Property_State();
     Reset_Layering_State();
     Reset_Pile_Properties_At_X();
@@ -88,6 +95,8 @@ bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double
     *b = g_PileAtX.PileWidthAtX;
     return true;
 }
+
+void Begin_PY_Solve() { ++g_PY.i_SolveStarts; }
 
 bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
 

@@ -15,13 +15,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "input/input_model.h"
 
 namespace torvi {
+
+// Room for the depth terms of one curve (bytes), and the terms kept at one
+// node: the solve start and the layer they belong to, the criterion that
+// made them (the address of its tag), and the terms.
+inline constexpr std::size_t kDepthTermsBytes = 320;
+struct KeptDepthTerms {
+    KeptDepthTerms() {}  // the bytes are written before they are read
+    int32_t solve_start = 0;
+    int32_t layer = 0;
+    const void* tag = nullptr;
+    alignas(std::max_align_t) std::byte bytes[kDepthTermsBytes];
+};
 
 struct PYFrameState {
     int32_t i_LayerTopNode = 0;       // first index handled by the current call
@@ -29,10 +46,13 @@ struct PYFrameState {
     int32_t i_py_Direction = 0;       // current direction of a printed curve, 1 positive, 2 negative
     int32_t i_Num_py_Directions = 1;  // 2 when printed curves show both directions on sloping ground
     int32_t i_RockLayersAbove = 0;    // rock layers met above the current layer in this pass
-    // Solve passes started with pass 1 in this run (one per load case or
-    // driver run): the criteria keep the terms of a curve that depend on its
-    // depth alone for the passes of one start, and compute them anew after.
+    // Solves started in this run (Begin_PY_Solve: a load case or a driver
+    // run, and each pass of starting moduli): the criteria keep the terms of
+    // a curve that depend on its depth alone for the passes of one start, and
+    // compute them anew after.
     int32_t i_SolveStarts = 0;
+    // The kept terms by node (made up to the highest node reached).
+    std::vector<KeptDepthTerms> KeptTerms;
     // Layer k lies below a rock layer (or is weak rock); kept for the
     // printed curves.
     std::array<bool, kMaxLayerSlots + 1> b_BelowRock_py{};
@@ -107,6 +127,53 @@ double Applied_Side_Factor(const SideFactors& f, double sign);
 // force NodalLoad(i) = soil movement x EsNode(i) + the node's distributed
 // load; otherwise NodalLoad is left alone.
 void Set_PY_Nodal_Load(int32_t i);
+
+// ---- Depth terms kept for the passes of a solve ----------------------------
+//
+// The passes of one solve evaluate the curve of every node again and again
+// at new deflections; what a curve takes from its depth alone (width,
+// strengths, unit weights, multipliers, ultimate resistances...) is computed
+// at the first pass and kept for the later passes.  Each criterion keeps one
+// trivially copyable struct of its terms per node; the kept terms of a node
+// belong to one solve start and one layer, and nothing is kept in print mode
+// or before the first solve start (criteria called alone, as in tests).
+
+// A new solve: every kept term is stale from here on.  No failure.
+void Begin_PY_Solve();
+
+template <class Terms>
+struct DepthTermsTag {
+    static constexpr char id = 0;
+};
+
+// The terms kept at node i for layer k in the current solve, or nullptr.
+template <class Terms>
+Terms* Kept_Depth_Terms(int32_t i, int32_t k) {
+    static_assert(std::is_trivially_copyable_v<Terms> && sizeof(Terms) <= kDepthTermsBytes &&
+                  alignof(Terms) <= alignof(std::max_align_t));
+    const auto n = static_cast<std::size_t>(i);
+    if (g_PY.i_SolveStarts == 0 || PY_Print_Mode() || i < 1 || n >= g_PY.KeptTerms.size()) return nullptr;
+    KeptDepthTerms& e = g_PY.KeptTerms[n];
+    if (e.solve_start != g_PY.i_SolveStarts || e.layer != k || e.tag != &DepthTermsTag<Terms>::id) return nullptr;
+    return std::launder(reinterpret_cast<Terms*>(e.bytes));
+}
+
+// Keeps the terms of node i for layer k in the current solve and returns the
+// kept copy; nullptr (nothing kept) in print mode or before a solve start.
+template <class Terms>
+Terms* Keep_Depth_Terms(int32_t i, int32_t k, const Terms& terms) {
+    static_assert(std::is_trivially_copyable_v<Terms> && sizeof(Terms) <= kDepthTermsBytes &&
+                  alignof(Terms) <= alignof(std::max_align_t));
+    const auto n = static_cast<std::size_t>(i);
+    if (g_PY.i_SolveStarts == 0 || PY_Print_Mode() || i < 1) return nullptr;
+    if (n >= g_PY.KeptTerms.size()) g_PY.KeptTerms.resize(n + 1);
+    KeptDepthTerms& e = g_PY.KeptTerms[n];
+    e.solve_start = g_PY.i_SolveStarts;
+    e.layer = k;
+    e.tag = &DepthTermsTag<Terms>::id;
+    std::memcpy(e.bytes, &terms, sizeof(Terms));
+    return std::launder(reinterpret_cast<Terms*>(e.bytes));
+}
 
 // Runs curve(i) for every index of the current call and, at each index, for
 // the directions 1 .. i_Num_py_Directions (g_PY.i_py_Direction counts them).

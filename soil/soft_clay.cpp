@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
@@ -71,6 +70,7 @@ struct SoftClayCurve {
     SideFactors side{};
     bool cyclic = false;
     bool at_interface = false;  // the depth is a layer interface (no strength warning)
+    bool resistances_known = false;  // pu .. K_lim hold for side.applied
 };
 
 // Soil resistance at deflection y >= 0.
@@ -303,69 +303,48 @@ bool Depth_Terms_After_Warnings(int32_t i, Variant variant, SoftClayCurve& v) {
     return true;
 }
 
-// The resistances of the curve for the side factor of deflection sign `sign`.
+// The resistances of the curve for the side factor of deflection sign
+// `sign` (kept from the last evaluation when the factor is the same).
 void Resistances(SoftClayCurve& v, double sign) {
-    v.side.applied = Applied_Side_Factor(v.side, sign);
+    const double applied = Applied_Side_Factor(v.side, sign);
+    if (v.resistances_known && applied == v.side.applied) return;
+    v.side.applied = applied;
     const double F =
         std::fabs(g_Input.BatterSlope.EffectiveSlopeAngle) > 1e-20 ? v.F_flat * v.side.applied : v.F_flat;
     v.pu = F < 9.0 ? v.c * v.b * F : 9.0 * v.c * v.b;
     v.p_cd = kCyclicPlateauRatio * v.pu;
     v.p_cs = v.x < v.Xr ? (v.x / v.Xr) * v.p_cd : v.p_cd;
     v.K_lim = kLimitingFactor * v.pu / (kLimitingDivisor * v.y50);
-}
-
-// Depth terms of the nodes in solve mode, kept from the first pass after a
-// solve start (g_PY.i_SolveStarts) for the later passes of that start.
-struct SoftClayDepthTerms {
-    int32_t solve_start = -1;  // the start the stored terms belong to
-    struct Entry {
-        bool stored = false;
-        int32_t layer = 0;
-        Variant variant = Variant::Matlock;
-        SoftClayCurve terms;
-    };
-    std::vector<Entry> node;  // by node, 1..i_NumNodes
-};
-
-constinit SoftClayDepthTerms g_DepthTerms;
-
-// The stored entry of node i (made empty at a new solve start).
-SoftClayDepthTerms::Entry& Depth_Terms_Entry(int32_t i) {
-    if (g_DepthTerms.solve_start != g_PY.i_SolveStarts) {
-        g_DepthTerms.node.assign(static_cast<std::size_t>(kNodeSlots) + 1, SoftClayDepthTerms::Entry{});
-        g_DepthTerms.solve_start = g_PY.i_SolveStarts;
-    }
-    return g_DepthTerms.node[static_cast<std::size_t>(i)];
+    v.resistances_known = true;
 }
 
 // One curve of index i in the current direction.  False when the run must
 // end (status set).
 bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
-    const bool print = PY_Print_Mode();
-    SoftClayCurve v;
-    SoftClayDepthTerms::Entry* entry = print ? nullptr : &Depth_Terms_Entry(i);
-    if (entry != nullptr && entry->stored && entry->layer == k && entry->variant == variant) {
-        v = entry->terms;
-        Strength_Warnings(v);
+    SoftClayCurve fresh;
+    SoftClayCurve* v = Kept_Depth_Terms<SoftClayCurve>(i, k);
+    if (v != nullptr) {
+        Strength_Warnings(*v);
     } else {
-        v.cyclic = g_Input.Options.b_CyclicLoading;
-        if (!Depth_Terms_Before_Warnings(k, i, variant, v)) return false;
-        Strength_Warnings(v);
-        if (!Depth_Terms_After_Warnings(i, variant, v)) return false;
-        if (entry != nullptr) *entry = {true, k, variant, v};
+        fresh.cyclic = g_Input.Options.b_CyclicLoading;
+        if (!Depth_Terms_Before_Warnings(k, i, variant, fresh)) return false;
+        Strength_Warnings(fresh);
+        if (!Depth_Terms_After_Warnings(i, variant, fresh)) return false;
+        v = Keep_Depth_Terms(i, k, fresh);
+        if (v == nullptr) v = &fresh;
     }
-    Resistances(v, PY_Direction_Sign(i));
+    Resistances(*v, PY_Direction_Sign(i));
 
-    if (print) {
+    if (PY_Print_Mode()) {
         const double z = PY_Curve_Depth(i);
-        Print_Curve(k, i, variant, v, z, z - g_Input.SoilProfile.GroundSurfaceDepth);
+        Print_Curve(k, i, variant, *v, z, z - g_Input.SoilProfile.GroundSurfaceDepth);
         return true;
     }
 
-    const double y = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]) / v.ym;
-    const bool limiting = y < kLinearBelow * v.y50;
-    if (limiting) g_Nodes.EsNode[i] = v.ym <= 1.0 ? v.K_lim : v.K_lim / v.ym;
-    else g_Nodes.EsNode[i] = v.pm * Soft_Clay_p(v, y) / (v.ym * y);
+    const double y = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]) / v->ym;
+    const bool limiting = y < kLinearBelow * v->y50;
+    if (limiting) g_Nodes.EsNode[i] = v->ym <= 1.0 ? v->K_lim : v->K_lim / v->ym;
+    else g_Nodes.EsNode[i] = v->pm * Soft_Clay_p(*v, y) / (v->ym * y);
     if (!std::isfinite(g_Nodes.EsNode[i])) {
         Modulus_Error(variant, limiting, i);
         return false;
@@ -394,7 +373,5 @@ void Compute_PY_Soft_Clay(int32_t k) { Soft_Clay(k, Variant::Matlock); }
 // Soft clay with J from the input, layer k.  Status: Input Data Errors 71,
 // 44 and those of the lookups; Runtime Errors 35/36 and 38.
 void Compute_PY_Soft_Clay_J(int32_t k) { Soft_Clay(k, Variant::WithJ); }
-
-void Reset_Soft_Clay_Depth_Terms() { g_DepthTerms = SoftClayDepthTerms{}; }
 
 }  // namespace torvi

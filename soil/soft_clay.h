@@ -9,8 +9,4 @@ namespace torvi {
 void Compute_PY_Soft_Clay(int32_t k);    // 1  "SoftClay", J = 0.5
 void Compute_PY_Soft_Clay_J(int32_t k);  // 2  "SoftClyJ", J from the input
 
-// Drops the depth terms the criteria keep between solve passes (start of
-// every LGO call).  No failure.
-void Reset_Soft_Clay_Depth_Terms();
-
 }  // namespace torvi

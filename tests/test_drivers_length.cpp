@@ -88,5 +88,35 @@ TEST(YtopVsLength, LoadCasesKeepTheirResultsAndOptions) {
     EXPECT_EQ(a.report.substr(summary), b.report.substr(b.report.find("Summary of Pile-head Responses")));
 }
 
+TEST(YtopVsLength, LaterDriversSolveTheFullPileInEveryCriterion) {
+    // The sweep solves shorter piles, whose nodes lie elsewhere; the
+    // stiffness-matrix and pushover runs after it solve the full pile again
+    // and must give what they give without the sweep, in a nonlinear soft
+    // clay over a sand as in the linear subgrade.
+    const std::string soils[] = {
+        "2\n1 0.0 30.0\n50.0 500.0 0.02\n60.0 1200.0 0.01\n6 30.0 100.0\n60.0 32.0 60.0\n60.0 36.0 90.0\n",
+        DriverPile().soil};
+    for (const std::string& soil : soils) {
+        SCOPED_TRACE(soil);
+        DriverPile with, without;
+        with.soil = without.soil = soil;
+        with.options = without.options = "ComputeKmatrix YES\nComputePushover YES\n";
+        with.blocks = without.blocks = "FOUNDATION STIFFNESS\n0\n4\n1\nPILE PUSHOVER ANALYSIS DATA\n1\n1\n5\n1.0\n0.1\n0.0\n";
+        with.cases = {"1 20000.0 0.0 0.0 0"};
+        without.cases = {"1 20000.0 0.0 0.0 1"};
+        const test::RunResult a = test::Run_LGO(test::Driver_Input(with));
+        const test::RunResult b = test::Run_LGO(test::Driver_Input(without));
+        ASSERT_EQ(a.status, 0) << a.report;
+        ASSERT_EQ(b.status, 0) << b.report;
+        ASSERT_FALSE(Plot_Rows(a.plot, "Line 12").empty());
+        for (const char* record : {"Line 15", "Line 17:"}) {
+            const std::vector<PlotRow> ra = Plot_Rows(a.plot, record), rb = Plot_Rows(b.plot, record);
+            ASSERT_EQ(ra.size(), rb.size()) << record;
+            ASSERT_FALSE(ra.empty()) << record;
+            for (std::size_t k = 0; k < ra.size(); ++k) EXPECT_EQ(ra[k].v, rb[k].v) << record << " " << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvi

@@ -93,6 +93,31 @@ TEST(FormatOracleTest, FixedAndScientificFieldsMatchTheEarlierFormatter) {
     EXPECT_EQ(mismatches, 0u);
 }
 
+TEST(FormatOracleTest, ScientificFieldsAtExactTiesMatchTheEarlierFormatter) {
+    // (N + 1/2) 2^j with N of d + 1 digits is a binary number that lies
+    // exactly halfway between two ES fields of d decimals for j = 0 and
+    // close to such a tie for small j; its neighbour one step towards zero
+    // lies just below.  Ties go to the even last digit.
+    std::setlocale(LC_NUMERIC, "C");
+    std::mt19937_64 rng(31);
+    std::size_t mismatches = 0;
+    for (int d = 0; d <= 16; ++d) {
+        const double low = std::pow(10.0, d);
+        for (int k = 0; k < 2000; ++k) {
+            const double N = std::floor(low + static_cast<double>(rng() % static_cast<uint64_t>(9.0 * low)));
+            for (int j = -3; j <= 3; ++j) {
+                const double tie = std::ldexp(N + 0.5, j);
+                for (double x : {tie, -tie, std::nextafter(tie, 0.0)}) {
+                    const std::string got = Format_Scientific(x, 0, d), want = oracle::Scientific(x, 0, d, false);
+                    if (got != want && ++mismatches <= 10)
+                        ADD_FAILURE() << std::hexfloat << x << " d=" << d << ": '" << got << "' vs '" << want << "'";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
 TEST(FormatOracleTest, LongFieldsMatchTheEarlierFormatter) {
     // Fields far wider than any report's: every digit of the largest values
     // and many decimals of the smallest.
