@@ -3,6 +3,7 @@
 //
 // Units: f'c, tensile strength, bar and transverse-bar yield stresses and
 // moduli psi | kPa; dimensions in | m (SI input in mm, areas in mm2).
+#include <cstdint>
 #include <string>
 
 #include "core/catalogue.h"
@@ -63,6 +64,15 @@ bool Read_Bundles(SectionRecord& r) {
     return true;
 }
 
+// Bars of a layout, bundles times bars per bundle.  The reader has bounded
+// the product above by the bar capacity; a negative count, which the layout
+// refuses with its own error, is held at the lower end of the integer range
+// instead of overflowing.
+int32_t Layout_Bar_Count(const SectionRecord& r) {
+    const long long bars = static_cast<long long>(r.i_SecNumBundles) * r.i_SecBarsPerBundle;
+    return bars < INT32_MIN ? INT32_MIN : static_cast<int32_t>(bars);
+}
+
 // The cage offset moves every bar in Y.
 void Apply_Cage_Offset(SectionRecord& r) {
     if (r.SecCageOffset == 0.0) return;
@@ -84,7 +94,7 @@ void Read_Circle_Layout(SectionRecord& r) {
         !Read_Dimension(r.SecLayoutBarDiameter) || !Read_Dimension(r.SecLayoutBarArea, 1e6) ||
         !Read_Dimension(r.SecCover) || !Read_Dimension(r.SecCageOffset))
         return;
-    r.i_SecNumBars = r.i_SecNumBundles * r.i_SecBarsPerBundle;
+    r.i_SecNumBars = Layout_Bar_Count(r);
     Fill_Layout_Bars(r);
     bool ok = false;
     Compute_Circular_Bar_Layout(r.SecBarX, r.SecBarY, Circle_Layout_Diameter(r), r.SecCover, r.SecLayoutBarDiameter,
@@ -101,7 +111,7 @@ void Read_Rectangular_Layout(SectionRecord& r) {
         !Read_Int(r.i_SecBarsAlongDepth) || !Read_Int(r.i_SecLayoutExtra) || !Read_Dimension(r.SecLayoutBarDiameter) ||
         !Read_Dimension(r.SecLayoutBarArea, 1e6) || !Read_Dimension(r.SecCover) || !Read_Dimension(r.SecCageOffset))
         return;
-    r.i_SecNumBars = r.i_SecNumBundles * r.i_SecBarsPerBundle;
+    r.i_SecNumBars = Layout_Bar_Count(r);
     Fill_Layout_Bars(r);
     bool ok = false;
     Compute_Rectangular_Bar_Layout(r.SecBarX, r.SecBarY, r.SecWidth, r.SecDepth, r.SecCover, r.SecLayoutBarDiameter,

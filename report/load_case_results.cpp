@@ -439,7 +439,9 @@ void Report_Load_Case_Results(int32_t lc, int32_t iterations, bool solved) {
         Process_Node(lc, i);
         if (i == next_row) {
             if (table) Write_Table_Row(i);
-            next_row += opt.PrintIncrement;
+            // An increment past the last node ends the rows (however large
+            // the input's increment, the next row number never overflows).
+            next_row = (opt.PrintIncrement < 1 || opt.PrintIncrement > n - i) ? n + 1 : i + opt.PrintIncrement;
         }
     }
     Verify_Force_Moment_Balance(n + 1, 1);

@@ -1,12 +1,14 @@
 // Faults of the built engine found in review, each with the small input that
 // showed it: negative soil values that would give negative soil moduli, the
-// minimum clear bar spacing of bundled circle layouts, "ComputeInteraction
+// minimum clear bar spacing of bundled circle layouts, bundle counts at the
+// integer limit, "ComputeInteraction
 // YES" without a thrust list, a bending-properties-only run that computes
 // nothing, and an axial-thrust block that replaces the load cases of a pile
 // analysis.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -154,6 +156,22 @@ TEST(HardeningFaults, BundledCircleLayoutPrintsTheTrueMinimumClearSpacing) {
     EXPECT_TRUE(Has(three.report, "Minimum spacing between any two bars not equal to zero = " +
                                       Format_Fixed(gap3, 6, 3) + " inches\n"))
         << three.report;
+}
+
+// Counts of bundles and bars per bundle far below zero: their product (the
+// layout's bar count) is never formed in 32-bit arithmetic, and the layout
+// refuses the count with its own error, the bundles before the bars.
+TEST(HardeningFaults, BundleCountsAtTheIntegerLimitEndWithTheLayoutErrors) {
+    const std::string thrust = "AXIAL THRUST LOADS\n1\n1 0.0\n";
+    const FaultCase cases[] = {
+        {"bundles -2147483648 of 2", Bending_Only(Drilled_Shaft(-2147483647 - 1, 2) + thrust), 242,
+         "Problem:  Number of bar bundles is less than zero or greater than 300."},
+        {"12 bundles of -2147483648", Bending_Only(Drilled_Shaft(12, -2147483647 - 1) + thrust), 243,
+         "Problem:  Number of bars per bundle is less than zero or greater than 3."},
+        {"bundles -1 of 2, the count the layout refused before", Bending_Only(Drilled_Shaft(-1, 2) + thrust), 242,
+         "Problem:  Number of bar bundles is less than zero or greater than 300."},
+    };
+    Run_Cases(std::begin(cases), std::end(cases));
 }
 
 // "ComputeInteraction YES" builds no thrust list, so a section whose bending

@@ -98,6 +98,8 @@ TEST(LoadCaseReport, TableLayoutsIncrementsUnitsAndDecimalComma) {
         {"US narrow, every 10th", 1, true, false, false, 10, 40, {1, 11, 21, 31, 41}},
         {"SI wide with decimal comma, every 4th", 2, false, false, true, 4, 40, Every(4, 41)},
         {"SI narrow, every node", 2, true, false, false, 1, 40, Every(1, 41)},
+        {"US wide, an increment at the integer limit prints node 1 only", 1, false, false, false, 2147483647, 40, {1}},
+        {"US wide, an increment below 1 prints node 1 only", 1, false, false, false, -3, 40, {1}},
         {"US summary only", 1, false, true, false, 5, 40, {}},
         {"SI summary only with decimal comma", 2, true, true, true, 1, 40, {}},
     };
