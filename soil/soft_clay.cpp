@@ -25,6 +25,7 @@
 #include "core/warnings.h"
 #include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
+#include "soil/criteria_common.h"
 #include "soil/py_frame.h"
 #include "soil/soil_properties.h"
 
@@ -76,7 +77,7 @@ struct SoftClayCurve {
 // Soil resistance at deflection y >= 0.
 double Soft_Clay_p(const SoftClayCurve& v, double y) {
     if (y < kLinearBelow * v.y50) return v.K_lim * y;
-    const double shape = 0.5 * v.pu * std::cbrt(y / v.y50);
+    const double shape = 0.5 * v.pu * Cube_Root(y / v.y50);
     if (!v.cyclic) return y <= 8.0 * v.y50 ? shape : v.pu;
     if (y <= 3.0 * v.y50) return shape;
     if (v.x >= v.Xr) return v.p_cd;
