@@ -342,9 +342,14 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
         return true;
     }
 
-    const double y = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]) / v->ym;
+    // With both multipliers 1 (the usual case) the divisions and products by
+    // them are left out: they would give the same bits.
+    const bool unit_multipliers = v->ym == 1.0 && v->pm == 1.0;
+    const double deflection = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]);
+    const double y = unit_multipliers ? deflection : deflection / v->ym;
     const bool limiting = y < kLinearBelow * v->y50;
     if (limiting) g_Nodes.EsNode[i] = v->ym <= 1.0 ? v->K_lim : v->K_lim / v->ym;
+    else if (unit_multipliers) g_Nodes.EsNode[i] = Soft_Clay_p(*v, y) / y;
     else g_Nodes.EsNode[i] = v->pm * Soft_Clay_p(*v, y) / (v->ym * y);
     if (!std::isfinite(g_Nodes.EsNode[i])) {
         Modulus_Error(variant, limiting, i);
