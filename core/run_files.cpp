@@ -7,9 +7,11 @@
 
 #include <cerrno>
 
+#include "core/constant_init.h"
+
 namespace torvi {
 
-constinit RunFiles g_Files;
+TORVI_CONSTINIT_WITH_TEXT RunFiles g_Files;
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <chrono>
 #include <string_view>
 
+#include "core/constant_init.h"
 #include "core/fortran_format.h"
 
 namespace torvi {
 
-constinit RunControl g_Run;
+TORVI_CONSTINIT_WITH_TEXT RunControl g_Run;
 
 void Reset_Run_Control() {
     g_Run = RunControl{};

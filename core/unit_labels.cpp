@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/constant_init.h"
+
 namespace torvi {
 
-constinit UnitLabels g_Units;
+TORVI_CONSTINIT_WITH_TEXT UnitLabels g_Units;
 
 // Every text starts blank at its fixed width, as a fixed-length text that no
 // unit system has filled yet.

@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "core/catalogue.h"
+#include "core/constant_init.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 
 namespace torvi {
 
-constinit InputCursor g_InputCursor;
+TORVI_CONSTINIT_WITH_TEXT InputCursor g_InputCursor;
 
 bool Read_Input_Line(std::string& line) {
     line.clear();

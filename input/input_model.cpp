@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "core/constant_init.h"
+
 namespace torvi {
 
-constinit InputModel g_Input;
+TORVI_CONSTINIT_WITH_TEXT InputModel g_Input;
 
 // The model is several megabytes, so it is rebuilt in place: assigning a
 // temporary InputModel{} would put a copy of that size on the stack.

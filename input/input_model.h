@@ -110,6 +110,12 @@ struct ReaderStateData {
     bool b_IterationsGiven = false;  // "IterationsLimit"
     bool b_DeflLimitGiven = false;   // "MaxDeflectionLimit"
     bool b_ToleranceGiven = false;   // "ConvergenceTolerance"
+
+    // LOADING and the two axial-thrust blocks share the load-case count and
+    // thrusts: the keyword of the block read last of them ("" for none) and
+    // the line number of that keyword.
+    std::string c_LoadCaseBlock{};
+    int32_t i_LoadCaseBlockLine = 0;
 };
 
 // ---------------------------------------------------------------------------

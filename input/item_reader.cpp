@@ -12,6 +12,7 @@
 #include <system_error>
 #include <optional>
 
+#include "core/constant_init.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "input/input_file.h"
@@ -30,7 +31,7 @@ struct ReadState {
     std::optional<std::string> repeat_value;  // c of that group (nullopt: null items)
 };
 
-constinit ReadState g_Read;
+TORVI_CONSTINIT_WITH_TEXT ReadState g_Read;
 
 std::string Line_Number_Text() { return Format_Integer(g_InputCursor.line_number, 0); }
 

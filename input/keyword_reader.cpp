@@ -33,6 +33,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;  // 3.141592653589793
 constexpr double kNearSameDepth = 1e-6;  // printed-curve depths closer than this are one depth (ft | m)
+constexpr int32_t kElasticSectionType = 11, kInputCurveSectionType = 13;  // input -13 is stored as 13
+constexpr int kInteractionWithoutThrustsError = 74, kThrustBlockInPileError = 77;
 
 void Read_Title() {
     Message_Line("Reading title data");
@@ -58,7 +60,14 @@ void Read_Thrust_Values(int32_t n) {
     std::sort(h.AxialThrust.begin() + 1, h.AxialThrust.begin() + 1 + n);
 }
 
+// Records the thrust block as the last block that set the load cases.
+void Note_Thrust_Block(const char* keyword) {
+    g_Input.Reader.c_LoadCaseBlock = keyword;
+    g_Input.Reader.i_LoadCaseBlockLine = g_InputCursor.line_number;
+}
+
 void Read_Axial_Thrust_Loads() {
+    Note_Thrust_Block("AXIAL THRUST LOADS");
     g_Input.Thrusts.EIThrustList.fill(0.0);
     int32_t n = 0;
     if (!Read_Int(n)) return;
@@ -68,6 +77,7 @@ void Read_Axial_Thrust_Loads() {
 // Older form: the mode line, the count line and, for modes 0 and 2, three
 // lines of one real each that are not used.
 void Read_Axial_Thrust_Loading() {
+    Note_Thrust_Block("AXIAL THRUST LOADING");
     ThrustListData& t = g_Input.Thrusts;
     t.EIThrustList.fill(0.0);
     if (!Read_Int(t.i_AxialThrustMode)) return;
@@ -307,11 +317,49 @@ bool Check_Unit_Dependent_Blocks() {
     return true;
 }
 
+// Sections whose bending stiffness comes from moment-curvature tables
+// computed for the thrust list (all but elastic sections and sections with
+// input bending curves, which carry their own thrusts).
+int32_t First_Section_Needing_Thrusts() {
+    const SectionsData& sec = g_Input.Sections;
+    const int32_t n = std::clamp(sec.i_NumSections, 0, kMaxSections);
+    for (int32_t s = 1; s <= n; ++s) {
+        const int32_t type = sec.SectionData[s].i_SecType;
+        if (type != kElasticSectionType && type != kInputCurveSectionType) return s;
+    }
+    return 0;
+}
+
+// The load cases and thrust list the analysis needs: a pile analysis whose
+// load cases were replaced by an axial-thrust block, and a run whose thrust
+// list "ComputeInteraction YES" keeps empty, are refused here, where the
+// cause is known, rather than later by their consequences.
+bool Check_Load_Case_Source() {
+    const InputOptions& o = g_Input.Options;
+    const ReaderStateData& r = g_Input.Reader;
+    const bool pile = o.i_Analysis_Type == g_Run.i_AnalysisPile;
+    if (pile && !o.b_LRFD && !r.c_LoadCaseBlock.empty() && r.c_LoadCaseBlock != "LOADING") {
+        Stop_With_Input_Error(kThrustBlockInPileError, "INP077",
+                              {r.c_LoadCaseBlock, Format_Integer(r.i_LoadCaseBlockLine, 0)});
+        return false;
+    }
+    if (o.b_ComputeInteraction && !o.b_LRFD) {
+        const int32_t s = First_Section_Needing_Thrusts();
+        if (s > 0) {
+            Stop_With_Input_Error(kInteractionWithoutThrustsError, pile ? "INP074" : "INP074/eionly",
+                                  {Format_Integer(s, 0)});
+            return false;
+        }
+    }
+    return true;
+}
+
 void After_End() {
     if (!Check_Required_Options()) return;
     if (!Check_Unit_Dependent_Blocks()) return;
     Check_Option_Limits();
     if (Run_Failed()) return;
+    if (!Check_Load_Case_Source()) return;
     const InputOptions& o = g_Input.Options;
     // An LRFD run takes its thrust list from the factored loads (input echo).
     if (!o.b_ComputeInteraction && g_Input.Sections.i_NumSections >= 1 && !o.b_LRFD) Build_EI_Thrust_List();

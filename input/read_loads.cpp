@@ -74,6 +74,8 @@ void Read_Pile_Head_Loads() {
     DistributedLoadData& d = g_Input.DistLoads;
     const InputOptions& o = g_Input.Options;
     const int32_t keyword_line = g_InputCursor.line_number;
+    g_Input.Reader.c_LoadCaseBlock = "LOADING";
+    g_Input.Reader.i_LoadCaseBlockLine = keyword_line;
     Message_Line("Reading pile head loading data");
     int32_t n = 0;
     if (!Read_Int(n)) return;

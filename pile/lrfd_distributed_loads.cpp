@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/constant_init.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/unit_labels.h"
 
 namespace torvi {
 
-constinit LRFDNodalLoadState g_LRFDNodalLoads;
+TORVI_CONSTINIT_WITH_TEXT LRFDNodalLoadState g_LRFDNodalLoads;
 
 void Reset_LRFD_Nodal_Loads() { g_LRFDNodalLoads = LRFDNodalLoadState{}; }
 

@@ -29,6 +29,7 @@
 #include "input/keyword_reader.h"
 #include "input/plot_units.h"
 #include "input/soil_profile_depths.h"
+#include "input/soil_value_checks.h"
 #include "input/unit_conversion.h"
 #include "section/mc_tables.h"
 #include "section/section_reset.h"
@@ -375,6 +376,7 @@ void Run_Sequence() {
     Echo_Input_Data();
     if (Run_Failed()) return;
     if (!Check_Layer_Depths()) return;
+    if (!Check_Layer_Moduli_Signs()) return;
     // The Hoek-Brown constant of massive rock comes from the rock type, known
     // before any criterion is called whatever the echo printed.
     if (opt.i_Analysis_Type != g_Run.i_AnalysisEIOnly) Set_Massive_Rock_Mi();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/constant_init.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "core/plot_file.h"
@@ -31,7 +32,7 @@
 
 namespace torvi {
 
-constinit LoadCaseState g_Case;
+TORVI_CONSTINIT_WITH_TEXT LoadCaseState g_Case;
 
 void Reset_Load_Case_State() { g_Case = LoadCaseState{}; }
 

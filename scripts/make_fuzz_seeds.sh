@@ -3,33 +3,35 @@
 # numeric-field target (fuzz/valid/) from every input the project has: the
 # examples, the examples of docs/input-format.md (fragments put into a whole
 # file), the earlier seeds, and every input file that a test of the suite
-# runs (the test harness copies them when TORVI_HARVEST_INPUTS names a
-# folder).  libFuzzer's merge keeps one file for each piece of coverage, so
-# the corpus holds a file per block, section type, soil model and error path
-# that the suite reaches.  Needs clang; run from any folder.
+# runs (harvested afresh into tests/data/suite_inputs/ by
+# scripts/harvest_test_inputs.sh, which the fixture table test reads too).
+# libFuzzer's merge keeps one file for each piece of coverage, so the corpus
+# holds a file per block, section type, soil model and error path that the
+# suite reaches.  Needs clang; run from any folder.
 #   Usage: scripts/make_fuzz_seeds.sh
+# JOBS in the environment sets the parallel jobs of the builds and the test
+# run (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 work=$(mktemp -d /tmp/torvi-seeds-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # The normal build runs the suite (harvesting its inputs) and tells the
 # status of each candidate; the fuzz build measures coverage for the merge.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs" >/dev/null
+bash scripts/harvest_test_inputs.sh build
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
   -DTORVI_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_input_file fuzz_numeric_field >/dev/null
 
-mkdir -p "$work/all" "$work/harvest" "$work/valid" "$work/seeds" "$work/valid_merged" "$work/run"
-(cd build && TORVI_HARVEST_INPUTS="$work/harvest" ctest -j "$jobs" >/dev/null) || true
+mkdir -p "$work/all" "$work/valid" "$work/seeds" "$work/valid_merged" "$work/run"
 python3 scripts/fuzz_doc_inputs.py docs/input-format.md "$work/all" >/dev/null
 cp examples/*.lp10 "$work/all/"
 cp fuzz/seeds/* "$work/all/" 2>/dev/null || true
-# Inputs of more than 64 KB (the long-line tests) only slow the fuzzer down.
-find "$work/harvest" -type f -size -64k -exec cp {} "$work/all/" \;
+# (The harvest leaves out inputs of more than 64 KB, the long-line tests,
+# which only slow the fuzzer down.)
+cp tests/data/suite_inputs/* "$work/all/"
 
 # Valid inputs: those that run to the end (status 0, a warning or -500).
 for f in "$work"/all/*; do
@@ -54,6 +56,6 @@ echo "make_fuzz_seeds: $(ls fuzz/seeds | wc -l) seeds from $(ls "$work/all" | wc
 grep -ho '"[A-Z][A-Za-z0-9 .,()/-]*"' input/*.cpp | sort -u | while IFS= read -r phrase; do
   text=${phrase%\"}
   text=${text#\"}
-  case "$text" in Reading*|Input\ of*|INP*|RUN*|*" or "*) continue ;; esac
+  case "$text" in Reading*|Input\ of*|INP*|RUN*|*" or "*|User-defined) continue ;; esac
   grep -qF "\"$text\\x0A\"" fuzz/keywords.dict || echo "make_fuzz_seeds: not in fuzz/keywords.dict: $text"
 done

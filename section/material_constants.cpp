@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/constant_init.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "core/report_toolbox.h"
@@ -22,7 +23,7 @@
 
 namespace torvi {
 
-constinit MaterialConstants g_Mat;
+TORVI_CONSTINIT_WITH_TEXT MaterialConstants g_Mat;
 
 void Reset_Material_Constants() {
     std::destroy_at(&g_Mat);

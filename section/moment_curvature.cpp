@@ -137,8 +137,10 @@ double Steel_Base_Step(double thrust) {
 
 // Thrust list of the section by analysis type: the fractions of a
 // bending-only run become thrusts within the capacities; a pile run refuses
-// thrusts beyond them.  Returns false after a runtime error.
+// thrusts beyond them, and a bending-only run left without any thrust is
+// Input Data Error No. 76.  Returns false after an error.
 bool Prepare_Thrust_List() {
+    constexpr int kNoThrustInRangeError = 76;
     const InputOptions& opt = g_Input.Options;
     const double pc = g_Section.NomAxialCompCap;
     const double pt = g_Section.NomAxialTensCap;
@@ -168,6 +170,17 @@ bool Prepare_Thrust_List() {
         Report_Line("Number of Axial Thrust Force Values Determined from Input Data = " + Format_Integer(n, 0));
         Report_Blank(1);
         Write_Plot_Record({PlotField::Int(n)}, "Line 3d : Number of axial thrusts for EI-only computations");
+        // A bending-properties-only run that computes nothing for a section
+        // is refused rather than ended normally without results.
+        if (n == 0) {
+            const std::string section = Format_Integer(g_Run.i_CurrentSection, 0);
+            if (count == 0 || run_count < 1)
+                Stop_With_Input_Error(kNoThrustInRangeError, "INP076/none", {section});
+            else
+                Stop_With_Input_Error(kNoThrustInRangeError, "INP076",
+                                      {Format_Integer(count, 0), section, Force_Text(pt), Force_Text(pc)});
+            return false;
+        }
         return true;
     }
     if (opt.b_LRFD) {

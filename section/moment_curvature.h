@@ -13,7 +13,9 @@
 // left undefined by the transverse reinforcement), 24 and 25 (thrust
 // beyond the axial capacity), 26 and 27 (LRFD thrust beyond it), 49 and 50
 // (buckling loads beyond it), 78 (material or curvature step that leaves the
-// curve undefined), and the errors of the section's slicing and prestress.
+// curve undefined), and the errors of the section's slicing and prestress;
+// Input Data Error No. 76 when a bending-properties-only run leaves the
+// section no thrust within its axial capacities.
 #pragma once
 
 #include <cstdint>

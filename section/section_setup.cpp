@@ -89,7 +89,8 @@ void Select_Type_And_Kind(const SectionRecord& rec) {
             break;
         case kShaftWithCasingAndCore:
             w.i_SectionKind = 4;
-            if (rec.b_SecAISCPipe || rec.i_SecCoreKind < kCoreHStrong || rec.i_SecCoreKind > kCoreAISCWeak)
+            // A pipe core, and any core kind without a shape of its own, is a pipe.
+            if (rec.b_SecAISCPipe || rec.i_SecCoreKind <= kCorePipe || rec.i_SecCoreKind > kCoreAISCWeak)
                 w.i_SectionType = DrilledShaftWithCasingAndCore;
             else if (rec.i_SecCoreKind == kCoreHStrong || rec.i_SecCoreKind == kCoreAISCStrong)
                 w.i_SectionType = DrilledShaftWithCasingAndHStrongCore;

@@ -482,43 +482,44 @@ void Compute_Min_Bar_Spacing(double& spacing, int32_t& bar1, int32_t& bar2) {
         return std::hypot(w.CurBarX[i] - w.CurBarX[j], w.CurBarY[i] - w.CurBarY[j]) -
                (w.CurBarDiameter[i] + w.CurBarDiameter[j]) / 2.0;
     };
-    auto consider = [&](int32_t i, int32_t j) {
-        const double s = clear(i, j);
-        if (s > 0.0001 && s < spacing) {
-            spacing = s;
-            bar1 = i;
-            bar2 = j;
-        }
-    };
     if (n < 2) {
         spacing = 0.0;
         bar1 = bar2 = w.i_CurNumBars;
         return;
     }
+    // Bars of one bundle touch: with bundles of m consecutive bars only bars
+    // of different bundles are compared.  Every bar placed belongs to a
+    // bundle, so the bundles follow from the bars themselves (the layout's
+    // count line is not used and may hold 0).
     const int32_t m = w.i_CurBarsPerBundle;
-    if ((w.b_CurRebarCircle || w.b_CurRebarRectangular) && m > 1) {
-        // Bundles of m consecutive bars; only bars that exist are compared.
-        if (n <= m) {
-            spacing = 0.0;
-            bar1 = bar2 = w.i_CurNumBars;
-            return;
-        }
-        bar1 = 1;
-        bar2 = m + 1;
-        spacing = clear(bar1, bar2);
-        const long long grouped = static_cast<long long>(std::max(w.i_CurLayoutNumBars, 0)) * m;
-        const int32_t nb = static_cast<int32_t>(std::min<long long>(n, grouped));
-        for (int32_t i = 1; i <= nb; ++i)
-            for (int32_t j = 1; j <= nb; ++j)
-                if ((i - 1) / m != (j - 1) / m) consider(i, j);
+    const bool bundled = (w.b_CurRebarCircle || w.b_CurRebarRectangular) && m > 1;
+    if (bundled && n <= m) {
+        spacing = 0.0;
+        bar1 = bar2 = w.i_CurNumBars;
         return;
     }
+    const int32_t group = bundled ? m : 1;
+    // The pair reported when no two bars are apart by more than 0.0001.
     bar1 = 1;
-    bar2 = 2;
-    spacing = clear(1, 2);
+    bar2 = group + 1;
+    spacing = clear(bar1, bar2);
+    // Pairs whose spacings differ by rounding only (the bundles of a circle
+    // are all alike) count as equal: the first of them is reported.
+    constexpr double kSameSpacing = 1e-9;
+    bool found = false;
+    double smallest = 0.0;
     for (int32_t i = 1; i <= n; ++i)
-        for (int32_t j = 1; j <= n; ++j)
-            if (i != j) consider(i, j);
+        for (int32_t j = i + 1; j <= n; ++j) {
+            if ((i - 1) / group == (j - 1) / group) continue;
+            const double s = clear(i, j);
+            if (s > 0.0001 && (!found || s < smallest * (1.0 - kSameSpacing))) {
+                found = true;
+                smallest = s;
+                bar1 = i;
+                bar2 = j;
+            }
+        }
+    if (found) spacing = smallest;
 }
 
 }  // namespace torvi

@@ -40,9 +40,11 @@ void Compute_HP_Slice_Areas();
 // SliceCenterY: depth of the centre of each slice below the top.
 void Compute_Slice_Centroids();
 
-// Smallest clear spacing (in | m) between two bars of the current section,
-// from the set-up positions, and the numbers of the two bars.  Bars of one
-// bundle of a circle or rectangular layout are not compared with each other.
+// Smallest clear spacing (in | m) greater than 0.0001 between two bars of
+// the current section, from the set-up positions, and the numbers of the two
+// bars (the lower first).  Bars of one bundle of a circle or rectangular
+// layout (m consecutive bars) are not compared with each other.  Fewer than
+// two bars, or a single bundle: spacing 0 and both numbers the bar count.
 void Compute_Min_Bar_Spacing(double& spacing, int32_t& bar1, int32_t& bar2);
 
 // Checks that the current section can be sliced: bar count within 0..300

@@ -38,6 +38,9 @@ TEST(KeywordLines, EveryKeywordReadsItsBlock) {
     const std::string opt_all = std::string(kOptionsUS) +
                                 "OPTIONS\nUsePYModifiers YES\nPrintPYCurves YES\nComputePushover YES\n"
                                 "ComputePileBuckling YES\nUseSoilMovement ONE\nEND OPTIONS\n";
+    // The axial-thrust blocks replace the load cases: they serve a
+    // bending-properties-only run (a pile analysis refuses them).
+    const std::string kBendingOnly = "OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n";
     const KeywordCase cases[] = {
         {"TITLE", "TITLE\nline one\n  line two\n\nline four\nline five   \n",
          [] {
@@ -47,23 +50,23 @@ TEST(KeywordLines, EveryKeywordReadsItsBlock) {
              EXPECT_EQ(M().Title.c_Title[5], "line five");
          }},
         {"TITLE with trailing blanks", "TITLE   \na\nb\nc\nd\ne\n", [] { EXPECT_EQ(M().Title.c_Title[5], "e"); }},
-        {"AXIAL THRUST LOADS", "AXIAL THRUST LOADS\n3\n1 300\n2 100\n3 200\n",
+        {"AXIAL THRUST LOADS", kBendingOnly + "AXIAL THRUST LOADS\n3\n1 300\n2 100\n3 200\n",
          [] {
              EXPECT_EQ(M().PileHeadLoads.i_NumLoadCases, 3);
              EXPECT_EQ(M().PileHeadLoads.AxialThrust[1], 100.0);
              EXPECT_EQ(M().PileHeadLoads.AxialThrust[2], 200.0);
              EXPECT_EQ(M().PileHeadLoads.AxialThrust[3], 300.0);
          }},
-        {"AXIAL THRUST LOADING mode 2 skips three lines", "AXIAL THRUST LOADING\n2\n2\n1.5\n2.5\n3.5\n1 500\n2 250\n",
+        {"AXIAL THRUST LOADING mode 2 skips three lines", kBendingOnly + "AXIAL THRUST LOADING\n2\n2\n1.5\n2.5\n3.5\n1 500\n2 250\n",
          [] {
              EXPECT_EQ(M().Thrusts.i_AxialThrustMode, 2);
              EXPECT_EQ(M().PileHeadLoads.i_NumLoadCases, 2);
              EXPECT_EQ(M().PileHeadLoads.AxialThrust[1], 250.0);
              EXPECT_EQ(M().PileHeadLoads.AxialThrust[2], 500.0);
          }},
-        {"AXIAL THRUST LOADING mode 1 skips none", "AXIAL THRUST LOADING\n1\n1\n1 700\n",
+        {"AXIAL THRUST LOADING mode 1 skips none", kBendingOnly + "AXIAL THRUST LOADING\n1\n1\n1 700\n",
          [] { EXPECT_EQ(M().PileHeadLoads.AxialThrust[1], 700.0); }},
-        {"AXIAL THRUST LOADS count 0", "AXIAL THRUST LOADS\n0\n",
+        {"AXIAL THRUST LOADS count 0", kBendingOnly + "AXIAL THRUST LOADS\n0\n",
          [] { EXPECT_EQ(M().PileHeadLoads.i_NumLoadCases, 1); }},
         {"SOIL LAYERS", "SOIL LAYERS\n1\n16 0 10\n60 100\n62 200\n",
          [] {
@@ -387,7 +390,12 @@ TEST(KeywordLines, ThrustListIsBuiltAfterEnd) {
         const test::ReadResult r =
             Read_Text(std::string(kOptionsUS) + "OPTIONS\n" + c.options +
                           "END OPTIONS\nLOADING\n3\n1 1 0 0 100000 1\n2 1 0 0 0 1\n3 1 0 0 100000 1\nEND\n",
-                      [&] { g_Input.Sections.i_NumSections = c.sections; });
+                      [&] {
+                          g_Input.Sections.i_NumSections = c.sections;
+                          // An elastic section: "ComputeInteraction YES" refuses a
+                          // section that needs the thrust list.
+                          g_Input.Sections.SectionData[1].i_SecType = 11;
+                      });
         ASSERT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(M().Thrusts.i_NumEIThrusts, c.count);
         if (c.count == 2) {

@@ -395,6 +395,14 @@ TEST_F(SectionTest, ClearBarSpacingSkipsBarsOfOneBundle) {
         {"two bundles of two bars", {{0, 0, 1}, {1.5, 0, 1}, {5, 0, 1}, {6.5, 0, 1}}, true, 2, 2, 2.5, 2, 3},
         {"one bar", {{0, 0, 1}}, false, 1, 1, 0.0, 1, 1},
         {"one bundle of three", {{0, 0, 1}, {1, 0, 1}, {0.5, 0.866, 1}}, true, 3, 1, 0.0, 3, 3},
+        // The layout's count line is not used (0 in the input): the bundles
+        // follow from the bars, and the closest pair is not the first one.
+        {"two bundles of two, count line 0", {{0, 0, 1}, {1.5, 0, 1}, {5, 0, 1}, {6.5, 0, 1}}, true, 2, 0, 2.5, 2, 3},
+        {"three bundles of two, count line 0",
+         {{0, 0, 1}, {1, 0, 1}, {10, 0, 1}, {11, 0, 1}, {14, 0, 1}, {15, 0, 1}}, true, 2, 0, 2.0, 4, 5},
+        // Coincident bars 1 and 2 (clear spacing -1): the smallest spacing
+        // not equal to zero is the one reported, 5 - 1 = 4 between bars 1 and 3.
+        {"first pair coincident", {{0, 0, 1}, {0, 0, 1}, {5, 0, 1}}, false, 1, 3, 4.0, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
