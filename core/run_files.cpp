@@ -120,6 +120,21 @@ std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why) 
     return f;
 }
 
+// Stream buffers of the three output channels (report, plot, messages).  A
+// run writes hundreds of kilobytes; with the C library's page-sized default
+// every 4 kB cost a write call.  Static storage: every file of a channel is
+// closed before its buffer is given to the channel's file of the next call.
+constexpr std::size_t kChannelBufferBytes = std::size_t{64} * 1024;
+constinit char g_ChannelBuffers[3][kChannelBufferBytes] = {};
+
+// Gives the output file of channel k (0 report, 1 plot, 2 messages), opened
+// just now and not yet written, its buffer when it is a regular file (a
+// device keeps the library's buffering).
+void Use_Channel_Buffer(std::FILE* f, int k, const FileId& id) {
+    if (!id.known || k < 0 || k > 2) return;
+    std::setvbuf(f, g_ChannelBuffers[k], _IOFBF, kChannelBufferBytes);
+}
+
 }  // namespace
 
 OpenResult Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
@@ -158,6 +173,7 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
             return result;
         }
         ids[k + 1] = Id_Of_Stream(channels[k]->file);
+        Use_Channel_Buffer(channels[k]->file, k, ids[k + 1]);
     }
     // An output file that is the input file or the control file would
     // destroy it, and another output file under a second name would mix two
@@ -210,6 +226,7 @@ void Clear_Stale_Outputs(const std::string& input, const std::string& report, co
             std::fclose(f);
             continue;
         }
+        Use_Channel_Buffer(f, k, id);
         channels[k]->file = f;
         taken[k] = id;
     }

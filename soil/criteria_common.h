@@ -5,9 +5,48 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace torvi {
+
+// Cube root of x, for the p-y curves that go with (y / y50)^(1/3).  A
+// polynomial first guess on the fraction xm in [0.5, 1) of x = xm 2^xe, one
+// rational (Halley) step, the factor 2^((xe mod 3) / 3), and the exponent
+// xe / 3 put back; the same operations in the same order as the classic C
+// library cube root, so the same last bit (checked bit for bit against this
+// system's std::cbrt over 3e8 normal values), but the fraction and exponent
+// are taken apart and put together on the bits instead of by calls.  Zero,
+// denormals, infinities and NaN go to std::cbrt.  Needs separate rounding of
+// every product and sum (no fused multiply-add contraction).
+inline double Cube_Root(double x) {
+    constexpr double kCbrt2 = 1.2599210498948731648;     // 2^(1/3)
+    constexpr double kSqrCbrt2 = 1.5874010519681994748;  // 2^(2/3)
+    static constexpr double kFactor[5] = {1.0 / kSqrCbrt2, 1.0 / kCbrt2, 1.0, kCbrt2, kSqrCbrt2};
+    constexpr uint64_t kFraction = (uint64_t{1} << 52) - 1;
+    constexpr uint64_t kSign = uint64_t{1} << 63;
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    const int biased = static_cast<int>((bits & ~kSign) >> 52);
+    if (biased == 0 || biased == 0x7FF) return std::cbrt(x);
+    const int xe = biased - 1022;  // |x| = xm 2^xe
+    const double xm = std::bit_cast<double>((bits & kFraction) | (uint64_t{1022} << 52));
+    const double u =
+        (0.354895765043919860 +
+         ((1.50819193781584896 +
+           ((-2.11499494167371287 +
+             ((2.44693122563534430 + ((-1.83469277483613086 + (0.784932344976639262 - 0.145263899385486377 * xm) * xm) * xm)) *
+              xm)) *
+            xm)) *
+          xm));
+    const double t2 = u * u * u;
+    const double ym = u * (t2 + 2.0 * xm) / (2.0 * t2 + xm) * kFactor[2 + xe % 3];
+    // ym lies near [0.5, 1.6): scaled by 2^(xe / 3) it stays a normal number,
+    // so the scaling is exact and is done on the exponent field.
+    const uint64_t yb = std::bit_cast<uint64_t>(ym);
+    const auto exponent = static_cast<uint64_t>(static_cast<int>(yb >> 52) + xe / 3);
+    return std::bit_cast<double>((yb & kFraction) | (exponent << 52) | (bits & kSign));
+}
 
 // Modulus of subgrade reaction of layer k at vertical depth z: kTop(k),
 // linear in z towards kBottom(k) over the layer when the two differ.

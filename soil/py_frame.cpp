@@ -136,9 +136,15 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
         Stop_With_Input_Error(44, "INP044/slope", {Format_Fixed(beta * 180.0 / kPi, 0, 3, g_Files.report.comma)});
         return false;
     }
+    if (!g_PY.b_SideFactorsKnown || theta != g_PY.SideFactorTheta) {
+        g_PY.SideFactorDown = 1.0 / (1.0 + std::tan(theta));
+        g_PY.SideFactorUp = kRootHalfElevenDecimals * std::cos(theta) / std::cos(theta + kPi / 4.0);
+        g_PY.SideFactorTheta = theta;
+        g_PY.b_SideFactorsKnown = true;
+    }
     SideFactors f;
-    f.f_down = 1.0 / (1.0 + std::tan(theta));
-    f.f_up = kRootHalfElevenDecimals * std::cos(theta) / std::cos(theta + kPi / 4.0);
+    f.f_down = g_PY.SideFactorDown;
+    f.f_up = g_PY.SideFactorUp;
     f.positive = beta > 1e-20 ? f.f_down : f.f_up;
     f.negative = beta > 1e-20 ? f.f_up : f.f_down;
     f.applied = Applied_Side_Factor(f, sign);

@@ -53,6 +53,11 @@ struct PYFrameState {
     int32_t i_SolveStarts = 0;
     // The kept terms by node (made up to the highest node reached).
     std::vector<KeptDepthTerms> KeptTerms;
+    // Side factors f_down and f_up of sloping ground for the slope angle
+    // theta (radians) they were last computed for: they depend on it alone.
+    bool b_SideFactorsKnown = false;
+    double SideFactorTheta = 0.0;
+    double SideFactorDown = 1.0, SideFactorUp = 1.0;
     // Layer k lies below a rock layer (or is weak rock); kept for the
     // printed curves.
     std::array<bool, kMaxLayerSlots + 1> b_BelowRock_py{};

@@ -25,6 +25,7 @@
 #include "core/warnings.h"
 #include "pile/pile_properties.h"
 #include "pile/pile_solution.h"
+#include "soil/criteria_common.h"
 #include "soil/py_frame.h"
 #include "soil/soil_properties.h"
 
@@ -76,7 +77,7 @@ struct SoftClayCurve {
 // Soil resistance at deflection y >= 0.
 double Soft_Clay_p(const SoftClayCurve& v, double y) {
     if (y < kLinearBelow * v.y50) return v.K_lim * y;
-    const double shape = 0.5 * v.pu * std::cbrt(y / v.y50);
+    const double shape = 0.5 * v.pu * Cube_Root(y / v.y50);
     if (!v.cyclic) return y <= 8.0 * v.y50 ? shape : v.pu;
     if (y <= 3.0 * v.y50) return shape;
     if (v.x >= v.Xr) return v.p_cd;
@@ -341,9 +342,14 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
         return true;
     }
 
-    const double y = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]) / v->ym;
+    // With both multipliers 1 (the usual case) the divisions and products by
+    // them are left out: they would give the same bits.
+    const bool unit_multipliers = v->ym == 1.0 && v->pm == 1.0;
+    const double deflection = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]);
+    const double y = unit_multipliers ? deflection : deflection / v->ym;
     const bool limiting = y < kLinearBelow * v->y50;
     if (limiting) g_Nodes.EsNode[i] = v->ym <= 1.0 ? v->K_lim : v->K_lim / v->ym;
+    else if (unit_multipliers) g_Nodes.EsNode[i] = Soft_Clay_p(*v, y) / y;
     else g_Nodes.EsNode[i] = v->pm * Soft_Clay_p(*v, y) / (v->ym * y);
     if (!std::isfinite(g_Nodes.EsNode[i])) {
         Modulus_Error(variant, limiting, i);
