@@ -44,4 +44,30 @@ protected:
     void SetUp() override { Fresh_Section_State(1); }
 };
 
+// 14 in square pile, f'c 6 ksi, eight 0.5 in PCI 270 strands (0.153 in2)
+// on a square of half-side 4.5 in, 200 kips initial force, 20 % loss.
+inline void Fill_Prestressed_Square_Record(SectionRecord& r) {
+    r.i_SecType = 7;
+    r.SecDiameter = 14.0;
+    r.SecFc = 6000.0;
+    r.i_SecStrandType = 1;
+    r.SecStrandFpu = 270000.0;
+    r.SecBarE = 28.0e6;
+    r.SecStrandCover = 2.25;
+    r.SecStrandArea = 0.153;
+    r.b_SecAutoStrands = true;
+    r.i_SecNumStrands = 8;
+    r.SecPrestressForce = 200000.0;
+    r.SecPrestressLoss = 0.2;
+    r.b_SecAdjustSoftening = true;
+    const double at[8][2] = {{-4.5, -4.5}, {0, -4.5}, {4.5, -4.5}, {4.5, 0}, {4.5, 4.5}, {0, 4.5}, {-4.5, 4.5}, {-4.5, 0}};
+    for (int k = 1; k <= 8; ++k) {
+        r.i_SecStrandSizes[k] = 3;
+        r.SecBarX[k] = at[k - 1][0];
+        r.SecBarY[k] = at[k - 1][1];
+        r.SecBarDiameter[k] = 0.5;
+        r.SecBarArea[k] = 0.153;
+    }
+}
+
 }  // namespace torvi::test

@@ -67,32 +67,6 @@ TEST(HardeningLayerMap, LastLayerHoldingOnlyTheTipNode) {
 
 // ---- Prestressed pile -------------------------------------------------------
 
-// 14 in square pile, f'c 6 ksi, eight 0.5 in strands of 0.153 in2 (270 ksi)
-// at +-4.5 in, 200 kips initial force less 20 % loss (160 kips effective).
-void Fill_Prestressed_Pile(SectionRecord& r) {
-    r.i_SecType = 7;
-    r.SecDiameter = 14.0;
-    r.SecFc = 6000.0;
-    r.i_SecStrandType = 1;
-    r.SecStrandFpu = 270000.0;
-    r.SecBarE = 28.0e6;
-    r.SecStrandCover = 2.25;
-    r.SecStrandArea = 0.153;
-    r.b_SecAutoStrands = true;
-    r.i_SecNumStrands = 8;
-    r.SecPrestressForce = 200000.0;
-    r.SecPrestressLoss = 0.2;
-    r.b_SecAdjustSoftening = true;
-    const double at[8][2] = {{-4.5, -4.5}, {0, -4.5}, {4.5, -4.5}, {4.5, 0}, {4.5, 4.5}, {0, 4.5}, {-4.5, 4.5}, {-4.5, 0}};
-    for (int k = 1; k <= 8; ++k) {
-        r.i_SecStrandSizes[k] = 3;
-        r.SecBarX[k] = at[k - 1][0];
-        r.SecBarY[k] = at[k - 1][1];
-        r.SecBarDiameter[k] = 0.5;
-        r.SecBarArea[k] = 0.153;
-    }
-}
-
 // Hand calculation (python3, 20000 strips over the depth), with the laws of
 // the section analysis: concrete fc (2x - x^2), x = eps / eps0,
 // eps0 = 1.7 fc / Ec, Ec = 57 sqrt(6000 psi) = 4415.2 ksi, no tension; strands
@@ -124,7 +98,7 @@ class HardeningPrestress : public test::SectionAnalysisTest {};
 
 TEST_F(HardeningPrestress, DecompressionMomentAndCapacity) {
     SectionRecord& r = g_Input.Sections.SectionData[1];
-    Fill_Prestressed_Pile(r);
+    test::Fill_Prestressed_Square_Record(r);
     g_Input.Options.IUNITS = 1;
     g_Input.Options.i_Analysis_Type = 2;
     g_Input.Sections.i_NumSections = 1;

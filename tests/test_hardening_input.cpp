@@ -22,6 +22,7 @@
 #include "input/input_file.h"
 #include "input/item_reader.h"
 #include "tests/harness.h"
+#include "tests/item_reader_fixture.h"
 
 namespace torvi {
 namespace {
@@ -119,22 +120,7 @@ TEST(NumberItems, WholeNumberBeyond32BitsIsToldItsRange) {
     EXPECT_NE(wide.report.find("within the first 256 columns of line 3"), std::string::npos) << wide.report;
 }
 
-class LongLineTest : public testing::Test {
-protected:
-    void Load(const std::string& text) {
-        g_Files.input = std::tmpfile();
-        std::fwrite(text.data(), 1, text.size(), g_Files.input);
-        std::rewind(g_Files.input);
-        g_Files.report.file = std::tmpfile();
-        g_Files.messages.file = std::tmpfile();
-        Reset_Item_Reader();
-        g_Run.i_ErrorStatus = 0;
-    }
-    void TearDown() override {
-        Reset_Run_Files();
-        g_Run.i_ErrorStatus = 0;
-    }
-};
+class LongLineTest : public test::ItemReaderTest {};
 
 TEST_F(LongLineTest, StoredLineIsCutAtTheRecordWidth) {
     const std::string huge(4 << 20, 'x');

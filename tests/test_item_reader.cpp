@@ -9,29 +9,12 @@
 #include "core/run_state.h"
 #include "input/item_reader.h"
 #include "tests/harness.h"
+#include "tests/item_reader_fixture.h"
 
 namespace torvi {
 namespace {
 
-// Points the input file at a scratch file holding `text`; the report and the
-// run-message file go to scratch files too.
-class ItemReaderTest : public testing::Test {
-protected:
-    void Load(const std::string& text) {
-        g_Files.input = std::tmpfile();
-        std::fputs(text.c_str(), g_Files.input);
-        std::rewind(g_Files.input);
-        g_Files.report.file = std::tmpfile();
-        g_Files.messages.file = std::tmpfile();
-        Reset_Item_Reader();
-        g_Run.i_ErrorStatus = 0;
-    }
-    void TearDown() override {
-        Close_Run_Files();
-        Reset_Run_Files();
-        g_Run.i_ErrorStatus = 0;
-    }
-};
+using test::ItemReaderTest;
 
 TEST_F(ItemReaderTest, ItemsSpreadOverLinesAndTheRestOfALineIsSkipped) {
     Load("1, 2.5  3e2\n 4 ignored 99\n-7,+.5D1\n8 1.5+3\n");

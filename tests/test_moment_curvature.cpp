@@ -351,35 +351,9 @@ TEST_F(SectionAnalysisTest, PileSolutionReadsTheShaftTablesAndTheStiffnessFallsA
     EXPECT_LT(t.SectionEI[1][1][30], 0.6 * t.SectionEI[1][1][1]);
 }
 
-// 14 in square pile, f'c 6 ksi, eight 0.5 in PCI 270 strands (0.153 in2)
-// on a square of half-side 4.5 in, 200 kips initial force, 20 % loss.
-void Fill_Prestressed_Square_Record(SectionRecord& r) {
-    r.i_SecType = 7;
-    r.SecDiameter = 14.0;
-    r.SecFc = 6000.0;
-    r.i_SecStrandType = 1;
-    r.SecStrandFpu = 270000.0;
-    r.SecBarE = 28.0e6;
-    r.SecStrandCover = 2.25;
-    r.SecStrandArea = 0.153;
-    r.b_SecAutoStrands = true;
-    r.i_SecNumStrands = 8;
-    r.SecPrestressForce = 200000.0;
-    r.SecPrestressLoss = 0.2;
-    r.b_SecAdjustSoftening = true;
-    const double at[8][2] = {{-4.5, -4.5}, {0, -4.5}, {4.5, -4.5}, {4.5, 0}, {4.5, 4.5}, {0, 4.5}, {-4.5, 4.5}, {-4.5, 0}};
-    for (int k = 1; k <= 8; ++k) {
-        r.i_SecStrandSizes[k] = 3;
-        r.SecBarX[k] = at[k - 1][0];
-        r.SecBarY[k] = at[k - 1][1];
-        r.SecBarDiameter[k] = 0.5;
-        r.SecBarArea[k] = 0.153;
-    }
-}
-
 TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
     SectionRecord& r = g_Input.Sections.SectionData[1];
-    Fill_Prestressed_Square_Record(r);
+    test::Fill_Prestressed_Square_Record(r);
     const Output out = Analyse(1, {0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
     // eps_c = 160 kips / (Ac Ec), Ac = 196 - 1.224 in2, Ec = 57 sqrt(6000) ksi.
@@ -401,7 +375,7 @@ TEST_F(SectionAnalysisTest, PrestressedPileCurveStartsFromItsPrestrain) {
 // compression-face strain is exactly curvature times neutral-axis depth and
 // its capacities are those of the hand calculation above.
 TEST_F(SectionAnalysisTest, PrestrainOfAPrestressedSectionDoesNotReachTheNextSection) {
-    Fill_Prestressed_Square_Record(g_Input.Sections.SectionData[1]);
+    test::Fill_Prestressed_Square_Record(g_Input.Sections.SectionData[1]);
     Analyse(1, {0.0});
     ASSERT_EQ(g_Run.i_ErrorStatus, 0);
     ASSERT_GT(g_Prestress.ConcretePrestrain, 0.0);
