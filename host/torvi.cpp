@@ -349,6 +349,8 @@ int main(int argc, char** argv) {
         std::ofstream names(workdir / "NAMES.DAT");
         names << input_name << '\n' << report.filename().string() << '\n' << plot.filename().string() << '\n'
               << messages.filename().string() << '\n';
+        // The lines reach the disk at the close: a full disk shows there.
+        names.close();
         if (!names) return Engine_Not_Run("cannot write " + (workdir / "NAMES.DAT").string());
     }
 

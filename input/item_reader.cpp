@@ -46,7 +46,7 @@ bool Next_Line() {
     return true;
 }
 
-// True, after Input Error No. 39, when the current line was cut at the
+// True, after Input Error No. 46, when the current line was cut at the
 // record width with more than blanks beyond it.
 bool Line_Cut() {
     if (!g_InputCursor.last_line_cut) return false;

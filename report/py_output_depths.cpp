@@ -81,10 +81,7 @@ void Echo_py_Output_Depths() {
         Report_Line(New_Line(g_Files.report).Int(k, 3).Fixed(d, 22, 3).Fixed(d - ground, 27, 3).Str());
     }
     Report_Blank(1);
-    const std::string field = Format_Fixed(ground, 15, 4, comma);
-    const std::size_t first = field.find_first_not_of(' ');
-    const std::string surface = first == std::string::npos ? field : field.substr(first);
-    Report_Line("Depth of ground surface below top of pile = " + surface + " " + feet);
+    Report_Line("Depth of ground surface below top of pile = " + Left_Justified_Real(ground, 15, 4) + " " + feet);
 
     const std::string length = Unit_Word(g_Units.c_UnitLength);
     for (int32_t k = 1; k <= n; ++k) {

@@ -69,7 +69,8 @@ void Set_Up_Runs() {
     double first_max = 0.0, second_max = 0.0;
     if (mode == 0) {
         // Load case 1 without a shear or a moment: a small one, so that the
-        // pile still deflects and turns.
+        // pile still deflects and turns: 10 lb and 1 in-lb, in SI their
+        // rounded values 0.0444822 kN and 0.0001129848 kN-m.
         first_max = std::fabs(st.KMaxHeadShear) < 1e-7 ? (us ? 10.0 : 0.0444822) : st.KMaxHeadShear;
         second_max = std::fabs(st.KMaxHeadMoment) < 1e-7 ? (us ? 1.0 : 0.0001129848) : st.KMaxHeadMoment;
     } else {

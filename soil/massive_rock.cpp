@@ -278,10 +278,6 @@ void Print_Curve(int32_t k, int32_t j, const MassiveRockCurve& v, double z, doub
     }
 }
 
-std::string Depth_Text(double z) {
-    return Format_Fixed(PY_Report_Depth(z), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
-}
-
 // One curve of index j.  `last_EI` carries the stiffness of the previous
 // node of this call.  False when the run must end (status set).
 bool Massive_Rock_Curve(int32_t k, int32_t j, double& last_EI) {
@@ -310,7 +306,7 @@ bool Massive_Rock_Curve(int32_t k, int32_t j, double& last_EI) {
     if (!(v.qu > 0.0)) {
         Stop_With_Input_Error(59, "INP059/massive-rock",
                               {Format_Integer(k, 0), Format_Fixed(v.qu, 0, 3, g_Files.report.comma),
-                               Trim_Right(g_Units.c_UnitStress), Depth_Text(z)});
+                               Trim_Right(g_Units.c_UnitStress), PY_Depth_Text(z)});
         return false;
     }
     v.mi = fn_HB_mi_Of_Layer(k);

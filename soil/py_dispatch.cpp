@@ -73,10 +73,6 @@ void Flag_If_Below_Rock(int32_t k) {
     if (g_PY.i_RockLayersAbove > 0) g_PY.b_BelowRock_py[k] = true;
 }
 
-std::string Depth_Text(double depth) {
-    return Format_Fixed(PY_Report_Depth(depth), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
-}
-
 // Every node below the ground surface must lie in a layer and above the
 // bottom of the deepest layer; otherwise it would get no soil at all.
 bool Check_Nodes_In_Soil_Layers() {
@@ -94,7 +90,7 @@ bool Check_Nodes_In_Soil_Layers() {
             covered = top > 0 && top <= i && i <= g_Nodes.i_BottomNodeInLayer[k];
         }
         if (!covered || layers < 1 || z > deepest + margin) {
-            Stop_With_Input_Error(45, "INP045/nolayer", {Depth_Text(z), Depth_Text(deepest)});
+            Stop_With_Input_Error(45, "INP045/nolayer", {PY_Depth_Text(z), PY_Depth_Text(deepest)});
             return false;
         }
     }

@@ -44,10 +44,6 @@ constexpr double kPi = std::numbers::pi;  // 3.141592653589793
 // 0.7071067811865476); f_up is then 1 / (1 - tan theta) to about 11 digits.
 constexpr double kRootHalfElevenDecimals = 0.70710678119;
 
-std::string Depth_Text(double z) {
-    return Format_Fixed(PY_Report_Depth(z), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
-}
-
 // Multiplier of column `value` at depth z (rows with a step at one depth:
 // the first row ends the segment above, the second holds at the depth).
 double Multiplier_At(double z, const std::array<double, kMaxPYModPoints + 1>& value) {
@@ -71,7 +67,7 @@ double Multiplier_At(double z, const std::array<double, kMaxPYModPoints + 1>& va
 double fn_P_Multiplier_At_Depth(double z) {
     const double v = Multiplier_At(z, g_Input.PYModifiers.PMultiplier);
     if (!(v >= 0.0)) {
-        Stop_With_Input_Error(44, "INP044/p", {Format_Fixed(v, 0, 3, g_Files.report.comma), Depth_Text(z)});
+        Stop_With_Input_Error(44, "INP044/p", {Format_Fixed(v, 0, 3, g_Files.report.comma), PY_Depth_Text(z)});
         return 1.0;
     }
     return v;
@@ -80,7 +76,7 @@ double fn_P_Multiplier_At_Depth(double z) {
 double fn_Y_Multiplier_At_Depth(double z) {
     const double v = Multiplier_At(z, g_Input.PYModifiers.YMultiplier);
     if (!(v > 0.0)) {
-        Stop_With_Input_Error(44, "INP044/y", {Format_Fixed(v, 0, 3, g_Files.report.comma), Depth_Text(z)});
+        Stop_With_Input_Error(44, "INP044/y", {Format_Fixed(v, 0, 3, g_Files.report.comma), PY_Depth_Text(z)});
         return 1.0;
     }
     return v;
@@ -198,6 +194,10 @@ void Write_PY_Int_Line(std::string_view label, int32_t value, int width) {
 }
 
 double PY_Report_Depth(double depth) { return g_Input.Options.IUNITS == 1 ? depth / 12.0 : depth; }
+
+std::string PY_Depth_Text(double depth) {
+    return Format_Fixed(PY_Report_Depth(depth), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
+}
 
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {
     const std::string& ft = g_Units.c_UnitFeet;

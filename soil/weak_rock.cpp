@@ -78,10 +78,6 @@ double Depth_Below_Rock_Top(int32_t k, double z) {
     return xr;
 }
 
-std::string Depth_Text(double z) {
-    return Format_Fixed(PY_Report_Depth(z), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
-}
-
 // Error blocks written to the run-message file and then to the report, then
 // the error stop.
 void Stop_Weak_Rock_Input_Error(int number, std::string_view key, std::initializer_list<std::string_view> values) {
@@ -213,7 +209,7 @@ bool Weak_Rock_Curve(int32_t k, int32_t j) {
     if (!(v.Eir > 0.0)) {
         Stop_With_Input_Error(59, "INP059/weak-rock",
                               {Format_Integer(k, 0), Format_Fixed(v.Eir, 0, 3, g_Files.report.comma),
-                               Trim_Right(g_Units.c_UnitStress), Depth_Text(z)});
+                               Trim_Right(g_Units.c_UnitStress), PY_Depth_Text(z)});
         return false;
     }
 

@@ -116,6 +116,13 @@ std::string Without_Run_Folder(const std::string& line) {
 
 }  // namespace
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "no \"" << from << "\" to replace";
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string Without_Clock_Lines(const std::string& text) {
     const std::string date_line = std::string(15, ' ') + "Date:  ";
     std::istringstream in(text);

@@ -47,6 +47,10 @@ std::string Read_File(const std::filesystem::path& path);
 // "<date and time of the run>" and the run's working folder reads "<run>".
 std::string Without_Clock_Lines(const std::string& text);
 
+// The text with the first occurrence of `from` replaced by `to`; a text
+// without `from` fails the calling test (and comes back unchanged).
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
+
 }  // namespace torvi::test
 
 #include <functional>

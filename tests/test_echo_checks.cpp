@@ -477,12 +477,7 @@ std::string Golden_Input() {
     return test::Read_File(std::string(TORVI_SOURCE_DIR) + "/tests/data/elastic_pile_golden.lp10");
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
+using test::Replaced;
 
 TEST(EchoEntryPoint, SoilEndingAboveTheTipIsInputError18) {
     // 90 ft pile, soil to 80 ft.

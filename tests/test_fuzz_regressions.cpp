@@ -22,8 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// 999 (the internal error of the soil-property lookups) is no status an
+// input may reach.
 bool Documented_Status(int32_t s) {
-    return s == 0 || (s >= 100 && s <= 299 && s != 254) || s == 999 || s == -500 || s == -300 ||
+    return s == 0 || (s >= 100 && s <= 299 && s != 254) || s == -500 || s == -300 ||
            (s < 0 && s >= -10000);
 }
 

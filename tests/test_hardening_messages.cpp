@@ -27,7 +27,10 @@ std::string With_Layers(const std::string& layers) {
 
 std::string Replace_Line(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find("\n" + from + "\n");
-    if (at == std::string::npos) return text;
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no line \"" << from << "\" to replace";
+        return text;
+    }
     return text.replace(at + 1, from.size(), to);
 }
 

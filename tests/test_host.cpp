@@ -29,11 +29,12 @@ struct HostRun {
     std::string out, err;
 };
 
-// Runs `torvi args` in the folder cwd; standard output and error are caught
-// in a folder of their own so that cwd holds only what the host writes.
-HostRun Run_Host(const std::string& args, const fs::path& cwd) {
+// Runs `torvi args` in the folder cwd, after the shell commands `before`
+// (limits, say); standard output and error are caught in a folder of their
+// own so that cwd holds only what the host writes.
+HostRun Run_Host(const std::string& args, const fs::path& cwd, const std::string& before = "") {
     const fs::path catch_dir = test::Fresh_Directory();
-    const std::string command = "cd '" + cwd.string() + "' && '" + TORVI_HOST_PATH + "' " + args + " >'" +
+    const std::string command = "cd '" + cwd.string() + "' && " + before + "'" + TORVI_HOST_PATH + "' " + args + " >'" +
                                 (catch_dir / "out").string() + "' 2>'" + (catch_dir / "err").string() + "'";
     const int raw = std::system(command.c_str());
     HostRun r;
@@ -185,6 +186,21 @@ TEST(HostCommandLine, ExitStatusOfEachKindOfRunAndTheInputFolderStaysClean) {
         }
         fs::remove_all(root);
     }
+}
+
+// With no room to write (a file-size limit of 0, the limit's signal
+// ignored so that the write fails instead), NAMES.DAT cannot be written:
+// the engine is not run (exit 4), rather than run on an empty control file
+// (which would end with a runtime error, exit 2).  The limit holds for the
+// caught output too, so the exit status and the files tell.
+TEST(HostCommandLine, ControlFileThatCannotBeWrittenStopsBeforeTheEngine) {
+    const fs::path run = fs::canonical(test::Fresh_Directory());
+    const std::string input = kData + "elastic_pile_golden.lp10";
+    const HostRun r = Run_Host("'" + input + "'", run, "trap '' XFSZ && ulimit -f 0 && ");
+    EXPECT_EQ(r.exit, 4) << r.out << r.err;
+    EXPECT_EQ(fs::file_size(run / "NAMES.DAT"), 0u);
+    EXPECT_FALSE(fs::exists(run / "elastic_pile_golden.out"));
+    fs::remove_all(run);
 }
 
 TEST(HostCommandLine, PrintedPathsAreNormalised) {

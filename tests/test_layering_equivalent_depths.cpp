@@ -7,8 +7,11 @@
 //
 // 1. US: soft clay c = 30 psi, gamma' = 0.03 pci, 0..400 in, over Reese sand
 //    phi = 20 deg, gamma' = 0.03 pci; pile 24 in, 480 in long.
-//    F1(clay) = int_0^400 min((3 + 0.03 z / 30 + 0.5 z / 24) 720, 9 (720))
-//             = 1998415.36 lb.  The sand's own resistance, A(z/b) min(Pst,
+//    F1(clay) = int_0^400 min((3 + 0.03 z / 30 + 0.5 z / 24) 720, 9 (720)),
+//    by Simpson's rule over 100 panels as the correction integrates it,
+//    1998415.36 lb; in closed form (the kink at z = 6 / (0.001 + 1/48) =
+//    274.809 in) 1998412.21 lb, 1.6e-6 below, which the test also checks.
+//    The sand's own resistance, A(z/b) min(Pst,
 //    Psd) with A = 0.88 below 4.5 b, reaches that integral at 863.646 in.
 // 2. SI: Reese sand phi = 32 deg, gamma' = 9 kN/m3, 0..5 m, over stiff clay
 //    with free water c = 100 kPa, gamma' = 9; pile 0.61 m, 20 m long.
@@ -58,6 +61,10 @@ TEST_F(EquivalentDepthBelowTip, MarchGoesOnBelowThePileTip) {
         Compute_Layering_Corrections();
         ASSERT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
         EXPECT_NEAR(g_Layering.F0_Integral[2], t.F0, 1e-6 * t.F0) << t.name;
+        if (t.units == 1) {
+            // The closed form of the clay's integral, within the rule's error.
+            EXPECT_NEAR(g_Layering.F0_Integral[2], 1998412.2137, 1e-5 * t.F0) << t.name;
+        }
         EXPECT_NEAR(g_Layering.XLayerTopEquiv[2], t.equivalent, 1e-5 * t.equivalent) << t.name;
     }
 }

@@ -211,7 +211,7 @@ TEST_F(LiquefiedSand, HybridSecantModuliMatchHandCalculations) {
         // e50 = 0.1537 e^-2.29 = 0.015565, y50 = 0.023347, pu_r = 44.022 kN/m,
         // pu_d = 54.806; the rising parts cross at 0.11434 m (case 2).
         {"hybrid SI, 10 mm (dilative)", 2, 0.6, 15.0, 9.0, 0.0, 10, 0, 0, 2.0, 0.01, 44.71759186214539},
-        {"hybrid SI, 100 mm (residual)", 2, 0.6, 15.0, 9.0, 0.0, 10, 0, 0, 2.0, 0.1, 293.0458048208804},
+        {"hybrid SI, 100 mm (dilative, below the 0.11434 m crossing)", 2, 0.6, 15.0, 9.0, 0.0, 10, 0, 0, 2.0, 0.1, 293.0458048208804},
         {"hybrid SI, 300 mm (residual plateau)", 2, 0.6, 15.0, 9.0, 0.0, 10, 0, 0, 2.0, -0.3, 146.74055828430954},
         // Layer 2 at 4 m: z_n = 3.6, pu_r = 64.071, crossing at 0.0713 m and
         // the dilative plateau from 0.1169 m (case 4).

@@ -146,7 +146,11 @@ TEST_F(SoilModels, PiedmontSecantModuliMatchHandCalculations) {
         int32_t units, test;
         double b, value, pm, ym, Y, expected;
     } cases[] = {
-        // US SPT N60 = 10: k_i = 220 pci, K = 5280, y1 = 0.024, y2 = 0.9, p_max = 1027.956.
+        // The curve: p = K y below y1 = 0.001 b; p = K y (1 - 0.21624703162973105
+        // ln(1000 y / b)) up to y2 = 0.0375 b; p_max = 0.00811202840151955 b^2 k_i
+        // beyond, K = b k_i (the criterion's constants).  Es = p / y.
+        // US SPT N60 = 10: k_i = 220 pci, K = 5280, y1 = 0.024, y2 = 0.9, p_max = 1027.956;
+        // at 0.24 in: 5280 (1 - 0.21624703 ln 10) = 2650.944; at 1.8 in: 1027.956 / 1.8.
         {"US SPT, straight line", 1, 1, 24, 10, 1, 1, 0.012, 5280.0},
         {"US SPT, logarithmic part", 1, 1, 24, 10, 1, 1, -0.24, 2650.944429224094},
         {"US SPT, beyond y2", 1, 1, 24, 10, 1, 1, 1.8, 571.0867994669763},

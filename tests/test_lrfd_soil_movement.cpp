@@ -19,12 +19,7 @@ std::string Section_Between(const std::string& text, const std::string& from, co
     return text.substr(a, b == std::string::npos ? std::string::npos : b - a);
 }
 
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-    const std::size_t at = text.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
+using test::Replaced;
 
 // The drilled shaft of the LRFD example in soft clay; its live-load group
 // carries a distributed load of 50 lb/in at the head falling to 0 at 120 in.

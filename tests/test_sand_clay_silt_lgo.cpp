@@ -75,7 +75,11 @@ TEST(SoilCriteriaLGO, EachSoilRunsAndPrintsItsHandCalculatedCurve) {
         // (yk, 13b/480 halfway along the line, 1.4 yu).
         {"Reese sand", "1\n6 0.0 60.0\n64.0 30.0 40.0\n64.0 30.0 40.0\n", false, Compute_PY_Reese_Sand, 36.0,
          {"       0.10264         147.79745\n", "       0.65000         268.29915\n", "       1.26000         311.68747\n"}},
-        // API sand, the same soil at 1 ft: A = 2.6, dy = 0.082192 in.
+        // API sand, the same soil at 1 ft: A = 3 - 0.8 (12/24) = 2.6, dy =
+        // 0.082192 in; C1 = 1.91170, C2 = 2.66667, C3 = 28.7451 for phi 30
+        // (wedge formulas, K0 = 0.4), pu = min((C1 z + C2 b) gamma z, C3 b gamma z)
+        // = min(38.6402, 306.615); p = A pu tanh(k z y / (A pu)): 37.541 at
+        // 0.08219 in, 100.0900 at 0.65754, 100.4638 at 1.31508.
         {"API sand", "1\n7 0.0 60.0\n64.0 30.0 40.0\n64.0 30.0 40.0\n", false, Compute_PY_API_Sand, 12.0,
          {"       0.08219          37.54206\n", "       0.65754         100.09000\n", "       1.31508         100.46382\n"}},
         // Stiff clay with free water, 1500 psf, 60 pcf, default e50 and k.
@@ -113,8 +117,10 @@ TEST(SoilCriteriaLGO, EachSoilRunsAndPrintsItsHandCalculatedCurve) {
 
 TEST(SoilCriteriaLGO, APISandInSIUnits) {
     // 610 mm pipe, 20 m, API sand phi 32, 19 kN/m3, k 16000 kN/m3, cyclic:
-    // at 1 m, A = 0.9, pu = Pus = 77.505 kN/m, dy = (pi/8) A pu / (k x) =
-    // 0.0017120 m.
+    // at 1 m, A = 0.9, pu = Pus = (C1 z + C2 b) gamma z = 77.505 kN/m (C1, C2
+    // of phi 32 by the wedge formulas), dy = (pi/8) A pu / (k x) = 0.0017120 m;
+    // p = A pu tanh(k z y / (A pu)): 26.066 at 0.001712 m, 69.4949 at 0.0137,
+    // 69.7540 at 0.02739.
     const std::string input =
         "TORVIP10\nTITLE\nAPI sand, SI\n\n\n\n\nOPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading CYCLIC\n100\n"
         "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\n"

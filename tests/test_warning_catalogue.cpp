@@ -65,17 +65,12 @@ const char* const kTwelveNo9Bars = "12\n1\n0\n1.128\n1.0";  // 12 #9 bars
 
 std::string Example(const char* name) { return test::Read_File(std::string(TORVI_SOURCE_DIR) + "/examples/" + name); }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return "";  // an empty input fails its case loudly
-    return text.replace(at, from.size(), to);
-}
 
 // The LRFD example (36-in shaft, axial capacity 0.85 x 4000 x (1017.9 - 12)
 // + 60000 x 12 = 4,139,978 lb) with a buckling analysis up to `max_load` lb.
 std::string LRFD_Buckling(const char* max_load) {
-    std::string text = Replace(Example("lrfd_drilled_shaft.lp10"), "ComputePileBuckling NO", "ComputePileBuckling YES");
-    return Replace(text, "\nEND\n",
+    std::string text = test::Replaced(Example("lrfd_drilled_shaft.lp10"), "ComputePileBuckling NO", "ComputePileBuckling YES");
+    return test::Replaced(text, "\nEND\n",
                    std::string("\nDATA PILE BUCKLING ANALYSIS\n0\n5\n10000.0\n0.0\n0.0\n0.0\n0.0\n") + max_load +
                        "\nEND\n");
 }
