@@ -121,14 +121,12 @@ static_assert(Catalogue_In_Order(), "plot-record catalogue out of order");
 void Put_Labelled(FormattedLine& line, std::string_view text, std::initializer_list<long long> labels) {
     const long long* next = labels.begin();
     std::size_t from = 0;  // start of the text not yet put
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] != '{') continue;
+    for (std::size_t k = text.find('{'); k != std::string_view::npos; k = text.find('{', from)) {
         const std::size_t close = text.find('}', k);
         if (close == std::string_view::npos) break;
         line.Put(text.substr(from, k - from));
         const int width = close == k + 1 ? 0 : text[k + 1] - '0';
         line.Int(next != labels.end() ? *next++ : 0, width);
-        k = close;
         from = close + 1;
     }
     line.Put(text.substr(from));

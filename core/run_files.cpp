@@ -22,13 +22,24 @@ void Mark_Failed(OutputChannel& ch, int error) {
     ch.failure_order = ++g_Files.failures;
 }
 
-// Writes a whole line, its end of line included.
-void Emit(OutputChannel& ch, std::string_view line) {
+// Writes text and an end of line.  A run file belongs to the one thread of
+// the run, so its stream is written without taking the stream's lock.
+void Emit(OutputChannel& ch, std::string_view text) {
     if (ch.failed) return;  // the file is incomplete already: nothing more goes to it
-    std::FILE* out = ch.file ? ch.file : stderr;
     errno = 0;
-    const bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
-    if (!written && ch.file) Mark_Failed(ch, errno);
+    if (!ch.file) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+        return;
+    }
+#if defined(__GLIBC__)
+    const bool written = ::fwrite_unlocked(text.data(), 1, text.size(), ch.file) == text.size() &&
+                         ::putc_unlocked('\n', ch.file) != EOF;
+#else
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), ch.file) == text.size() && std::fputc('\n', ch.file) != EOF;
+#endif
+    if (!written) Mark_Failed(ch, errno);
 }
 
 }  // namespace
@@ -39,15 +50,19 @@ void Channel_Put(OutputChannel& ch, std::string_view text) {
 }
 
 void Channel_End_Line(OutputChannel& ch) {
-    ch.line.push_back('\n');
     Emit(ch, ch.line);
     ch.line.clear();
     ch.line_open = false;
 }
 
 void Channel_Line(OutputChannel& ch, std::string_view text) {
-    Channel_Put(ch, text);
-    Channel_End_Line(ch);
+    if (!ch.line.empty()) {
+        Channel_Put(ch, text);
+        Channel_End_Line(ch);
+        return;
+    }
+    Emit(ch, text);
+    ch.line_open = false;
 }
 
 void Channel_Blank_Lines(OutputChannel& ch, int n) {

@@ -127,6 +127,13 @@ void Update_Nodal_EI(int32_t row, double thrust) {
     const double scale = Table_Scale();
     const int32_t N = std::clamp<int32_t>(nd.i_NumNodes, 0, kMaxNodes);
 
+    // Every node lies in one of sections 1..S: when all of them are elastic
+    // every node keeps its elastic EI and there is nothing to update.
+    const int32_t S = std::clamp<int32_t>(g_Input.Sections.i_NumSections, 0, kMaxSections);
+    bool all_elastic = S >= 1;
+    for (int32_t s = 1; s <= S && all_elastic; ++s) all_elastic = g_Input.Sections.SectionData[s].i_SecType == 11;
+    if (all_elastic) return;
+
     for (int32_t b = 1; b <= N; ++b) {
         const int32_t s = nd.i_NodeSection[b];
         const int32_t type = s >= 1 && s <= kMaxSections ? g_Input.Sections.SectionData[s].i_SecType : 0;

@@ -108,7 +108,11 @@ void Set_Layer_Range(int32_t k) {
 
 void Dispatch_PY_Layers() {
     g_PY.i_RockLayersAbove = 0;
-    if (!Check_Nodes_In_Soil_Layers()) return;
+    const bool checked = g_PY.i_SolveStarts != 0 && g_PY.i_LayersCheckedStart == g_PY.i_SolveStarts;
+    if (!checked) {
+        if (!Check_Nodes_In_Soil_Layers()) return;
+        g_PY.i_LayersCheckedStart = g_PY.i_SolveStarts;
+    }
     const int32_t layers = Num_Layers();
     for (int32_t k = 1; k <= layers; ++k) {
         if (g_Nodes.i_TopNodeInLayer[k] == 0) continue;

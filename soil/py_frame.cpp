@@ -94,16 +94,12 @@ bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double
 
 void Begin_PY_Solve() { ++g_PY.i_SolveStarts; }
 
-bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
-
 int32_t PY_First_Index() { return std::max(g_PY.i_LayerTopNode, 1); }
 
 int32_t PY_Last_Index() {
     const int32_t limit = PY_Print_Mode() ? kMaxPYOutputDepths : kNodeSlots;
     return std::min(g_PY.i_LayerBottomNode, limit);
 }
-
-double PY_Curve_Depth(int32_t i) { return PY_Print_Mode() ? g_PY.PYOutputDepth[i] : g_Nodes.ZNode[i]; }
 
 double fn_PY_Formula_Depth(int32_t k, double z, double above_head_limit) {
     const SoilProfileData& s = g_Input.SoilProfile;
@@ -116,13 +112,6 @@ double fn_PY_Formula_Depth(int32_t k, double z, double above_head_limit) {
     if ((n >= 1 && s.XLayerBottom[1] < above_head_limit) || (n >= 2 && s.XLayerBottom[2] < above_head_limit))
         x = z - s.XLayerTop[1];
     return x;
-}
-
-double PY_Direction_Sign(int32_t i) {
-    if (PY_Print_Mode() && g_PY.i_Num_py_Directions == 2) return g_PY.i_py_Direction == 1 ? 1.0 : -1.0;
-    double s = g_Nodes.YNode[i];
-    if (g_Input.Options.b_OppositeDirectionLoad) s -= g_Nodes.SoilMovementAtNode[i];
-    return s;
 }
 
 bool Compute_Side_Factors(double sign, SideFactors* out) {
@@ -146,12 +135,6 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
     f.applied = Applied_Side_Factor(f, sign);
     *out = f;
     return true;
-}
-
-double Applied_Side_Factor(const SideFactors& f, double sign) {
-    const double beta = g_Input.BatterSlope.EffectiveSlopeAngle;
-    if (std::fabs(sign) <= 1e-20 || std::fabs(beta) <= 1e-20) return 1.0;
-    return ((sign > 0.0) == (beta > 0.0)) ? f.f_down : f.f_up;
 }
 
 void Set_PY_Nodal_Load(int32_t i) {

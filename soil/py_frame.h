@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "input/input_model.h"
+#include "pile/pile_solution.h"
 
 namespace torvi {
 
@@ -51,6 +53,9 @@ struct PYFrameState {
     // a curve that depend on its depth alone for the passes of one start, and
     // compute them anew after.
     int32_t i_SolveStarts = 0;
+    // The solve start whose nodes were found inside the soil layers (the
+    // nodes do not move within one start).
+    int32_t i_LayersCheckedStart = 0;
     // The kept terms by node (made up to the highest node reached).
     std::vector<KeptDepthTerms> KeptTerms;
     // Side factors f_down and f_up of sloping ground for the slope angle
@@ -88,7 +93,7 @@ double fn_Y_Multiplier_At_Depth(double z);
 bool PY_Multipliers_And_Width(double z, double X, double* pm, double* ym, double* b);
 
 // True while the criteria print curves instead of storing moduli.
-bool PY_Print_Mode();
+inline bool PY_Print_Mode() { return g_Input.Options.b_PrintPYCurves != 0; }
 
 // The indices the current call handles, clamped to the storage (nodes, or
 // printed curves in print mode); last < first when there are none.
@@ -96,7 +101,7 @@ int32_t PY_First_Index();
 int32_t PY_Last_Index();
 
 // Vertical depth below the pile head of index i (node or printed curve).
-double PY_Curve_Depth(int32_t i);
+inline double PY_Curve_Depth(int32_t i) { return PY_Print_Mode() ? g_PY.PYOutputDepth[i] : g_Nodes.ZNode[i]; }
 
 // Depth of the formulas of the criteria that honour the layering correction
 // (x, below the ground surface) for layer k at vertical depth z.
@@ -116,7 +121,12 @@ struct SideFactors {
 // Direction sign of the clay criteria for index i: +1 / -1 for the two
 // printed directions, otherwise the node's deflection (relative to the soil
 // movement with b_OppositeDirectionLoad).
-double PY_Direction_Sign(int32_t i);
+inline double PY_Direction_Sign(int32_t i) {
+    if (PY_Print_Mode() && g_PY.i_Num_py_Directions == 2) return g_PY.i_py_Direction == 1 ? 1.0 : -1.0;
+    double s = g_Nodes.YNode[i];
+    if (g_Input.Options.b_OppositeDirectionLoad) s -= g_Nodes.SoilMovementAtNode[i];
+    return s;
+}
 
 // Side factors of the soft clay criteria (a sign of zero takes no factor).
 // Error: Input Data Error 44 when the effective slope angle is 45 degrees or
@@ -126,7 +136,11 @@ bool Compute_Side_Factors(double sign, SideFactors* out);
 
 // The factor among f of a curve deflecting with `sign` (+ / -; 0 takes no
 // factor), as Compute_Side_Factors sets `applied`.
-double Applied_Side_Factor(const SideFactors& f, double sign);
+inline double Applied_Side_Factor(const SideFactors& f, double sign) {
+    const double beta = g_Input.BatterSlope.EffectiveSlopeAngle;
+    if (std::fabs(sign) <= 1e-20 || std::fabs(beta) <= 1e-20) return 1.0;
+    return ((sign > 0.0) == (beta > 0.0)) ? f.f_down : f.f_up;
+}
 
 // Solve mode, after EsNode(i) is stored: with a soil-movement profile in
 // force NodalLoad(i) = soil movement x EsNode(i) + the node's distributed

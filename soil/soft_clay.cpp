@@ -319,44 +319,52 @@ void Resistances(SoftClayCurve& v, double sign) {
     v.resistances_known = true;
 }
 
-// One curve of index i in the current direction.  False when the run must
-// end (status set).
-bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
-    SoftClayCurve fresh;
-    SoftClayCurve* v = Kept_Depth_Terms<SoftClayCurve>(i, k);
-    if (v != nullptr) {
-        Strength_Warnings(*v);
-    } else {
-        fresh.cyclic = g_Input.Options.b_CyclicLoading;
-        if (!Depth_Terms_Before_Warnings(k, i, variant, fresh)) return false;
-        Strength_Warnings(fresh);
-        if (!Depth_Terms_After_Warnings(i, variant, fresh)) return false;
-        v = Keep_Depth_Terms(i, k, fresh);
-        if (v == nullptr) v = &fresh;
-    }
-    Resistances(*v, PY_Direction_Sign(i));
+// The curve v of index i in the current direction: its printed block, or
+// its secant modulus at the node's deflection.  False when the run must end
+// (status set).
+bool Evaluate_Curve(int32_t k, int32_t i, Variant variant, SoftClayCurve& v) {
+    Resistances(v, PY_Direction_Sign(i));
 
     if (PY_Print_Mode()) {
         const double z = PY_Curve_Depth(i);
-        Print_Curve(k, i, variant, *v, z, z - g_Input.SoilProfile.GroundSurfaceDepth);
+        Print_Curve(k, i, variant, v, z, z - g_Input.SoilProfile.GroundSurfaceDepth);
         return true;
     }
 
     // With both multipliers 1 (the usual case) the divisions and products by
     // them are left out: they would give the same bits.
-    const bool unit_multipliers = v->ym == 1.0 && v->pm == 1.0;
+    const bool unit_multipliers = v.ym == 1.0 && v.pm == 1.0;
     const double deflection = std::fabs(g_Nodes.YNode[i] - g_Nodes.SoilMovementAtNode[i]);
-    const double y = unit_multipliers ? deflection : deflection / v->ym;
-    const bool limiting = y < kLinearBelow * v->y50;
-    if (limiting) g_Nodes.EsNode[i] = v->ym <= 1.0 ? v->K_lim : v->K_lim / v->ym;
-    else if (unit_multipliers) g_Nodes.EsNode[i] = Soft_Clay_p(*v, y) / y;
-    else g_Nodes.EsNode[i] = v->pm * Soft_Clay_p(*v, y) / (v->ym * y);
-    if (!std::isfinite(g_Nodes.EsNode[i])) {
+    const double y = unit_multipliers ? deflection : deflection / v.ym;
+    const bool limiting = y < kLinearBelow * v.y50;
+    double Es;
+    if (limiting) Es = v.ym <= 1.0 ? v.K_lim : v.K_lim / v.ym;
+    else if (unit_multipliers) Es = Soft_Clay_p(v, y) / y;
+    else Es = v.pm * Soft_Clay_p(v, y) / (v.ym * y);
+    g_Nodes.EsNode[i] = Es;
+    if (!std::isfinite(Es)) {
         Modulus_Error(variant, limiting, i);
         return false;
     }
     Set_PY_Nodal_Load(i);
     return true;
+}
+
+// One curve of index i in the current direction: the depth terms kept for
+// the node in this solve, or computed now (and kept).  False when the run
+// must end (status set).
+bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
+    if (SoftClayCurve* kept = Kept_Depth_Terms<SoftClayCurve>(i, k)) {
+        Strength_Warnings(*kept);
+        return Evaluate_Curve(k, i, variant, *kept);
+    }
+    SoftClayCurve fresh;
+    fresh.cyclic = g_Input.Options.b_CyclicLoading;
+    if (!Depth_Terms_Before_Warnings(k, i, variant, fresh)) return false;
+    Strength_Warnings(fresh);
+    if (!Depth_Terms_After_Warnings(i, variant, fresh)) return false;
+    SoftClayCurve* v = Keep_Depth_Terms(i, k, fresh);
+    return Evaluate_Curve(k, i, variant, v != nullptr ? *v : fresh);
 }
 
 void Soft_Clay(int32_t k, Variant variant) {
