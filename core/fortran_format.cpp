@@ -81,15 +81,20 @@ char* Digits(char* at, char* end, double magnitude, std::chars_format form, int 
     return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
+// Powers of ten 10^0 .. 10^last of the number type T, for tables built at
+// compile time.
+template <class T, int last>
+constexpr std::array<T, last + 1> Powers_Of_Ten() {
+    std::array<T, last + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= last; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k - 1)] * 10;
+    return p;
+}
+
 // Powers of ten 10^0 .. 10^38 as 128-bit integers (10^38 < 2^127).
 using Wide = unsigned __int128;
 constexpr int kMaxWidePower = 38;
-constexpr std::array<Wide, kMaxWidePower + 1> kWidePowers = [] {
-    std::array<Wide, kMaxWidePower + 1> p{};
-    p[0] = 1;
-    for (int k = 1; k <= kMaxWidePower; ++k) p[k] = p[k - 1] * 10;
-    return p;
-}();
+constexpr std::array<Wide, kMaxWidePower + 1> kWidePowers = Powers_Of_Ten<Wide, kMaxWidePower>();
 
 // Quotient and remainder of q / d, in 64 bits when both fit.
 void Divide(Wide q, Wide d, Wide* quotient, Wide* remainder) {
@@ -175,6 +180,81 @@ bool Exact_Digits(double a, int count, uint64_t* digits, int* exponent) {
     return false;
 }
 
+// Powers of ten 10^0 .. 10^22 as doubles: each is exact (10^22 = 2^22 5^22
+// and 5^22 < 2^53), so a scaling by one of them is a single rounding.
+constexpr int kMaxExactPower = 22;
+constexpr std::array<double, kMaxExactPower + 1> kExactPowers = Powers_Of_Ten<double, kMaxExactPower>();
+static_assert(kExactPowers[kMaxExactPower] == 1e22);
+// The most significant digits Fast_Digits gives: 10^15 < 2^50, so every
+// half-integer up to 10^count is a double (see there).
+constexpr int kMaxFastDigits = 15;
+
+// The significant digits of a positive normal magnitude a rounded to
+// `count` digits (1..15) as printf rounds them (to nearest, ties to even),
+// from one floating-point scaling s = a 10^k, k = count - 1 - p with
+// |k| <= 22: a product with or a quotient by an exact power of ten,
+// correctly rounded.  Digits and decimal exponent p as Exact_Digits gives
+// them; false when that scaling cannot decide them, and the caller takes
+// Exact_Digits.
+//
+// Let t = a 10^k be the exact scaled value.  Rounding to nearest is
+// monotone: for any double B, t >= B gives s >= B and t <= B gives s <= B,
+// so s > B gives t > B and s < B gives t < B.  Every B used below is a
+// double: 10^(count - 1), 10^count, and each integer and half-integer below
+// 10^count < 2^50.  Further |s - t| <= s 2^-53.  Hence:
+//   - s in [10^(count - 1), 10^count) gives t < 10^count, and t >=
+//     10^(count - 1) unless s is 10^(count - 1) exactly.  Then t may lie
+//     below it by at most 10^(count - 1) 2^-53; printf's digits belong to
+//     exponent p - 1 and are 10 t rounded, and 10 t, within 10^count 2^-53 <
+//     0.12 of 10^count, rounds up to it: written 10^(count - 1) at exponent
+//     p, the digits and exponent taken from s.
+//   - With f = floor(s) and the fraction s - f (exact): f - 1/2 < s < f + 1
+//     gives f - 1/2 < t < f + 1, so t rounds to f or f + 1.  A fraction
+//     below one half gives t < f + 1/2: f; above one half, t > f + 1/2:
+//     f + 1.  Crossing the integer f by the rounding (t just below f, s = f)
+//     changes nothing, since t still rounds to f.  A fraction of exactly one
+//     half leaves t on either side of f + 1/2 or on it, a tie printf rounds
+//     to even: the exact path decides.  No other tie can occur.
+//   - f + 1 = 10^count, a carry into a new digit, is 10^(count - 1) at
+//     exponent p + 1, as printf writes it.
+// floor(log10 a) is p or p + 1 for p = floor(E log10 2), E the binary
+// exponent (the shift below gives that floor for every normal exponent);
+// the first scaling shows which (s >= 10^count: p + 1).  A second scaling
+// that still misses the range (t just below 10^count, s rounded up onto it)
+// is left to the exact path.
+bool Fast_Digits(double a, int count, uint64_t* digits, int* exponent) {
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || biased >= 0x7FF || count < 1 || count > kMaxFastDigits) return false;
+    const double low = kExactPowers[static_cast<std::size_t>(count - 1)];
+    const double high = kExactPowers[static_cast<std::size_t>(count)];
+    int p = ((biased - 1023) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = count - 1 - p;
+        if (k > kMaxExactPower || k < -kMaxExactPower) return false;
+        const double s = k >= 0 ? a * kExactPowers[static_cast<std::size_t>(k)]
+                                : a / kExactPowers[static_cast<std::size_t>(-k)];
+        if (s >= high) {
+            ++p;
+            continue;
+        }
+        if (s < low) return false;
+        // s < 2^50: the truncation is the floor and the fraction is exact.
+        const auto whole = static_cast<int64_t>(s);
+        const double fraction = s - static_cast<double>(whole);
+        if (fraction == 0.5) return false;
+        auto n = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+        if (static_cast<double>(n) == high) {
+            n = static_cast<uint64_t>(low);
+            ++p;
+        }
+        *digits = n;
+        *exponent = p;
+        return true;
+    }
+    return false;
+}
+
 // "00" .. "99": two decimal digits at a time.
 constexpr std::array<char, 200> kDigitPairs = [] {
     std::array<char, 200> t{};
@@ -217,10 +297,14 @@ std::size_t Sci_From_Digits(char* buf, bool negative, uint64_t digits, int count
 
 // ES form of a finite value at its minimal width, decimal point '.', into
 // buf (at least kMaxDigits characters); its length, or 0 when no digits came.
+// The digits come from Fast_Digits where it decides them, else from
+// Exact_Digits, else from the general conversion.
 std::size_t Sci_Minimal(char* buf, double value, int decimals) {
     uint64_t exact = 0;
     int exponent = 0;
-    if (decimals <= 16 && Exact_Digits(std::fabs(value), decimals + 1, &exact, &exponent))
+    const double magnitude = std::fabs(value);
+    if ((decimals < kMaxFastDigits && Fast_Digits(magnitude, decimals + 1, &exact, &exponent)) ||
+        (decimals <= 16 && Exact_Digits(magnitude, decimals + 1, &exact, &exponent)))
         return Sci_From_Digits(buf, value < 0, exact, decimals + 1, exponent);
     // The digits "D[.ddd]e±XX" (or e±XXX) go behind room for the sign.
     char* const digits = buf + 1;

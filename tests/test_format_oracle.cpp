@@ -7,12 +7,14 @@
 
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/fortran_format.h"
@@ -115,6 +117,61 @@ TEST(FormatOracleTest, ScientificFieldsAtExactTiesMatchTheEarlierFormatter) {
             }
         }
     }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// The nearest double to the decimal mantissa times 10^exponent, both
+// written as integers (the reading is exact and correctly rounded).
+double Decimal(const std::string& mantissa, int exponent) {
+    const std::string text = mantissa + "e" + std::to_string(exponent);
+    double x = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    return x;
+}
+
+TEST(FormatOracleTest, ScientificFieldsAtDecimalTiesAndPowersOfTenMatchTheEarlierFormatter) {
+    // Where the digits of an ES field are hardest to get from a scaled
+    // double: values at or next to a decimal tie (N + 1/2) 10^j with N of
+    // d + 1 digits (the first and the last such N among them, the last one
+    // carrying into a new exponent), at and just below powers of ten, and
+    // runs of nines that round up to one.  Scalings by up to 10^25 either
+    // way: beyond the powers of ten a double holds exactly.  Minimal fields
+    // of every decimal count and the report's fields of fixed width.
+    std::setlocale(LC_NUMERIC, "C");
+    struct Field {
+        int width, decimals;
+    };
+    constexpr Field kReportFields[] = {{10, 3}, {12, 4}, {14, 5}, {15, 7}};
+    std::mt19937_64 rng(53);
+    std::size_t mismatches = 0;
+    const auto check = [&](double x, int d) {
+        std::vector<Field> fields = {{0, d}};
+        for (const Field& f : kReportFields)
+            if (f.decimals == d) fields.push_back(f);
+        for (double near : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL)})
+            for (double v : {near, -near})
+                for (const Field& f : fields) {
+                    const bool comma = f.width > 0 && v < 0;
+                    const std::string got = Format_Scientific(v, f.width, f.decimals, comma);
+                    const std::string want = oracle::Scientific(v, f.width, f.decimals, comma);
+                    if (got != want && ++mismatches <= 10)
+                        ADD_FAILURE() << std::hexfloat << v << " w=" << f.width << " d=" << f.decimals << ": '" << got
+                                      << "' vs '" << want << "'";
+                }
+    };
+    for (int d = 0; d <= 16; ++d) {
+        const auto low = static_cast<uint64_t>(std::pow(10.0, d));  // the smallest N of d + 1 digits
+        for (int j = -26; j <= 26; ++j) {
+            std::vector<uint64_t> ns = {low, 10 * low - 1};
+            for (int k = 0; k < 24; ++k) ns.push_back(low + rng() % (9 * low));
+            for (uint64_t n : ns) check(Decimal(std::to_string(n) + "5", j - 1), d);
+            check(Decimal("1", j), d);
+        }
+    }
+    for (int nines = 1; nines <= 18; ++nines)
+        for (int j = -26; j <= 26; ++j)
+            for (int d = 0; d <= 16; ++d)
+                check(Decimal(std::string(static_cast<std::size_t>(nines), '9'), j - nines), d);
     EXPECT_EQ(mismatches, 0u);
 }
 
