@@ -27,6 +27,7 @@ void Mark_Failed(OutputChannel& ch, int error) {
 void Emit(OutputChannel& ch, std::string_view text) {
     if (ch.failed) return;  // the file is incomplete already: nothing more goes to it
     errno = 0;
+    ch.written = true;
     if (!ch.file) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
@@ -96,20 +97,18 @@ FileId Id_Of_Name(const std::string& name) {
     return Id_Of(st);
 }
 
-FileId Id_Of_Stream(std::FILE* f) {
-    struct stat st {};
-    if (!f || ::fstat(::fileno(f), &st) != 0) return FileId{};
-    return Id_Of(st);
-}
-
 // Opens a file without blocking on it (a named pipe without a partner would
 // otherwise hold the run for ever) and checks its kind.  Output files are
-// opened for appending, so nothing is truncated yet.
-std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why) {
+// opened for appending, so nothing is truncated yet.  *existed tells whether
+// the name was taken before the call, *id is the identity of the open file.
+std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why, bool* existed = nullptr,
+                        FileId* id = nullptr) {
     *why = OpenFailure::CannotOpen;
+    if (existed) *existed = false;
     if (name.empty()) return nullptr;
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0) {
+        if (existed) *existed = true;
         const bool accepted = S_ISREG(st.st_mode) || (output && S_ISCHR(st.st_mode)) || S_ISDIR(st.st_mode);
         if (!accepted) {
             *why = OpenFailure::NotRegular;
@@ -127,11 +126,18 @@ std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why) 
         ::close(fd);
         return nullptr;
     }
-    // Ordinary blocking writes and reads from here on.
-    const int fl = ::fcntl(fd, F_GETFL);
-    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    // Ordinary blocking writes and reads from here on (the flag does
+    // nothing to a regular file).
+    if (!S_ISREG(st.st_mode)) {
+        const int fl = ::fcntl(fd, F_GETFL);
+        if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    }
     std::FILE* f = ::fdopen(fd, output ? "a" : "r");
-    if (!f) ::close(fd);
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (id) *id = Id_Of(st);
     return f;
 }
 
@@ -156,7 +162,8 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
                           const std::string& messages, const std::string& control_file) {
     OpenResult result;
     OpenFailure why = OpenFailure::None;
-    g_Files.input = Open_Checked(input, false, &why);
+    FileId input_id;
+    g_Files.input = Open_Checked(input, false, &why, nullptr, &input_id);
     if (!g_Files.input) {
         result.failed = 1;
         result.why = why;
@@ -176,18 +183,15 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
         g_Files.input = nullptr;
     };
     const FileId control = Id_Of_Name(control_file);
-    FileId ids[4] = {Id_Of_Stream(g_Files.input), {}, {}, {}};
+    FileId ids[4] = {input_id, {}, {}, {}};
     for (int k = 0; k < 3; ++k) {
-        struct stat st {};
-        existed[k] = ::stat(names[k]->c_str(), &st) == 0;
-        channels[k]->file = Open_Checked(*names[k], true, &why);
+        channels[k]->file = Open_Checked(*names[k], true, &why, &existed[k], &ids[k + 1]);
         if (!channels[k]->file) {
             close_opened(k);
             result.failed = k + 2;
             result.why = why;
             return result;
         }
-        ids[k + 1] = Id_Of_Stream(channels[k]->file);
         Use_Channel_Buffer(channels[k]->file, k, ids[k + 1]);
     }
     // An output file that is the input file or the control file would
@@ -235,9 +239,10 @@ void Clear_Stale_Outputs(const std::string& input, const std::string& report, co
         for (int j = 0; j < k; ++j) twice = twice || id.Same(taken[j]);
         if (twice) continue;
         OpenFailure why = OpenFailure::None;
-        std::FILE* f = Open_Checked(*names[k], true, &why);
+        FileId opened;
+        std::FILE* f = Open_Checked(*names[k], true, &why, nullptr, &opened);
         if (!f) continue;
-        if (!Id_Of_Stream(f).Same(id) || ::ftruncate(::fileno(f), 0) != 0) {
+        if (!opened.Same(id) || ::ftruncate(::fileno(f), 0) != 0) {
             std::fclose(f);
             continue;
         }
@@ -258,11 +263,14 @@ void Rewind_Report() {
     OutputChannel& ch = g_Files.report;
     ch.line.clear();
     ch.line_open = false;
-    if (!ch.file) return;
+    // A report that nothing was written to since it was opened (and
+    // truncated) is empty already.
+    if (!ch.file || !ch.written) return;
     errno = 0;
     if (!ch.failed && std::fflush(ch.file) != 0) Mark_Failed(ch, errno);
     if (::ftruncate(::fileno(ch.file), 0) != 0) { /* not a regular file */ }
     std::rewind(ch.file);
+    ch.written = false;
 }
 
 void Flush_Output_Files() {

@@ -2,7 +2,10 @@
 // and the finiteness test of its deflections.
 #include "pile/head_condition.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "pile/nodal_results.h"
 #include "pile/pile_solution.h"
@@ -32,9 +35,15 @@ void Update_Nodal_EI_For_Axial_Load() {
 
 bool fn_Deflections_Finite() {
     if (!std::isfinite(g_Solution.dYmax)) return false;
-    for (int32_t i = 1; i <= g_Nodes.i_NumNodes && i <= kNodeSlots; ++i)
-        if (!std::isfinite(g_Nodes.YNode[i])) return false;
-    return true;
+    // A double is NaN or infinite when its 11 exponent bits are all ones:
+    // the exponent field plus one reaches 2^11 for those alone.  Every node
+    // is looked at, without a way out at the first bad one, so that the test
+    // of a whole pile is a few vector instructions.
+    constexpr uint64_t kExponentMask = 0x7FF, kAllOnesPlusOne = 0x800;
+    const int32_t n = std::min(g_Nodes.i_NumNodes, kNodeSlots);
+    uint64_t seen = 0;
+    for (int32_t i = 1; i <= n; ++i) seen |= ((std::bit_cast<uint64_t>(g_Nodes.YNode[i]) >> 52) & kExponentMask) + 1;
+    return (seen & kAllOnesPlusOne) == 0;
 }
 
 }  // namespace torvi

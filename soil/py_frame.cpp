@@ -137,9 +137,8 @@ bool Compute_Side_Factors(double sign, SideFactors* out) {
     return true;
 }
 
-void Set_PY_Nodal_Load(int32_t i) {
+void Set_Soil_Movement_Load(int32_t i) {
     const InputOptions& o = g_Input.Options;
-    if (!o.b_SoilMoveAllCases && !o.b_SoilMoveByCase) return;
     // The distributed load of the case's profile; an LRFD combination has
     // no profile of its own: its factored load was placed at the node.
     const double distributed = o.b_LRFD ? g_Nodes.DistLoadNode[i]

@@ -144,8 +144,12 @@ inline double Applied_Side_Factor(const SideFactors& f, double sign) {
 
 // Solve mode, after EsNode(i) is stored: with a soil-movement profile in
 // force NodalLoad(i) = soil movement x EsNode(i) + the node's distributed
-// load; otherwise NodalLoad is left alone.
-void Set_PY_Nodal_Load(int32_t i);
+// load (Set_Soil_Movement_Load); otherwise NodalLoad is left alone.
+void Set_Soil_Movement_Load(int32_t i);
+inline void Set_PY_Nodal_Load(int32_t i) {
+    const InputOptions& o = g_Input.Options;
+    if (o.b_SoilMoveAllCases || o.b_SoilMoveByCase) Set_Soil_Movement_Load(i);
+}
 
 // ---- Depth terms kept for the passes of a solve ----------------------------
 //

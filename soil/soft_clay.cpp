@@ -75,7 +75,7 @@ struct SoftClayCurve {
 };
 
 // Soil resistance at deflection y >= 0.
-double Soft_Clay_p(const SoftClayCurve& v, double y) {
+[[gnu::always_inline]] inline double Soft_Clay_p(const SoftClayCurve& v, double y) {
     if (y < kLinearBelow * v.y50) return v.K_lim * y;
     const double shape = 0.5 * v.pu * Cube_Root(y / v.y50);
     if (!v.cyclic) return y <= 8.0 * v.y50 ? shape : v.pu;

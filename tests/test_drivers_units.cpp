@@ -3,6 +3,7 @@
 // marks, written from step results placed in its state.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -51,6 +52,24 @@ TEST(NotFinitePivot, GivesANotANumberSolutionWithoutStoppingTheRun) {
     g_Nodes.YNode[7] = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(fn_Deflections_Finite());
     g_Nodes.YNode[7] = 0.0;
+    EXPECT_TRUE(fn_Deflections_Finite());
+    // Any node, the first and the last included, and the extremes of the
+    // finite numbers on either side of the test.
+    const int32_t last = g_Nodes.i_NumNodes;
+    const double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        int32_t node;
+        double y;
+        bool finite;
+    } kCases[] = {{1, kNaN, false},  {last, -kInf, false}, {last, -kNaN, false},
+                  {1, DBL_MAX, true}, {last, -DBL_MAX, true}, {2, DBL_TRUE_MIN, true}};
+    for (const auto& c : kCases) {
+        g_Nodes.YNode[c.node] = c.y;
+        EXPECT_EQ(fn_Deflections_Finite(), c.finite) << "node " << c.node << " y " << c.y;
+        g_Nodes.YNode[c.node] = 0.0;
+    }
+    // A node beyond the pile is not looked at.
+    g_Nodes.YNode[last + 1] = kNaN;
     EXPECT_TRUE(fn_Deflections_Finite());
 }
 
