@@ -31,12 +31,14 @@ new=${NEW_BUILD:-build-compare}
 cmake -S . -B "$new" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$new" -j "$jobs" >/dev/null
 
-mkdir -p "$work/inputs"
-TORVI_HARVEST_INPUTS="$work/inputs" "$new/torvi_tests" --gtest_brief=1 >/dev/null 2>&1 || true
-inputs=(examples/*.lp10 tests/data/*.lp10 fuzz/seeds/* "$work"/inputs/*)
-
 old=$(realpath "$old")
 new=$(realpath "$new")
+
+# The tests run in a folder of their own: some write run files where they
+# are started.
+mkdir -p "$work/inputs" "$work/tests"
+(cd "$work/tests" && TORVI_HARVEST_INPUTS="$work/inputs" "$new/torvi_tests" --gtest_brief=1 >/dev/null 2>&1) || true
+inputs=(examples/*.lp10 tests/data/*.lp10 fuzz/seeds/* "$work"/inputs/*)
 
 # Runs host $1 on input $2 in one run folder (the same for both hosts, as
 # the files may name it) and keeps the files in folder $3.
