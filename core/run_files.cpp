@@ -29,8 +29,10 @@ void Emit(OutputChannel& ch, std::string_view text) {
     errno = 0;
     ch.written = true;
     if (!ch.file) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        std::fputc('\n', stderr);
+        // One write for the whole line: another writer to the same stream
+        // cannot split it.
+        const std::string line = std::string(text) + '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
         return;
     }
 #if defined(__GLIBC__)
@@ -126,12 +128,10 @@ std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why, 
         ::close(fd);
         return nullptr;
     }
-    // Ordinary blocking writes and reads from here on (the flag does
-    // nothing to a regular file).
-    if (!S_ISREG(st.st_mode)) {
-        const int fl = ::fcntl(fd, F_GETFL);
-        if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-    }
+    // Ordinary blocking writes and reads from here on (some file systems
+    // pass the flag on for regular files too).
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     std::FILE* f = ::fdopen(fd, output ? "a" : "r");
     if (!f) {
         ::close(fd);

@@ -20,7 +20,10 @@ struct OutputChannel {
     bool comma = false;      // decimal comma in F and ES fields
     bool line_open = false;  // a writer left the current line open
     std::string line;        // text of the open line
-    bool written = false;    // a line went to the file since it was opened or rewound
+    // A line was emitted on the channel (to its file, or to stderr before it
+    // had one) since the file was opened or rewound: the report is rewound
+    // only then.  Set too often it merely costs a truncation.
+    bool written = false;
     // A write, flush or close of the file failed (disk full, file-size
     // limit, a device that takes no data): later lines are dropped.
     bool failed = false;

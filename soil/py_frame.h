@@ -144,7 +144,8 @@ inline double Applied_Side_Factor(const SideFactors& f, double sign) {
 
 // Solve mode, after EsNode(i) is stored: with a soil-movement profile in
 // force NodalLoad(i) = soil movement x EsNode(i) + the node's distributed
-// load (Set_Soil_Movement_Load); otherwise NodalLoad is left alone.
+// load (Set_Soil_Movement_Load, which does not test for the profile: its
+// callers do); otherwise NodalLoad is left alone.
 void Set_Soil_Movement_Load(int32_t i);
 inline void Set_PY_Nodal_Load(int32_t i) {
     const InputOptions& o = g_Input.Options;

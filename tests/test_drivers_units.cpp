@@ -68,8 +68,17 @@ TEST(NotFinitePivot, GivesANotANumberSolutionWithoutStoppingTheRun) {
         EXPECT_EQ(fn_Deflections_Finite(), c.finite) << "node " << c.node << " y " << c.y;
         g_Nodes.YNode[c.node] = 0.0;
     }
-    // A node beyond the pile is not looked at.
+    // A node beyond the pile is not looked at, nor any without nodes; the
+    // node storage bounds a count above it.
     g_Nodes.YNode[last + 1] = kNaN;
+    EXPECT_TRUE(fn_Deflections_Finite());
+    g_Nodes.YNode[last + 1] = 0.0;
+    g_Nodes.YNode[1] = kNaN;
+    g_Nodes.i_NumNodes = 0;
+    EXPECT_TRUE(fn_Deflections_Finite());
+    g_Nodes.i_NumNodes = kNodeSlots + 100;
+    EXPECT_FALSE(fn_Deflections_Finite());
+    g_Nodes.YNode[1] = 0.0;
     EXPECT_TRUE(fn_Deflections_Finite());
 }
 

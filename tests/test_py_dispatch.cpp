@@ -132,6 +132,26 @@ TEST_F(PYDispatch, NodeOutsideTheSoilProfileIsInputError45) {
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
 }
 
+TEST_F(PYDispatch, NodesAreCheckedAgainstTheLayersAtEverySolveStart) {
+    // A solve start checks its nodes at its first dispatch; a new placement
+    // of the nodes comes with a new start, and is checked again.
+    Uniform_Pile(24.0, 480.0);
+    Add_Layer(kElastic, 0.0, 480.0, {.Es = 100.0}, {.Es = 100.0});
+    Place_Nodes(8);
+    Map_Layer(1, 1, 9);
+    Compute_PY_All_Layers(1);
+    Compute_PY_All_Layers(2);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+
+    // The nodes now reach below the profile (a longer pile, the same nine
+    // nodes): the next start finds the deepest one outside it.
+    Uniform_Pile(24.0, 600.0);
+    Place_Nodes(8);
+    Map_Layer(1, 1, 9);
+    Compute_PY_All_Layers(1);
+    EXPECT_EQ(g_Run.i_ErrorStatus, 145);
+}
+
 TEST_F(PYDispatch, RockStartingModuliCallEachRockLayerOnceWithTheCountFromZero) {
     // Vuggy limestone 0..240 (nodes 1..4, q_u 800 psi: out of range) over an
     // elastic subgrade 240..480 (nodes 5..9).
