@@ -36,13 +36,13 @@ void Emit(OutputChannel& ch, std::string_view text) {
         return;
     }
 #if defined(__GLIBC__)
-    const bool written = ::fwrite_unlocked(text.data(), 1, text.size(), ch.file) == text.size() &&
-                         ::putc_unlocked('\n', ch.file) != EOF;
+    const bool ok = ::fwrite_unlocked(text.data(), 1, text.size(), ch.file) == text.size() &&
+                    ::putc_unlocked('\n', ch.file) != EOF;
 #else
-    const bool written =
+    const bool ok =
         std::fwrite(text.data(), 1, text.size(), ch.file) == text.size() && std::fputc('\n', ch.file) != EOF;
 #endif
-    if (!written) Mark_Failed(ch, errno);
+    if (!ok) Mark_Failed(ch, errno);
 }
 
 }  // namespace

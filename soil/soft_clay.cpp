@@ -74,7 +74,8 @@ struct SoftClayCurve {
     bool resistances_known = false;  // pu .. K_lim hold for side.applied
 };
 
-// Soil resistance at deflection y >= 0.
+// Soil resistance at deflection y >= 0 (inlined into the modulus of every
+// node at every iteration, where most of a run's time goes).
 [[gnu::always_inline]] inline double Soft_Clay_p(const SoftClayCurve& v, double y) {
     if (y < kLinearBelow * v.y50) return v.K_lim * y;
     const double shape = 0.5 * v.pu * Cube_Root(y / v.y50);
@@ -368,12 +369,7 @@ bool Soft_Clay_Curve(int32_t k, int32_t i, Variant variant) {
 }
 
 void Soft_Clay(int32_t k, Variant variant) {
-    const int32_t first = PY_First_Index(), last = PY_Last_Index();
-    if (g_PY.i_LayerBottomNode < g_PY.i_LayerTopNode || last < first) return;
-    const int32_t directions = std::clamp(g_PY.i_Num_py_Directions, 1, 2);
-    for (int32_t i = first; i <= last; ++i)
-        for (g_PY.i_py_Direction = 1; g_PY.i_py_Direction <= directions; ++g_PY.i_py_Direction)
-            if (!Soft_Clay_Curve(k, i, variant)) return;
+    For_Each_PY_Curve([&](int32_t i) { return Soft_Clay_Curve(k, i, variant); });
 }
 
 }  // namespace
