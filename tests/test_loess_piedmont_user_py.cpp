@@ -158,6 +158,11 @@ TEST_F(SoilModels, PiedmontSecantModuliMatchHandCalculations) {
         {"US SPT, multipliers", 1, 1, 24, 10, 0.5, 2, 0.48, 0.25 * 2650.944429224094},
         // US CPT q_c = 1000 psi: k_i = 813.581 pci.
         {"US CPT, logarithmic part", 1, 2, 24, 1000, 1, 1, 0.24, 9803.449889030713},
+        // US DMT and PMT, E = 1000 psi, on the straight part (y below
+        // y1 = 0.024 in): Es = K = b k_i with k_i = 0.076 E_dmt = 76 pci and
+        // 0.235 E_pmt = 235 pci: 24 x 76 = 1824, 24 x 235 = 5640.
+        {"US DMT, straight line", 1, 3, 24, 1000, 1, 1, 0.012, 1824.0},
+        {"US PMT, straight line", 1, 4, 24, 1000, 1, 1, -0.012, 5640.0},
         // SI 0.9 m: DMT 20000 kPa (k_i = 59842.52 kN/m3), PMT 15000 kPa
         // (138779.53), SPT 12 (71662.04); y1 = 0.0009, y2 = 0.03375 m.
         {"SI DMT, logarithmic part", 2, 3, 0.9, 20000, 1, 1, 0.009, 27040.771724471055},
