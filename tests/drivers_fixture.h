@@ -87,4 +87,15 @@ inline int Count_Text(const std::string& text, const std::string& what) {
 // beta of the pipe on a subgrade of modulus k (lb/in^2), 1/in.
 inline double Beta(double k) { return std::pow(k / (4.0 * kPipeEI), 0.25); }
 
+// Head deflection of the pipe as a semi-infinite beam on a subgrade of
+// modulus k under a head shear V and an axial compression P with a free head
+// (zero moment): with lambda^4 = k / 4EI and a^2 = lambda^2 - P / 4EI,
+//   y0 = V a / (lambda^2 (2 EI lambda^2 - P)),
+// which grows without bound at P = 2 EI lambda^2 = sqrt(k EI).
+inline double Free_Head_Deflection(double V, double P, double k) {
+    const double EI = kPipeEI, lambda = Beta(k);
+    const double a = std::sqrt(lambda * lambda - P / (4.0 * EI));
+    return V * a / (lambda * lambda * (2.0 * EI * lambda * lambda - P));
+}
+
 }  // namespace torvi::test

@@ -1,11 +1,13 @@
 // Buckling analysis through the entry point: the free-head buckling load of
-// a long elastic pile on a constant subgrade, the hyperbolic fit against the
-// same fit of the closed-form deflections, trials kept with their own
-// thrusts, too few trials for a fit, and no trial at all (Runtime Error
-// No. 47).
+// a long elastic pile on a constant subgrade, the printed capacity of the
+// hyperbolic fit against the same fit of the closed-form deflections (for
+// ladders from zero and from a first thrust above it), trials kept with
+// their own thrusts, too few trials for a fit, and no trial at all
+// (Runtime Error No. 47).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,23 +18,13 @@ namespace torvi {
 namespace {
 
 using test::DriverPile;
+using test::Free_Head_Deflection;
 using test::Plot_Rows;
 using test::PlotRow;
 
 std::string Buckling_Block(int trials, double shear, double min_load, double max_load) {
     return "DATA PILE BUCKLING ANALYSIS\n0\n" + std::to_string(trials) + "\n" + std::to_string(shear) +
            "\n0.0\n0.0\n0.0\n" + std::to_string(min_load) + "\n" + std::to_string(max_load) + "\n";
-}
-
-// Head deflection of a semi-infinite elastic beam on a subgrade of modulus k
-// under a head shear V and an axial compression P with a free head (zero
-// moment): with lambda^4 = k / 4EI and a^2 = lambda^2 - P / 4EI,
-//   y0 = V a / (lambda^2 (2 EI lambda^2 - P)),
-// which grows without bound at P = 2 EI lambda^2 = sqrt(k EI).
-double Free_Head_Deflection(double V, double P, double k) {
-    const double EI = test::kPipeEI, lambda = test::Beta(k);
-    const double a = std::sqrt(lambda * lambda - P / (4.0 * EI));
-    return V * a / (lambda * lambda * (2.0 * EI * lambda * lambda - P));
 }
 
 // The hyperbolic fit of thrusts P and deflections y: regression of
@@ -55,40 +47,56 @@ double Fitted_Capacity(const std::vector<double>& P, const std::vector<double>& 
     return P[0] + sxx / sxz;
 }
 
+// The capacity the report prints from the hyperbolic fit ("Pile buckling
+// capacity estimated from hyperbolic curve = ").
+double Printed_Capacity(const std::string& report) {
+    const std::string label = "Pile buckling capacity estimated from hyperbolic curve = ";
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return std::nan("");
+    return std::strtod(report.c_str() + at + label.size(), nullptr);
+}
+
 TEST(Buckling, FreeHeadLongPileApproachesTheBucklingLoadOfASemiInfiniteBeam) {
     // k = 2400 lb/in^2, EI = 7.3931e10 lb-in^2: sqrt(k EI) = 13,320,473 lb.
-    // Ten trials from 0 to 12,000,000 lb (0.9 of it) under 20 kips.  The
-    // fit of the closed-form deflections at these thrusts gives 13,385,486 lb
-    // (the deflection does not grow exactly as 1 / (1 - P / Pcr)); the
-    // engine gives 13,394,812 lb, 0.56 % above sqrt(k EI).
-    const double k = 2400.0, Pcr = std::sqrt(k * test::kPipeEI);
-    DriverPile p;
-    p.options = "ComputePileBuckling YES\n";
-    p.blocks = Buckling_Block(10, 20000.0, 0.0, 12000000.0);
-    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
-    ASSERT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    // Ten trials up to 12,000,000 lb (0.9 of it) under 20 kips.  The fit of
+    // the closed-form deflections at the ladder's thrusts (the deflection
+    // does not grow exactly as 1 / (1 - P / Pcr)): from 0, 13,385,486 lb
+    // (the engine prints about 13,394,800); from 2,000,000 lb, whose first
+    // thrust P1 the capacity P1 + 1 / a must add, 13,372,285 lb (the engine
+    // prints about 13,381,000).
+    const double k = 2400.0, Pcr = std::sqrt(k * test::kPipeEI), top = 12000000.0;
+    for (const double bottom : {0.0, 2000000.0}) {
+        SCOPED_TRACE(bottom);
+        DriverPile p;
+        p.options = "ComputePileBuckling YES\n";
+        p.blocks = Buckling_Block(10, 20000.0, bottom, top);
+        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        ASSERT_EQ(r.status, 0) << r.report;
+        EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
 
-    const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
-    ASSERT_EQ(fit.size(), 1u);
-    EXPECT_EQ(fit[0].v[0], 10);
-    const std::vector<PlotRow> points = Plot_Rows(r.plot, "Line 18: axial");
-    ASSERT_EQ(points.size(), 10u);
-    std::vector<double> P, y;
-    for (int t = 0; t < 10; ++t) {
-        P.push_back(12000000.0 * t / 9.0);
-        y.push_back(Free_Head_Deflection(20000.0, P.back(), k));
-        EXPECT_NEAR(points[t].v[0], P.back(), 1.0) << t + 1;
-        EXPECT_NEAR(points[t].v[1] / y.back(), 1.0, 0.01) << "head deflection of trial " << t + 1;
+        const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
+        ASSERT_EQ(fit.size(), 1u);
+        EXPECT_EQ(fit[0].v[0], 10);
+        const std::vector<PlotRow> points = Plot_Rows(r.plot, "Line 18: axial");
+        ASSERT_EQ(points.size(), 10u);
+        std::vector<double> P, y;
+        for (int t = 0; t < 10; ++t) {
+            P.push_back(bottom + (top - bottom) * t / 9.0);
+            y.push_back(Free_Head_Deflection(20000.0, P.back(), k));
+            EXPECT_NEAR(points[t].v[0], P.back(), 1.0) << t + 1;
+            EXPECT_NEAR(points[t].v[1] / y.back(), 1.0, 0.01) << "head deflection of trial " << t + 1;
+        }
+        // The engine's deflections differ from the closed form by the
+        // finite differences (h = 5.4 in): its capacity lies within 0.3 %
+        // of the same fit of the closed form.
+        const double printed = Printed_Capacity(r.report);
+        EXPECT_NEAR(printed / Fitted_Capacity(P, y), 1.0, 0.003) << printed;
+        EXPECT_NEAR(printed / Pcr, 1.0, 0.01) << printed;
+        // The capacity reported is limited to the largest thrust of the ladder.
+        EXPECT_EQ(fit[0].v[1], top);
+        EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust reached in the \n"),
+                  std::string::npos);
     }
-    const double engine = 1.0 / fit[0].v[2];  // P1 = 0
-    EXPECT_NEAR(engine / Fitted_Capacity(P, y), 1.0, 0.005) << engine;
-    EXPECT_NEAR(engine / Pcr, 1.0, 0.01) << engine;
-    // The capacity reported is limited to the largest thrust of the ladder.
-    EXPECT_EQ(fit[0].v[1], 12000000.0);
-    EXPECT_NE(r.report.find("Pile buckling capacity estimated from hyperbolic curve =    13"), std::string::npos);
-    EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust reached in the \n"),
-              std::string::npos);
 }
 
 TEST(Buckling, EachStoredTrialKeepsItsOwnThrust) {
