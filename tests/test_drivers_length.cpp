@@ -1,11 +1,12 @@
 // Pile-head deflection versus pile length through the entry point: the long
-// and the short rigid-pile limits of an elastic pile on a constant
-// subgrade, the number of trial lengths with the head at and above the
-// ground surface, and the load cases' results and options left as they
-// were.
+// and the short rigid-pile limits of an elastic pile on a constant subgrade
+// in the plot file and in the report's table (lengths in feet), the number
+// of trial lengths with the head at and above the ground surface, and the
+// load cases' results and options left as they were.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,27 @@ namespace {
 using test::DriverPile;
 using test::Plot_Rows;
 using test::PlotRow;
+
+// The rows of the report's table of head deflection versus pile length of
+// load case lc (length, head deflection, largest moment, largest shear): the
+// lines after the rule of dashes under its heading, up to an empty line.
+std::vector<std::vector<double>> Report_Table_Rows(const std::string& report, int lc) {
+    std::vector<std::vector<double>> rows;
+    const std::size_t section =
+        report.find("Pile-head Deflection vs. Pile Length for Load Case " + std::to_string(lc) + "\n");
+    if (section == std::string::npos) return rows;
+    const std::string rule = "------------  ------------  ------------  ------------\n";
+    const std::size_t table = report.find(rule, section);
+    if (table == std::string::npos) return rows;
+    std::istringstream lines(report.substr(table + rule.size()));
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
+        std::istringstream fields(line);
+        std::vector<double> row;
+        for (double x; fields >> x;) row.push_back(x);
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 TEST(YtopVsLength, LongAndShortRigidPileLimits) {
     // 90 ft pile, k = 2400 lb/in^2, V = 20 kips, free head, head at the
@@ -40,8 +62,18 @@ TEST(YtopVsLength, LongAndShortRigidPileLimits) {
     EXPECT_NEAR(trials.back().v[1] / (4.0 * 20000.0 / (2400.0 * 54.0)), 1.0, 0.01);
     // Head deflections grow as the pile gets shorter.
     for (int M = 2; M <= 20; ++M) EXPECT_GE(trials[M - 1].v[1], trials[M - 2].v[1]) << M;
-    EXPECT_NE(r.report.find("Pile-head Deflection vs. Pile Length for Load Case 1"), std::string::npos);
     EXPECT_EQ(r.report.find(" exit 180"), std::string::npos);
+
+    // The report's table gives the lengths in feet: 90.0 ft down to
+    // 0.05 x 90 = 4.5 ft, with the same two head deflections.
+    const std::vector<std::vector<double>> rows = Report_Table_Rows(r.report, 1);
+    ASSERT_EQ(rows.size(), 20u) << r.report;
+    ASSERT_EQ(rows.front().size(), 4u);
+    ASSERT_EQ(rows.back().size(), 4u);
+    EXPECT_NEAR(rows.front()[0], 90.0, 1e-6);
+    EXPECT_NEAR(rows.back()[0], 4.5, 1e-6);
+    EXPECT_NEAR(rows.front()[1] / (2.0 * 20000.0 * beta / 2400.0), 1.0, 0.01);
+    EXPECT_NEAR(rows.back()[1] / (4.0 * 20000.0 / (2400.0 * 54.0)), 1.0, 0.01);
 }
 
 TEST(YtopVsLength, EmbedmentOfFivePercentEndsTheSweep) {
