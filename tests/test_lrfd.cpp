@@ -2,8 +2,10 @@
 // batter transformation, the input checks of an LRFD run, the factored
 // distributed loads at the nodes, the performance of the sections (factored
 // capacities, Pass/FAIL, warning -400, sections without a capacity,
-// combinations without a solution) and whole LRFD runs of a drilled shaft in
-// soft clay through the entry point.
+// combinations without a solution) and whole LRFD runs through the entry
+// point: a drilled shaft in soft clay, and an elastic pile whose combination
+// deflects as the closed form and as the plain load case of its factored
+// loads.
 //
 // Expected values are worked by hand from the loads and factors in each
 // test (sums of factor times load, thrust = axial force / resistance factor,
@@ -30,6 +32,7 @@
 #include "report/load_case_results.h"
 #include "report/lrfd_echo.h"
 #include "report/lrfd_performance.h"
+#include "tests/drivers_fixture.h"
 #include "tests/harness.h"
 #include "tests/pile_test_state.h"
 #include "tests/reader_fixture.h"
@@ -163,8 +166,6 @@ TEST(LRFDEcho, BatterTurnsHorizontalForceIntoShearAndAxialForce) {
         EXPECT_NEAR(l.LRFD_FactoredAxial[1], c.axial, 1e-9);
         EXPECT_EQ(out.report.find("Factored Loads Transformed for Pile Batter") != std::string::npos, c.section);
         if (c.section) {
-            EXPECT_NEAR(c.shear, 984.81, 0.005);
-            EXPECT_NEAR(c.axial, -173.65, 0.005);
             // Unlike the table of factored loads, the transformed table
             // puts the name right after the axial force.
             EXPECT_TRUE(Has_Line(out.report, "        1                    984.81               0.00            -173.65Wind"));
@@ -255,7 +256,12 @@ void Three_Load_Types() {
 
 TEST(LRFDDistributedLoads, NodalAveragesAndFactoredSumsMatchTheExactIntegrals) {
     Three_Load_Types();
-    Compute_LRFD_Distributed_Loads();
+    // Called once per combination, as the load-case loop does: the second
+    // call must give the same nodal loads, not add to the first.
+    test::Capture_Outputs([] {
+        Compute_LRFD_Distributed_Loads();
+        Compute_LRFD_Distributed_Loads();
+    });
     const auto& q = g_LRFDNodalLoads.LRFD_UnfactoredNodalLoad;
     // Node i lies at 10 (i - 1) in.
     struct Row {
@@ -569,6 +575,47 @@ TEST(LRFDRun, DrilledShaftInSoftClayRunsToItsEndAndItsGoverningCombinationIsTheL
     const test::RunResult again = test::Run_LGO(Shaft_Input());
     EXPECT_EQ(test::Without_Clock_Lines(again.report), test::Without_Clock_Lines(r.report));
     EXPECT_EQ(again.plot, r.plot);
+}
+
+// The steel pipe of the driver tests (elastic, 90 ft, subgrade 2400 lb/in2)
+// under a dead load of 10 kips, 100 kips axial and 200 lb/in along the whole
+// pile, and a live load of 20 kips; combinations 1.25 D + 1.75 L and
+// 0.9 D + 1.75 L.  Combination 2 is V = 44000 lb, P = 90000 lb and
+// q = 180 lb/in from head to tip.  A uniform q adds the constant q / k to
+// the deflection of the free-headed long pile (y = q / k meets
+// EI y'''' + P y'' + k y = q and leaves the ends free of moment and shear):
+//   y0 = V a / (lambda^2 (2 EI lambda^2 - P)) + q / k
+//      = 0.34979 + 0.075 = 0.42479 in.
+// The same pile with these loads as a plain load case (the distributed load
+// given for all cases) must deflect alike.  Combination 2 keeping any of
+// the nodal loads of combination 1 would deflect more.
+TEST(LRFDRun, CombinationDeflectsAsThePlainLoadCaseOfItsFactoredLoads) {
+    const double k = 2400.0, V = 44000.0, P = 90000.0, q = 180.0;
+    test::DriverPile lrfd;
+    lrfd.options = "UseLRFD YES\n";
+    lrfd.blocks =
+        "LRFD LOADS\n2\n"
+        "1  1  10000.0  0.0  100000.0  2\n1     0.0  200.0\n2  1080.0  200.0\n"
+        "2  2  20000.0  0.0       0.0  0\n"
+        "LRFD FACTORS AND CASES\n2\n"
+        "1  1.25 1.75 11*0  0.9 0.9\nStrength I\n"
+        "2  0.9 1.75 11*0  0.9 0.9\nStrength I minimum dead\n";
+    test::DriverPile plain;
+    plain.options = "UseDistributedLoading ONE\n";
+    // The profile follows the load case in the LOADING block (depths in ft).
+    plain.cases = {"1 44000.0 0.0 90000.0 1"};
+    plain.blocks = "2\n1  0.0  180.0\n2  90.0  180.0\n";
+    const test::RunResult a = test::Run_LGO(test::Driver_Input(lrfd));
+    const test::RunResult b = test::Run_LGO(test::Driver_Input(plain));
+    ASSERT_EQ(a.status, 0) << a.report;
+    ASSERT_EQ(b.status, 0) << b.report;
+    const std::vector<test::PlotRow> combinations = test::Plot_Rows(a.plot, "Line 13"),
+                                     cases = test::Plot_Rows(b.plot, "Line 13");
+    ASSERT_EQ(combinations.size(), 2u);
+    ASSERT_EQ(cases.size(), 1u);
+    const double y0 = test::Free_Head_Deflection(V, P, k) + q / k;
+    EXPECT_NEAR(combinations[1].v[1] / y0, 1.0, 0.005) << combinations[1].v[1];
+    EXPECT_NEAR(combinations[1].v[1], cases[0].v[1], 1e-7 * y0);
 }
 
 // The LRFD example of the project runs to its normal end.
