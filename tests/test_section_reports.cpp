@@ -1,11 +1,11 @@
 // Section reports of a bending-properties-only run (tests/data/
 // section_reports.lp10: a confined drilled shaft with its equivalent
 // elastoplastic curves, a steel pipe, a square prestressed pile, a steel H
-// pile and a pile with input bending curves), checked line by line against
-// the values worked by hand in the comments; the key numbers of the confined
-// shaft against the independent strip integration of tests/data/
-// shaft_strip_integration.py; and the table layouts of summary-only,
-// narrow and SI reports.
+// pile and a pile with input bending curves), and of an H pile bent about
+// its weak axis, checked line by line against the values worked by hand in
+// the comments; the key numbers of the confined shaft against the
+// independent strip integration of tests/data/shaft_strip_integration.py;
+// and the table layouts of summary-only, narrow and SI reports.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -278,22 +278,46 @@ TEST(SectionReports, SteelPipeBlockLegendAndSummary) {
               std::string::npos);
 }
 
-// H pile, strong axis: bf 14.70, d 13.83, tf = tw = 0.615 in, Fy 50 ksi:
-// A = 2 bf tf + (d - 2tf) tw = 25.83 in2, I = bf d^3/12 - (bf - tw)(d -
-// 2tf)^3/12 = 892.488557 in4, E I = 25882168 kip-in2, Z = bf tf (d - tf) +
-// tw (d - 2tf)^2/4 = 143.879558 in3, Fy Z = 7194.0 in-kips.
-TEST(SectionReports, HPileBlock) {
-    const std::string s = Section_Report(4);
-    const std::string block =
-        "\nDimensions and Properties of Steel H Strong Axis:\n" + std::string(45, '-') + "\n\n" +
-        L("Length of Section", "   20.000000 ft") + L("Flange Width       ", "   14.700000 in") +
-        L("Section Depth      ", "   13.830000 in") + L("Flange Thickness   ", "    0.615000 in") +
-        L("Web Thickness      ", "    0.615000 in") + L("Yield Stress of Pipe", "   50.000000 ksi") +
-        L("Elastic Modulus", "      29000. ksi") + L("Cross-sectional Area", "   25.830000 sq. in.") +
-        L("Moment of Inertia", "  892.488557 in^4") + L("Elastic Bending Stiffness", "   25882168. kip-in^2") +
-        L("Plastic Modulus, Z", "  143.879558in^3") + L("Plastic Moment Capacity = Fy Z", "       7194.in-kip");
-    EXPECT_NE(s.find(block), std::string::npos) << s.substr(0, 2000);
-    EXPECT_NE(s.find("Max Total"), std::string::npos);
+// H pile bf 14.70, d 13.83, tf = tw = 0.615 in, Fy 50 ksi, E 29000 ksi:
+// A = 2 bf tf + (d - 2tf) tw = 25.83 in2 about either axis.
+//   Strong axis (section 4 of the data file): I = bf d^3/12 - (bf - tw)
+//   (d - 2tf)^3/12 = 892.488557 in4, E I = 25882168 kip-in2, Z = bf tf
+//   (d - tf) + tw (d - 2tf)^2/4 = 143.879558 in3, Fy Z = 7194.0 in-kips.
+//   Weak axis (section type 16, alone in a run of its own): I = 2 tf
+//   bf^3/12 + (d - 2tf) tw^3/12 = 325.837846 in4, E I = 9449298 kip-in2,
+//   Z = tf bf^2/2 + (d - 2tf) tw^2/4 = 66.447 + 1.192 = 67.639084 in3 (the
+//   flanges carry nearly all of it), Fy Z = 3382.0 in-kips.
+TEST(SectionReports, HPileBlocksAboutBothAxes) {
+    const test::RunResult weak = test::Run_LGO(
+        "TORVIP10\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n16\n20\n0\n14.70\n13.83\n0.615\n0.615\n50000\n29000000\n"
+        "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n");
+    ASSERT_EQ(weak.status, 0) << weak.report;
+    struct Case {
+        const char* axis;
+        std::string report;
+        const char *inertia, *stiffness, *z, *fy_z;
+    };
+    const Case cases[] = {
+        {"Strong", Section_Report(4), "  892.488557 in^4", "   25882168. kip-in^2", "  143.879558in^3", "       7194.in-kip"},
+        {"Weak", weak.report, "  325.837846 in^4", "    9449298. kip-in^2", "   67.639084in^3", "       3382.in-kip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.axis);
+        const std::string title = std::string("Dimensions and Properties of Steel H ") + c.axis + " Axis:";
+        const std::string block =
+            "\n" + title + "\n" + std::string(45, '-') + "\n\n" + L("Length of Section", "   20.000000 ft") +
+            L("Flange Width       ", "   14.700000 in") + L("Section Depth      ", "   13.830000 in") +
+            L("Flange Thickness   ", "    0.615000 in") + L("Web Thickness      ", "    0.615000 in") +
+            L("Yield Stress of Pipe", "   50.000000 ksi") + L("Elastic Modulus", "      29000. ksi") +
+            L("Cross-sectional Area", "   25.830000 sq. in.") + L("Moment of Inertia", c.inertia) +
+            L("Elastic Bending Stiffness", c.stiffness) + L("Plastic Modulus, Z", c.z) +
+            L("Plastic Moment Capacity = Fy Z", c.fy_z);
+        const std::size_t at = c.report.find(title);
+        EXPECT_NE(c.report.find(block), std::string::npos)
+            << c.report.substr(at == std::string::npos ? 0 : at, 1500);
+        EXPECT_NE(c.report.find("Max Total"), std::string::npos);
+    }
 }
 
 // Square prestressed pile 14 in, no chamfer: the square block with the
