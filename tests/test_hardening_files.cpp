@@ -128,6 +128,32 @@ TEST(WriteFailure, FileSizeLimitCutsTheRunWithRuntimeError60) {
     EXPECT_LE(fs::file_size(dir / "plot.plt"), 16u * 1024u);
 }
 
+// The report and the plot file on /dev/null and a file-size limit 20 bytes
+// below the run-message file of a normal run: every write of the run goes
+// through up to the ending lines, which stay in the stream's buffer until
+// the file is closed.  The flush at the close fails (File too large); the
+// run must say so on the console, the run-message file being the one that
+// failed, and return 260 rather than 0.
+TEST(WriteFailure, FailedFlushAtTheCloseOfTheRunMessageFileIsRuntimeError60) {
+    const std::string names = "input.dat\n/dev/null\n/dev/null\nmessages.msg\n";
+    const fs::path normal = Run_Folder(Example(), names);
+    const Outcome full = Run_In_Child(normal);
+    ASSERT_TRUE(full.finished);
+    ASSERT_EQ(full.status, 0);
+    const auto size = static_cast<long>(fs::file_size(normal / "messages.msg"));
+    ASSERT_GT(size, 200);
+
+    const fs::path dir = Run_Folder(Example(), names);
+    const Outcome r = Run_In_Child(dir, size - 20);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.status, 260);
+    EXPECT_NE(r.console.find("Problem:  The run-message file could not be written completely:\n"
+                             "          messages.msg\n          (File too large).\n"),
+              std::string::npos)
+        << r.console;
+    EXPECT_EQ(static_cast<long>(fs::file_size(dir / "messages.msg")), size - 20);
+}
+
 TEST(WriteFailure, HostSaysSoUnderAFileSizeLimit) {
     const fs::path dir = test::Fresh_Directory();
     std::ofstream(dir / "pile.lp10") << Example();
