@@ -67,25 +67,29 @@ TEST(HardeningLayerMap, LastLayerHoldingOnlyTheTipNode) {
 
 // ---- Prestressed pile -------------------------------------------------------
 
-// Hand calculation (python3, 20000 strips over the depth), with the laws of
+// Hand calculation by strain compatibility over 20000 strips of the depth
+// (tests/data/prestressed_square_strip_integration.py), with the laws of
 // the section analysis: concrete fc (2x - x^2), x = eps / eps0,
-// eps0 = 1.7 fc / Ec, Ec = 57 sqrt(6000 psi) = 4415.2 ksi, no tension; strands
-// 28500 ksi x (eps + prestrain) in their linear band, prestrain
+// eps0 = 1.7 fc / Ec, Ec = 57 sqrt(6000 psi) = 4415.2 ksi, 0.85 fc falling to
+// 0.0038, no tension; strands 28500 ksi x (eps + prestrain) in their linear
+// band and the PCI 270 hyperbola beyond 0.0086, prestrain
 // -160 / (8 x 0.153 x 28000) = -4.6685e-3.  Strand rows at 2.5, 7 and 11.5 in
-// above the tension face (3, 2 and 3 strands).
+// above the tension face (3, 2 and 3 strands), each strand's area on its
+// equivalent circle (0.4414 in) from the top of its 0.5-in circle, as the
+// slices hold it (0.0293 in above the strand's centre), displacing concrete.
 //
-// Decompression (strain 0 at the tension face, strain phi y above it, zero
-// resultant force): phi = 2.3141e-5 / in; moment about mid-depth 370.08
-// in-kips.  (Elastic check: P/A x I_tr / c with P = 160 kips, A = 194.78 in2,
+// Decompression (strain 0 at the tension face, zero resultant force):
+// phi = 2.32852e-5 / in, moment about mid-depth 365.50 in-kips.  (Elastic
+// check: P/A x I_tr / c with P = 160 kips, A = 194.78 in2,
 // I_tr = 14^4/12 + (28000/4415 - 1) x 0.153 x 6 x 4.5^2 = 3300.6 in4 and
 // c = 7 in gives 387 in-kips with the initial modulus Ec; the parabola's
-// secant is softer.)
+// secant is softer.)  A strand prestrain taken with the law's 28500 ksi
+// instead of Es would give 2.2857e-5 / in (1.8 % less).
 //
-// Capacity by strain compatibility with 0.85 fc falling to 0.0038 and the
-// strand hyperbola beyond 0.0086: extreme compression strain 0.003: neutral
-// axis 3.737 in, 1593.4 in-kips; at 0.003 less the concrete prestrain
-// 1.86e-4 (where the section analysis takes it, its printed strain counting
-// the prestrain once more): 1579.1 in-kips.
+// Capacity: the section analysis prints the compression-face strain with
+// the concrete prestrain 1.86e-4 counted once more, so its 0.003 is a
+// strain of 0.003 - 1.86e-4 in the section: 1569.31 in-kips.  At 0.003 in
+// the section itself the capacity would be 1583.53 in-kips, 0.9 % higher.
 //
 // Bounds from the strand force and the depth: upper, every strand at fpu
 // with its lever arm to the compression face,
@@ -127,12 +131,15 @@ TEST_F(HardeningPrestress, DecompressionMomentAndCapacity) {
         }
     }
     ASSERT_GT(phi_dec, 0.0) << "the tension face never decompresses";
-    EXPECT_NEAR(phi_dec, 2.3141e-5, 0.01 * 2.3141e-5);
-    // 100 slices and the concrete displaced by the strands: within 3 %.
-    EXPECT_NEAR(m_dec, 370.08, 0.03 * 370.08);
+    // 100 slices and moments interpolated between the curve's points: within
+    // 0.2 % and 0.3 %, well inside the 1.8 % of the other strand prestrain.
+    EXPECT_NEAR(phi_dec, 2.32852e-5, 0.002 * 2.32852e-5);
+    EXPECT_NEAR(m_dec, 365.50, 0.003 * 365.50);
 
+    // Within 0.2 %: the capacity at 0.003 in the section itself (0.9 %
+    // higher) is refused.
     const double mn = g_MC.NomMomentCapacity[1][1] / 1000.0;  // in-kips
-    EXPECT_NEAR(mn, 1579.1, 0.01 * 1579.1);
+    EXPECT_NEAR(mn, 1569.31, 0.002 * 1569.31);
     EXPECT_GT(mn, 664.8);
     EXPECT_LT(mn, 2313.4);
     EXPECT_GT(mn, m_dec);
