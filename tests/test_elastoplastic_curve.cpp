@@ -174,44 +174,52 @@ void Set_Curve(std::initializer_list<double> moments, int32_t ky) {
 }
 
 TEST_F(SectionAnalysisTest, FlatShortAndUnyieldedCurves) {
+    // mp: the plateau where it follows from the curve alone; 0 where the
+    // bisection finds it, to be checked by the balance it solves.
     struct Case {
         const char* name;
         std::initializer_list<double> moments;
         int32_t ky;
-        double mp, phi_p, phi_u;
+        double mp, phi_u;
     };
     const Case cases[] = {
         // Constant beyond yield: the plateau is the yield moment, reached at
         // the yield curvature; point 4 at the last curvature.
-        {"flat after yield", {100, 200, 300, 400, 400, 400, 400}, 4, 400.0, 4e-5, 7e-5},
+        {"flat after yield", {100, 200, 300, 400, 400, 400, 400}, 4, 400.0, 7e-5},
         // The flag on the point before the last: no area, Mp = My.
-        {"yield at the point before the last", {100, 200, 300, 350}, 3, 300.0, 3e-5, 4e-5},
+        {"yield at the point before the last", {100, 200, 300, 350}, 3, 300.0, 4e-5},
         // The flag on the last point: the last curvature is the ultimate
         // one, nothing beyond the curve is read.
-        {"yield at the last point", {100, 200, 300}, 3, 300.0, 3e-5, 3e-5},
-        // Rising after yield, EIe = 300 / 3e-5 = 1e7.  The plateau set S is
-        // {300, 380, 400, 410, 415} (point 4 left out): Mavg = 1905 / 5 =
-        // 381, Mlo = 300, Mhi = 415; area A = (365 + 390 + 405 + 412.5)e-5.
-        // The plateau lies below phi(5), so the balance is 0.5e-5 (4 Mp -
-        // 1605):  381 -> -81 (up to 398), 398 -> -13 (406.5), 406.5 -> +21
-        // (402.25), 402.25 -> +4 (400.125), 400.125 -> -4.5 (401.1875),
-        // 401.1875 -> -0.25, |D| / A = 0.125 / 1572.5 = 7.9e-5 < 1e-4.
-        {"rising after yield", {100, 200, 300, 350, 380, 400, 410, 415}, 3, 401.1875, 4.011875e-5, 8e-5},
-        // Softening after a peak: S = {300, 380, 370, 350, 330}, Mavg = 346,
-        // Mlo = 300, Mhi = 380, A = 1445e-5, balance 0.5e-5 (4 Mp - 1430):
-        // 346 -> -46, 363 -> +22, 354.5 -> -12, 358.75 -> +5, 356.625 ->
-        // -3.5, 357.6875 -> +0.75 (2.6e-4 of A), 357.15625 -> -1.375,
-        // 357.421875 -> -0.3125 (1.08e-4), 357.5546875 -> +0.21875 (7.6e-5).
-        {"softening after a peak", {100, 200, 300, 360, 380, 370, 350, 330}, 3, 357.5546875, 3.575546875e-5, 8e-5},
+        {"yield at the last point", {100, 200, 300}, 3, 300.0, 3e-5},
+        // Rising after yield, EIe = 300 / 3e-5 = 1e7, area A = (365 + 390 +
+        // 405 + 412.5)e-5 = 1572.5e-5 under points 4 to 8.  With the plateau
+        // below phi(5) the balance is 0.5e-5 (4 Mp - 1605): zero at 401.25,
+        // within 1e-4 A for |Mp - 401.25| <= 0.079.
+        {"rising after yield", {100, 200, 300, 350, 380, 400, 410, 415}, 3, 0.0, 8e-5},
+        // Softening after a peak: A = 1445e-5, balance 0.5e-5 (4 Mp - 1430):
+        // zero at 357.5, within 1e-4 A for |Mp - 357.5| <= 0.072.
+        {"softening after a peak", {100, 200, 300, 360, 380, 370, 350, 330}, 3, 0.0, 8e-5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Curve(c.moments, c.ky);
-        g_MPhi.MPhiCurvature[1][static_cast<int32_t>(c.moments.size()) + 1] = 99.0;  // not part of the curve
+        const int32_t n = static_cast<int32_t>(c.moments.size());
+        g_MPhi.MPhiCurvature[1][n + 1] = 99.0;  // not part of the curve
         Capture_Channel(g_Files.report, [] { Compute_Equivalent_Elastoplastic_Curve(1); });
         ASSERT_TRUE(g_MPhi.b_EPCurve[1]);
-        EXPECT_DOUBLE_EQ(g_MPhi.EPMoment[1][3], c.mp);
-        EXPECT_DOUBLE_EQ(g_MPhi.EPCurvature[1][3], c.phi_p);
+        const double mp = g_MPhi.EPMoment[1][3];
+        if (c.mp != 0.0) {
+            EXPECT_DOUBLE_EQ(mp, c.mp);
+        }
+        // The equal-area condition the plateau must meet, to the fit's
+        // tolerance of 1e-4 of the area under the curve from point ky + 1.
+        const auto& phi = g_MPhi.MPhiCurvature[1];
+        const auto& m = g_MPhi.MPhiMoment[1];
+        double area = 0.0;
+        for (int32_t k = c.ky + 2; k <= n; ++k) area += 0.5 * (m[k - 1] + m[k]) * (phi[k] - phi[k - 1]);
+        EXPECT_LE(std::fabs(Bilinear_Balance_By_Hand(phi, m, c.ky, n, 1e7, mp)), 1e-4 * area) << mp;
+        EXPECT_EQ(g_MPhi.EPMoment[1][4], mp);
+        EXPECT_DOUBLE_EQ(g_MPhi.EPCurvature[1][3], mp / 1e7);
         EXPECT_DOUBLE_EQ(g_MPhi.EPCurvature[1][4], c.phi_u);
         EXPECT_DOUBLE_EQ(g_MPhi.EPEI[1][1], 1e7);
     }
