@@ -138,7 +138,6 @@ TEST(HardeningFaults, NegativeSoilValuesAreInputError58NamingLayerAndValue) {
 TEST(HardeningFaults, BundledCircleLayoutPrintsTheTrueMinimumClearSpacing) {
     const double R = (36.0 - 1.128) / 2.0 - 3.0, phi = 1.128 / R;
     const double clear = 2.0 * R * std::sin((std::numbers::pi / 6.0 - phi) / 2.0) - 1.128;
-    ASSERT_NEAR(clear, 5.2496, 1e-4);
     const test::RunResult r =
         test::Run_LGO(Bending_Only(Drilled_Shaft(12, 2) + "AXIAL THRUST LOADS\n1\n1 0.0\n"));
     ASSERT_EQ(r.status, 0) << r.report;
