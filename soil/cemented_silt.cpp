@@ -8,6 +8,8 @@
 //   p  = E y with E = k x, then by where that line meets the others: a
 //        parabola C y^(1/n) and the line from m to u (type 1), the line from
 //        m to u alone (type 2), or nothing before Pu (type 3); Pu beyond.
+//        At the ground surface, where E and Pu vanish, the curve is the limit
+//        of the curves just below it (no resistance).
 #include "soil/cemented_silt.h"
 
 #include <algorithm>
@@ -76,19 +78,22 @@ double Default_k(double c, double phi_deg, double gamma, bool cyclic) {
     return cohesive + frictional;
 }
 
-// The curve of one depth; the side factor f acts on the cohesive wedge.
-CementedSiltCurve Cemented_Silt_Curve(const CementedSiltSoil& s, double side) {
-    CementedSiltCurve v;
-    const SandAngles a = Sand_Angles(s.phi);
+// A curve this close to the ground surface (in pile widths, of its depth
+// and of its equivalent depth) is the curve at the surface.
+constexpr double kAtGroundSurface = 1e-9;
+
+// Frictional resistances of the sand wedge (*p_st) and of the flow around
+// the pile (*p_sd) with the weight of the soil at the depth x_g below the
+// ground surface and the geometry of the wedge at the depth x; returns
+// Pu,phi, the smaller one (lb/in | kN/m).
+double Frictional_Resistance(const CementedSiltSoil& s, const SandAngles& a, double x_g, double x, double* p_st,
+                             double* p_sd) {
     const double beta = g_Input.BatterSlope.EffectiveSlopeAngle;
     const double theta = std::fabs(beta);
     const double Ka_wedge = theta > 1e-10 ? Sloped_Active_Coefficient(a, theta) : a.Ka;
-    v.A = fn_Interpolate_Ratio_Table(s.x, s.b, s.cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
-    v.B = fn_Interpolate_Ratio_Table(s.x, s.b, s.cyclic ? kSandBCyclic : kSandBStatic, kSandRatios);
-
-    v.p_sd = Sand_Flow_Resistance(a, s.gamma, s.x_g, s.b);
+    *p_sd = Sand_Flow_Resistance(a, s.gamma, x_g, s.b);
     if (theta <= 1e-20) {
-        v.p_st = Sand_Wedge_Resistance(a, s.gamma, s.x_g, s.x, s.b, Ka_wedge);
+        *p_st = Sand_Wedge_Resistance(a, s.gamma, x_g, x, s.b, Ka_wedge);
     } else {
         const double T = a.tan_beta * std::tan(theta);
         double G = 1.0;
@@ -98,14 +103,48 @@ CementedSiltCurve Cemented_Silt_Curve(const CementedSiltSoil& s, double side) {
             WedgeFactors f;
             f.F = (4.0 * v3 - 3.0) * v3 * v3 + 1.0;
             f.G = f.G2 = 1.0 / G;
-            v.p_st = Sand_Wedge_Resistance(a, s.gamma, s.x_g, s.x, s.b, Ka_wedge, f);
+            *p_st = Sand_Wedge_Resistance(a, s.gamma, x_g, x, s.b, Ka_wedge, f);
         } else {
             // No wedge can form on the uphill side of so steep a slope; the
             // flow resistance stands, as in the sand criteria.
-            v.p_st = v.p_sd;
+            *p_st = *p_sd;
         }
     }
-    v.Pu_phi = std::min(v.p_st, v.p_sd);
+    return std::min(*p_st, *p_sd);
+}
+
+// The curve at the ground surface, v with its values there, as the limit of
+// the curves just below.  There the initial line E = k x and the ultimate
+// resistance Pu = A Pu,phi both vanish, and y_mu, which decides the type,
+// equals yu in exact arithmetic (c0 = Pm yu / (yu - ym), -m = Pm / (yu - ym)),
+// so that rounding alone would choose between the curves.  Just below, at a
+// depth d, Pu - yu E = d (A Pu,phi' - yu k), with Pu,phi' the frictional
+// resistance per unit depth: y_mu lies below yu exactly when y_ur = Pu / E
+// does, which makes the curve type 2 (from ym up to yu); otherwise it is
+// type 3.  As d goes to 0, y_mu goes to yu and y_ur to A Pu,phi' / k, and
+// the resistance to zero at every deflection.
+void Surface_Curve(const CementedSiltSoil& s, const SandAngles& a, CementedSiltCurve& v) {
+    double p_st = 0.0, p_sd = 0.0;
+    const double y_ur = v.A * Frictional_Resistance(s, a, 1.0, 0.0, &p_st, &p_sd) / s.k;
+    if (y_ur >= v.yu) {
+        v.type = 3;
+        v.y_ur = y_ur;
+    } else if (y_ur < v.yu) {
+        v.type = 2;
+        v.y_mu = v.yu;
+        v.P_mu = v.E * v.y_mu;
+    }
+    // (A value that is not a number fits no type.)
+}
+
+// The curve of one depth; the side factor f acts on the cohesive wedge.
+CementedSiltCurve Cemented_Silt_Curve(const CementedSiltSoil& s, double side) {
+    CementedSiltCurve v;
+    const SandAngles a = Sand_Angles(s.phi);
+    const double theta = std::fabs(g_Input.BatterSlope.EffectiveSlopeAngle);
+    v.A = fn_Interpolate_Ratio_Table(s.x, s.b, s.cyclic ? kSandACyclic : kSandAStatic, kSandRatios);
+    v.B = fn_Interpolate_Ratio_Table(s.x, s.b, s.cyclic ? kSandBCyclic : kSandBStatic, kSandRatios);
+    v.Pu_phi = Frictional_Resistance(s, a, s.x_g, s.x, &v.p_st, &v.p_sd);
 
     // Without cohesion there is no cohesive part (and no 0/0).
     if (s.c > 0.0) {
@@ -141,7 +180,11 @@ CementedSiltCurve Cemented_Silt_Curve(const CementedSiltSoil& s, double side) {
     v.y_mu = fn_Slope_Between_Points(v.E, 0.0, v.m, v.c0);
     v.P_mu = v.E * v.y_mu;
     v.y_ur = fn_Slope_Between_Points(v.E, 0.0, 0.0, v.Pu);
-    if (v.ym <= v.y_mu && v.y_mu < v.yu) v.type = v.y_ur >= v.yu ? 3 : 2;
+    // (Without cohesion at the surface Pm vanishes as well: y_mu and y_ur are
+    // 0 / 0 and the curve of zeros of type 1 stands, with no tie to break.)
+    const double near_surface = kAtGroundSurface * s.b;
+    if (std::fabs(s.x_g) <= near_surface && std::fabs(s.x) <= near_surface && v.Pm > 0.0) Surface_Curve(s, a, v);
+    else if (v.ym <= v.y_mu && v.y_mu < v.yu) v.type = v.y_ur >= v.yu ? 3 : 2;
     else if (v.y_ur >= v.yu) v.type = 3;
     else if (0.0 <= v.yk && v.yk < v.ym) v.type = 1;
     return v;

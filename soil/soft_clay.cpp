@@ -7,7 +7,8 @@
 //   p   = 0.5 pu (y / y50)^(1/3) up to pu at 8 y50 (static); cyclic: the same
 //         curve to 3 y50, then 0.72 pu at or below the transition depth Xr,
 //         above it a line down to 0.72 pu x / Xr at 15 y50
-//   Below 0.00001 y50 the curve is the straight line of its tangent there.
+//   Below 0.00001 y50 the curve is the straight line through the origin and
+//   its point there (the secant), so p is continuous at 0.00001 y50.
 #include "soil/soft_clay.h"
 
 #include <algorithm>
@@ -35,14 +36,18 @@ namespace {
 
 enum class Variant { Matlock, WithJ };
 
-// Below this fraction of y50 the curve is the straight line of its tangent.
+// Below this fraction of y50 the curve is a straight line through the origin.
 constexpr double kLinearBelow = 0.00001;
-// Tangent of p = 0.5 pu (y / y50)^(1/3) at y = kLinearBelow y50: the secant
-// p / y there divided by 3, that is K = kLimitingFactor pu / (kLimitingDivisor y50).
+// Its slope, the limiting modulus, is the secant of p = 0.5 pu (y / y50)^(1/3)
+// at y = kLinearBelow y50: K = kLimitingFactor pu / (kLinearBelow y50), so
+// the line meets the curve there and p is continuous.  (The tangent there,
+// a third of the secant, was taken before: p then jumped threefold at the
+// threshold, and a deep node whose deflection lay near it flipped between
+// the two branches at every iteration, so that a solvable load case ended
+// without convergence.)
 // (const, not constexpr: std::pow and std::cbrt are not constant expressions
 // for every compiler; each evaluates to the value in its comment.)
 const double kLimitingFactor = 0.5 * std::pow(kLinearBelow, 1.0 / 3.0);  // 0.010772173450159421
-constexpr double kLimitingDivisor = 3.0 * kLinearBelow;                  // 3.0000000000000004e-05
 // Cyclic plateau: the static curve at 3 y50, 0.5 pu 3^(1/3).
 const double kCyclicPlateauRatio = 0.5 * std::cbrt(3.0);  // 0.7211247851537042
 // The cyclic printed points 2 to 14 are equally spaced in (y / y50)^(1/3)
@@ -316,7 +321,7 @@ void Resistances(SoftClayCurve& v, double sign) {
     v.pu = F < 9.0 ? v.c * v.b * F : 9.0 * v.c * v.b;
     v.p_cd = kCyclicPlateauRatio * v.pu;
     v.p_cs = v.x < v.Xr ? (v.x / v.Xr) * v.p_cd : v.p_cd;
-    v.K_lim = kLimitingFactor * v.pu / (kLimitingDivisor * v.y50);
+    v.K_lim = kLimitingFactor * v.pu / (kLinearBelow * v.y50);
     v.resistances_known = true;
 }
 

@@ -186,6 +186,30 @@ struct CallState {
     double c_previous = 0.0;  // c of the curve computed just before
 };
 
+// A node this close to the top of its layer (in pile increments) lies on
+// the top: the rounding of a depth must not move it out of the layer.
+constexpr double kOnLayerTop = 1e-9;
+
+// Average strength ca (psi | kPa) of a printed curve at vertical depth z in
+// layer k (not the first), strength c there: the ca the analysis gives a node
+// at z, the mean of c and the strength of the node one pile increment above
+// (along a battered pile) when that node lies in the layer, c alone when the
+// node at z would be the layer's first.  The curve thus does not depend on
+// which other depths are printed.  False when the lookup stopped the run.
+bool Printed_Curve_Average_c(int32_t k, double z, double c, double* ca) {
+    const double h = g_Nodes.PileIncrement;
+    const double above = z - h * std::cos(g_Input.BatterSlope.BatterAngle);
+    const double top = g_Input.SoilProfile.XLayerTop[k];
+    if (!(above >= top - kOnLayerTop * h)) {
+        *ca = c;
+        return true;
+    }
+    const double c_above = fn_c(std::max(above, top));
+    if (Run_Failed()) return false;
+    *ca = 0.5 * (c_above + c);
+    return true;
+}
+
 // One curve of index i in the current direction; false when the run must end.
 bool Stiff_Clay_Water_Node(CallState& call, int32_t i) {
     const int32_t k = call.k;
@@ -216,7 +240,11 @@ bool Stiff_Clay_Water_Node(CallState& call, int32_t i) {
     if (k == 1) {
         s.ca = fn_Avg_c_Above_Depth(z);
         if (Run_Failed()) return false;
+    } else if (PY_Print_Mode()) {
+        if (!Printed_Curve_Average_c(k, z, s.c, &s.ca)) return false;
     } else {
+        // The nodes of the layer in order: the node just before is the one
+        // above.
         s.ca = call.have_previous ? 0.5 * (call.c_previous + s.c) : s.c;
     }
     call.have_previous = true;

@@ -13,13 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "pile/pile_solution.h"
 #include "soil/cemented_silt.h"
 #include "soil/layering.h"
 #include "soil/py_frame.h"
+#include "tests/harness.h"
 #include "tests/soil_fixture.h"
 
 namespace torvi {
@@ -172,6 +175,60 @@ TEST_F(CementedSilt, NoCohesionAtTheLayerTopLeavesTheFrictionalPart) {
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
 }
 
+// At the ground surface E = k x and Pu = A Pu,phi vanish and y_mu equals yu
+// in exact arithmetic; the curve there is the limit of the curves just
+// below, which resist nothing in the limit.  Just below, y_mu < yu (type 2,
+// y_mu -> yu) exactly when y_ur = Pu / E < yu, and y_ur -> A Pu,phi' / k
+// with the frictional resistance per unit depth Pu,phi' = gamma b (Kp - Ka)
+// = 0.04 (24) (3 - 1/3) = 2.56 (phi 30: the wedge, below the flow 27.6) and
+// A = 2.83: A Pu,phi' = 7.2448.  Default k 270: y_ur -> 0.02683 < yu = 0.9,
+// type 2 with Ymu = 0.9; input k = 5: y_ur -> 1.44896 >= yu, type 3.
+TEST_F(CementedSilt, SurfaceCurveIsTheLimitOfTheCurvesJustBelow) {
+    const struct {
+        double k, z;
+        const char* type_line;
+        std::string break_line;
+        std::vector<const char*> rows;  // at the surface itself: nothing resists
+    } cases[] = {
+        {0.0, 0.0, "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.\n", Labeled("Ymu", "     0.90000 in"),
+         {"       0.00000           0.00000\n", "       0.90000           0.00000\n", "       0.94500           0.00000\n"}},
+        {0.0, 1e-6, "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.\n", Labeled("Ymu", "     0.90000 in"), {}},
+        {5.0, 0.0, "This is a type 3 (bi-linear) curve with Yu < Yur.\n", Labeled("Yur", "     1.44896 in"),
+         {"       0.09660           0.00000\n", "       1.44896           0.00000\n", "       1.52141           0.00000\n"}},
+        {5.0, 1e-6, "This is a type 3 (bi-linear) curve with Yu < Yur.\n", Labeled("Yur", "     1.44896 in"), {}},
+    };
+    for (const auto& t : cases) {
+        TearDown();
+        SetUp();
+        US_Silt(t.k);
+        Print_Depth(1, t.z);
+        Range(1, 1);
+        Compute_PY_Cemented_Silt(1);
+        ASSERT_EQ(g_Run.i_ErrorStatus, 0) << t.k << " " << t.z;
+        const std::string report = Report();
+        for (const std::string& line : {std::string(t.type_line), t.break_line})
+            EXPECT_NE(report.find(line), std::string::npos) << t.k << " " << t.z << "\n" << line << report;
+        for (const char* row : t.rows) EXPECT_NE(report.find(row), std::string::npos) << row << report;
+    }
+
+    // In the analysis the surface node takes no resistance at any width,
+    // where rounding alone used to choose the curve: widths 24.00 to 24.15
+    // in, and the same widths in metres, deflected between ym and yu.
+    for (int32_t units : {1, 2}) {
+        for (int32_t n = 0; n <= 15; ++n) {
+            TearDown();
+            SetUp();
+            const double inches = 24.0 + 0.01 * n, width = units == 1 ? inches : inches * 0.0254;
+            if (units == 1) US_Silt();
+            else SI_Silt();
+            Uniform_Pile(width, units == 1 ? 480.0 : 20.0);
+            const double Y = width / 40.0;  // between ym = b/60 and yu = 3b/80
+            EXPECT_EQ(Modulus(0.0, Y), 0.0) << units << " " << width;
+            EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+        }
+    }
+}
+
 TEST_F(CementedSilt, NumberedErrors) {
     // No friction angle: Input Data Error 10.
     US_Silt();
@@ -271,6 +328,66 @@ TEST_F(CementedSilt, PrintedCurves) {
     for (const char* row : {"       0.06885          82.62272\n", "       0.96393        1156.71808\n",
                             "       1.08442        1239.34080\n"})
         EXPECT_NE(report.find(row), std::string::npos) << row << report;
+}
+
+// A 60 ft elastic steel pipe (wall 0.5 in, E = 29e6 psi) of outside
+// diameter D in cemented silt from the ground surface at the pile head
+// (110 pcf, c = 500 psf, phi = 35 deg, default k), head shear 20 kips, in
+// US units or its exact SI conversion.
+std::string Silt_Pile(double D, bool si) {
+    constexpr double kInch = 0.0254, kFoot = 0.3048, kPound = 4.4482216152605e-3;  // m, m, kN
+    const double t = 0.5, area = std::numbers::pi / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));
+    const double inertia = std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
+    // Lengths (ft | m), section sizes (in | mm), E (psi | kPa), unit weight
+    // (pcf | kN/m3), c (psf | kPa), force (lb | kN).
+    const double ft = si ? kFoot : 1.0, in = si ? 1000.0 * kInch : 1.0;
+    const double psi = si ? kPound / (kInch * kInch) : 1.0;
+    const double pcf = si ? kPound / (kFoot * kFoot * kFoot) : 1.0, psf = si ? kPound / (kFoot * kFoot) : 1.0;
+    const double lb = si ? kPound : 1.0;
+    char text[2048];
+    std::snprintf(text, sizeof text,
+                  "TORVIP10\nOPTIONS\nUnits %s\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+                  "MaxDeflectionLimit\n%.17g\nConvergenceTolerance\n%.17g\nEND OPTIONS\n"
+                  "SECTIONS\n1\n1\n11\n%.17g\n3\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n"
+                  "SOIL LAYERS\n1\n15 0.0 %.17g\n%.17g %.17g 35.0 0.0 0.0\n%.17g %.17g 35.0 0.0 0.0\n"
+                  "LOADING\n1\n1 1 %.17g 0.0 0.0 1\nEND\n",
+                  si ? "SI" : "USCS", 100.0 * in / (si ? 1000.0 : 1.0), 1e-5 * in / (si ? 1000.0 : 1.0), 60.0 * ft,
+                  29e6 * psi, D * in, D * in, t * in, t * in, area * in * in, area * in * in, inertia * std::pow(in, 4),
+                  inertia * std::pow(in, 4), 70.0 * ft, 110.0 * pcf, 500.0 * psf, 110.0 * pcf, 500.0 * psf, 20000.0 * lb);
+    return text;
+}
+
+// Pile-head deflection (in | m) of the one load case ("Line 13").
+double Head_Deflection(const std::string& plot) {
+    const std::size_t at = plot.find("Line 13:");
+    if (at == std::string::npos) return std::nan("");
+    double shear = 0.0, y = std::nan("");
+    std::sscanf(plot.c_str() + plot.rfind('\n', at) + 1, "%lf %lf", &shear, &y);
+    return y;
+}
+
+// The surface curve no longer flips with the last bit of the width: the head
+// deflection falls smoothly (by nearly equal steps) as the diameter grows
+// from 24.00 to 24.15 in, and the SI conversion of each pile gives the same
+// deflection.
+TEST(CementedSiltPiles, HeadDeflectionChangesSmoothlyWithTheDiameter) {
+    std::vector<double> deflections;
+    for (int32_t n = 0; n <= 15; ++n) {
+        const double D = 24.0 + 0.01 * n;
+        const test::RunResult us = test::Run_LGO(Silt_Pile(D, false));
+        const test::RunResult si = test::Run_LGO(Silt_Pile(D, true));
+        ASSERT_EQ(us.status, 0) << D;
+        ASSERT_EQ(si.status, 0) << D;
+        const double y = Head_Deflection(us.plot);
+        EXPECT_NEAR(Head_Deflection(si.plot) / 0.0254, y, 1e-5 * y) << D;
+        deflections.push_back(y);
+    }
+    const double first_step = deflections[1] - deflections[0];
+    EXPECT_LT(first_step, 0.0);
+    for (std::size_t n = 1; n < deflections.size(); ++n) {
+        const double step = deflections[n] - deflections[n - 1];
+        EXPECT_NEAR(step, first_step, 0.05 * std::fabs(first_step)) << 24.0 + 0.01 * static_cast<double>(n);
+    }
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ TEST_F(PYDispatch, LayerWithoutNodesIsPassedOver) {
     Compute_PY_All_Layers(1);
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);
     // Soft clay at the tip, z = 480 (the deep limit, pu = 9 (5)(24) = 1080)
-    // at zero deflection: the tangent of 0.5 pu (y/y50)^(1/3) at 1e-5 y50,
-    // pu / (6 y50) (1e-5)^(-2/3).
-    EXPECT_NEAR(g_Nodes.EsNode[9], 1080.0 / 3.6 * 2154.4346900318847, 1e-6);
+    // at zero deflection: the secant of 0.5 pu (y/y50)^(1/3) at 1e-5 y50,
+    // pu / (2 y50) (1e-5)^(-2/3).
+    EXPECT_NEAR(g_Nodes.EsNode[9], 1080.0 / 1.2 * 2154.4346900318847, 1e-6);
 }
 
 TEST_F(PYDispatch, EveryLayerGetsItsModuliAndRockLayersFlagWhatLiesBelow) {

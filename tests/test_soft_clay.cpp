@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/py_frame.h"
 #include "soil/soft_clay.h"
+#include "tests/harness.h"
 #include "tests/soil_fixture.h"
 
 namespace torvi {
@@ -66,7 +70,8 @@ TEST_F(SoftClay, SecantModuliMatchHandCalculations) {
     const double tan20 = 0.36397023426620234;
     const double pcd = 0.5 * cbrt3 * 756.0;  // cyclic plateau at z = 120
     const double pcs = pcd * 120.0 / (720.0 / 3.3);  // Xr = 6 (5)(24) / (24/30 + 0.5 (5)) = 218.18 in
-    const double klim = 756.0 / (6.0 * 0.6) * std::pow(1e-5, -2.0 / 3.0);  // tangent at 1e-5 y50
+    // Secant of the curve at 1e-5 y50: 0.5 pu (1e-5)^(1/3) / (1e-5 y50).
+    const double klim = 756.0 / (2.0 * 0.6) * std::pow(1e-5, -2.0 / 3.0);
     const ModulusCase cases[] = {
         // US, z = 120: pu = 5 (24) (3 + 0.8 + 2.5) = 756, y50 = 0.6
         {"static at y50", 1, kSoftClay, 0.5, false, 0, 1, 1, 120, 0.6, 378.0 / 0.6},
@@ -107,6 +112,49 @@ TEST_F(SoftClay, SecantModuliMatchHandCalculations) {
         const double es = Modulus(t.model, t.z, t.Y);
         EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
         EXPECT_NEAR(es, t.expected, 1e-9 * t.expected) << t.name;
+    }
+}
+
+// Below 1e-5 y50 the curve is the straight line through its point there,
+// so the resistance Es Y of a node meets the curve at the threshold from
+// both sides: p = 0.5 pu (1e-5)^(1/3) (times the p-multiplier of 1).  The
+// first evaluation computes the depth terms of the node, the later ones of
+// the same solve use the terms kept for it; both must agree.
+TEST_F(SoftClay, ResistanceIsContinuousAtTheLinearThreshold) {
+    struct Case {
+        const char* name;
+        int32_t units, model;
+        double J;
+        bool cyclic;
+        double ym, z, pu, y50;
+    };
+    const Case cases[] = {
+        // US, z = 120: pu = 5 (24) (3 + 0.8 + 2.5) = 756, y50 = 0.6
+        {"US static", 1, kSoftClay, 0.5, false, 1, 120, 756.0, 0.6},
+        {"US cyclic", 1, kSoftClay, 0.5, true, 1, 120, 756.0, 0.6},
+        {"US y-multiplier 2", 1, kSoftClay, 0.5, false, 2, 120, 756.0, 0.6},
+        // J = 0.25: pu = 120 (3 + 0.8 + 1.25) = 606
+        {"US input J", 1, kSoftClyJ, 0.25, false, 1, 120, 606.0, 0.6},
+        // SI, z = 3: pu = 12 (3 + 1.2 + 2.5) = 80.4, y50 = 2.5 (0.02) (0.6)
+        {"SI static", 2, kSoftClay, 0.5, false, 1, 3, 80.4, 0.03},
+        // J = 1: 3 + 1.2 + 5 > 9, pu = 9 (20) (0.6) = 108
+        {"SI input J, cyclic", 2, kSoftClyJ, 1.0, true, 1, 3, 108.0, 0.03},
+    };
+    for (const Case& t : cases) {
+        TearDown();
+        SetUp();
+        if (t.units == 1) US_Profile(t.model, t.J);
+        else SI_Profile(t.model, t.J);
+        g_Input.Options.b_CyclicLoading = t.cyclic;
+        if (t.ym != 1) Multipliers(1.0, t.ym, 1000.0);
+        Begin_PY_Solve();
+        const double p = 0.5 * t.pu * std::cbrt(1e-5);
+        const double Y = t.ym * 1e-5 * t.y50;  // the threshold as a node deflection
+        for (const double f : {1.0 - 1e-9, 1.0 + 1e-9, 1.0 - 1e-9}) {
+            const double es = Modulus(t.model, t.z, f * Y);
+            EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
+            EXPECT_NEAR(es * f * Y, p, 1e-8 * p) << t.name << ", deflection " << f << " of the threshold";
+        }
     }
 }
 
@@ -301,6 +349,53 @@ TEST_F(SoftClay, ExtendedCurveEndsAtTheLargestDeflection) {
     EXPECT_NE(report.find("      10.20000         756.00000\n"), std::string::npos);
     EXPECT_NE(Plot().find("Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1\n"),
               std::string::npos);
+}
+
+// A 36 in (914.4 mm x 25.4 mm) steel pipe 30 m long in soft clay (c from
+// 10 kPa at the head to 40 kPa at 31 m, 6 kN/m3, e50 0.02) under head
+// shears of 10 to 800 kN in steps of 10: at the deep nodes the deflection
+// passes 1e-5 y50 on its way down the pile, and every load must converge.
+// The head deflection grows with the load.
+TEST(SoftClayPiles, HeadLoadSweepsConvergeAtEveryLoad) {
+    const struct {
+        const char* name;
+        const char* loading;
+        const char* layer;
+    } sweeps[] = {
+        {"static", "Loading STATIC\n", "1 0.0 31.0\n6.0 10.0 0.02\n6.0 40.0 0.02\n"},
+        {"cyclic", "Loading CYCLIC\n100\n", "1 0.0 31.0\n6.0 10.0 0.02\n6.0 40.0 0.02\n"},
+        {"J = 0.25", "Loading STATIC\n", "2 0.0 31.0\n6.0 10.0 0.02 0.25\n6.0 40.0 0.02 0.25\n"},
+    };
+    for (const auto& sweep : sweeps) {
+        std::string input = std::string("TORVIP10\nOPTIONS\nUnits SI\nComputeEIOnly NO\n") + sweep.loading +
+                            "PrintSummaryOnly YES\n1\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+                            "MaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nEND OPTIONS\n"
+                            "SECTIONS\n1\n1\n4\n30.0\n0\n914.4\n25.4\n345000\n200000000\n"
+                            "SOIL LAYERS\n1\n" +
+                            sweep.layer + "LOADING\n80\n";
+        for (int32_t n = 1; n <= 80; ++n) input += std::to_string(n) + " 1 " + std::to_string(10 * n) + " 0.0 0.0 1\n";
+        input += "END\n";
+        const test::RunResult r = test::Run_LGO(input);
+        EXPECT_EQ(r.status, 0) << sweep.name;
+        EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos) << sweep.name;
+        // Pile-head shear and deflection of every solved case ("Line 13").
+        std::vector<double> shears, deflections;
+        std::istringstream plot(r.plot);
+        for (std::string line; std::getline(plot, line);) {
+            if (line.find("Line 13:") == std::string::npos) continue;
+            double v = 0.0, y = 0.0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%lf %lf", &v, &y), 2) << line;
+            shears.push_back(v);
+            deflections.push_back(y);
+        }
+        ASSERT_EQ(shears.size(), 80u) << sweep.name;
+        for (std::size_t n = 0; n < shears.size(); ++n) {
+            EXPECT_DOUBLE_EQ(shears[n], 10.0 * static_cast<double>(n + 1)) << sweep.name;
+            if (n > 0) {
+                EXPECT_GT(deflections[n], deflections[n - 1]) << sweep.name << ", " << shears[n] << " kN";
+            }
+        }
+    }
 }
 
 }  // namespace

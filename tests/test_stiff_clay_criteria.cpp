@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 
@@ -25,12 +26,14 @@
 #include "soil/py_frame.h"
 #include "soil/stiff_clay_free_water.h"
 #include "soil/stiff_clay_no_water.h"
+#include "tests/harness.h"
 #include "tests/soil_fixture.h"
 
 namespace torvi {
 namespace {
 
 using test::Labeled;
+using test::Replaced;
 
 constexpr int32_t kFreeWater = 3, kNoWater = 4, kNoWaterK = 5;
 constexpr double kDeg = std::numbers::pi / 180.0;
@@ -317,6 +320,123 @@ TEST_F(StiffClay, FreeWaterModulusNotANumberAndGenericUnits) {
                                 : model == kNoWater ? "for the p-y criterion StfClyAW."
                                                     : "for the p-y criterion StfClyAK."),
                   std::string::npos);
+    }
+}
+
+// In a layer below the first, the average strength ca of a curve is the
+// mean of c there and at the node one increment above (c alone at the
+// layer's first node).  A printed curve must be the analysis's curve at its
+// depth, whatever else is printed.  Layer 2 from 12 to 300 in with c from
+// 500 to 2900 psf (100 psf per ft), 60 pcf, pile 24 in x 600 in in 100
+// increments (h = 6 in); e50 and k by default (0.011, 250 pci below 1000 psf).
+TEST_F(StiffClay, PrintedCurveIsTheAnalysisCurveAtItsDepth) {
+    auto setup = [this] {
+        Use_Units(1);
+        Uniform_Pile(24.0, 600.0);
+        const double gamma = 60.0 / 1728.0;
+        Add_Layer(kFreeWater, 0.0, 12.0, {.gamma = gamma, .c = 500.0 / 144.0}, {.gamma = gamma, .c = 500.0 / 144.0});
+        Add_Layer(kFreeWater, 12.0, 300.0, {.gamma = gamma, .c = 500.0 / 144.0},
+                  {.gamma = gamma, .c = 2900.0 / 144.0});
+        Add_Layer(kFreeWater, 300.0, 600.0, {.gamma = gamma, .c = 2900.0 / 144.0},
+                  {.gamma = gamma, .c = 2900.0 / 144.0});
+        Place_Nodes(100);
+    };
+    auto print = [this](std::initializer_list<double> depths, int32_t directions = 1) {
+        int32_t j = 0;
+        for (double z : depths) Print_Depth(++j, z);
+        Range(1, j);
+        g_PY.i_Num_py_Directions = directions;
+        Compute_PY_Stiff_Clay_Free_Water(2);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+        return Report();
+    };
+    auto ca_line = [](const char* psf) { return Labeled("Average cohesion between ground surface and depth", psf); };
+
+    // At 36 in: ca = (650 + 700) / 2 = 675 psf, whether 24 in is printed
+    // before it or not.  pct = 2 ca b + gamma b x + 2.83 ca x = 225 + 30 +
+    // 477.5625 = 732.5625 < pcd = 11 c b = 1283.33; As(1.5) = 0.5247255;
+    // at 0.5 As y50 = 0.0692638 (y50 = 0.264), p = 0.5 pc sqrt(As / 2) =
+    // 187.61423 (below E_i y = 9000 y).
+    setup();
+    const std::string alone = print({36.0});
+    const std::string alone_plot = Plot();
+    EXPECT_NE(alone.find(ca_line("   675.00000 psf")), std::string::npos) << alone;
+    EXPECT_NE(alone.find("       0.06926         187.61423\n"), std::string::npos) << alone;
+    TearDown();
+    SetUp();
+    setup();
+    const std::string with_24 = print({24.0, 36.0});
+    ASSERT_GT(with_24.size(), alone.size());
+    EXPECT_EQ(with_24.substr(with_24.size() - alone.size()), alone);
+    EXPECT_NE(with_24.find(ca_line("   575.00000 psf")), std::string::npos) << with_24;  // (550 + 600) / 2
+    const std::string with_24_plot = Plot();
+    ASSERT_GT(with_24_plot.size(), alone_plot.size());
+    EXPECT_EQ(with_24_plot.substr(with_24_plot.size() - alone_plot.size()),
+              Replaced(alone_plot, "curve no. 1\n", "curve no. 2\n"));
+
+    // The analysis at the node at 36 in (node 7; layer 2 holds nodes 3 to
+    // 50) deflected to 0.5 As y50.
+    TearDown();
+    SetUp();
+    setup();
+    g_Nodes.YNode[7] = 0.06926376765;
+    Range(3, 50);
+    Compute_PY_Stiff_Clay_Free_Water(2);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    EXPECT_NEAR(g_Nodes.EsNode[7] * g_Nodes.YNode[7], 187.6142320347045, 1e-9 * 187.6);
+
+    // Node above on the layer top (18 in: ca = (500 + 550) / 2), and a
+    // depth whose node would be the layer's first (16 in: c alone, 533.333).
+    // Both directions of movement on a slope print the same ca.
+    TearDown();
+    SetUp();
+    setup();
+    g_Input.BatterSlope.SlopeAngle = g_Input.BatterSlope.EffectiveSlopeAngle = 10.0 * kDeg;
+    const std::string edges = print({16.0, 18.0}, 2);
+    const std::size_t first = edges.find(ca_line("   533.33333 psf"));
+    EXPECT_NE(first, std::string::npos) << edges;
+    EXPECT_NE(edges.find(ca_line("   533.33333 psf"), first + 1), std::string::npos) << edges;
+    const std::size_t second = edges.find(ca_line("   525.00000 psf"));
+    EXPECT_NE(second, std::string::npos) << edges;
+    EXPECT_NE(edges.find(ca_line("   525.00000 psf"), second + 1), std::string::npos) << edges;
+}
+
+// The same through the entry point, in the run's own printed curves (before
+// the load cases, and extended after them): stiff clay with free water in
+// three layers, the second from 1 to 25 ft with c from 500 to 2900 psf; a
+// 50 ft pile in 100 increments.  The curve at 3 ft has ca = (650 + 700) / 2
+// psf alone and with the curve at 2 ft printed too.
+TEST(StiffClayThroughLGO, PrintedCurveDoesNotDependOnOtherPrintedDepths) {
+    auto input = [](const char* extend, const char* depths) {
+        return std::string("TORVIP10\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nPrintPYCurves YES\n") + extend +
+               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+               "ConvergenceTolerance\n0.00001\nEND OPTIONS\n"
+               "SECTIONS\n1\n1\n11\n50.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n"
+               "2549.353351\n2549.353351\n"
+               "SOIL LAYERS\n3\n3 0.0 1.0\n60.0 500.0 0.0 0.0\n60.0 500.0 0.0 0.0\n"
+               "3 1.0 25.0\n60.0 500.0 0.0 0.0\n60.0 2900.0 0.0 0.0\n"
+               "3 25.0 60.0\n60.0 2900.0 0.0 0.0\n60.0 2900.0 0.0 0.0\n"
+               "DEPTHS OF PRINTED P-Y CURVES\n" +
+               depths + "LOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
+    };
+    // The report block of the curve at 3 ft, from its title to the blank
+    // lines that close the layer.
+    auto curve_at_3_ft = [](const std::string& report) {
+        const std::size_t depth = report.find(Labeled("Depth of p-y curve below pile head", "       3.000 ft"));
+        if (depth == std::string::npos) return std::string();
+        const std::size_t from = report.rfind("p-y Curve Computed", depth);
+        return report.substr(from, report.find("\n\n\n", depth) - from);
+    };
+    for (const char* extend : {"", "ExtendPYCurvesMaximumDisp YES\n"}) {
+        const test::RunResult alone = test::Run_LGO(input(extend, "1\n1 3.0\n"));
+        const test::RunResult with_2 = test::Run_LGO(input(extend, "2\n1 2.0\n2 3.0\n"));
+        ASSERT_EQ(alone.status, 0) << extend;
+        ASSERT_EQ(with_2.status, 0) << extend;
+        const std::string curve = curve_at_3_ft(alone.report);
+        EXPECT_NE(curve.find(Labeled("Average cohesion between ground surface and depth", "   675.00000 psf")),
+                  std::string::npos)
+            << extend << curve;
+        EXPECT_EQ(curve_at_3_ft(with_2.report), curve) << extend;
     }
 }
 
