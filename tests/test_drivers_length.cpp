@@ -130,42 +130,63 @@ TEST(YtopVsLength, LaterDriversSolveTheFullPileInEveryCriterion) {
     }
 }
 
+// A fixed head (slope 0) on a 60 ft pipe.  The shortest trial piles find no
+// support that could carry the head shear, and the head system of the
+// solution is singular: in stiff clay with free water (30 kips) the 3 ft
+// trial (0.05 L0); with 19 ft of liquefied sand over sand (5 kips) the 18 ft
+// trial, the longest that lies wholly in the liquefied layer, which carries
+// no load.  The sweep ends there with a word in the report; the longer
+// trials, L_M = (21 - M)/20 x 720 in down to 6 ft, or down to 21 ft (M =
+// 14), are tabulated, and the second load case and the summary follow.
 TEST(YtopVsLength, ATrialWithoutSolutionEndsTheSweepAndTheRunGoesOn) {
-    // A 60 ft pipe in stiff clay with free water, fixed head (shear 30 kips,
-    // slope 0): the shortest trial pile, 3 ft (0.05 L0), cannot carry the
-    // shear and its head system is singular.  The sweep ends there with a
-    // word in the report; the 19 longer trials, L_M = (21 - M)/20 x 720 in,
-    // are tabulated, and the second load case and the summary follow.
-    DriverPile p;
-    p.length_ft = 60.0;
-    p.increments = 100;
-    p.soil = "1\n3 0.0 70.0\n60.0 1000.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n";
-    p.cases = {"2 30000.0 0.0 0.0 0", "1 20000.0 0.0 0.0 1"};
-    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
-    ASSERT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
-    EXPECT_NE(r.report.find("**** Runtime Error No. 11 ****\n\n"
-                            "Problem:  The solution of the trial with a pile length of 3.000 ft failed due to a small\n"),
-              std::string::npos)
-        << r.report;
-    EXPECT_EQ(r.report.find("Torvi ended prematurely"), std::string::npos);
-    const std::vector<PlotRow> trials = Stored_Trials(r, 19, 720.0);
-    ASSERT_EQ(trials.size(), 19u);
-    // The full-length trial is the load case itself.
-    const std::vector<PlotRow> heads = Plot_Rows(r.plot, "Line 13");
-    ASSERT_EQ(heads.size(), 2u);
-    EXPECT_DOUBLE_EQ(trials[0].v[1], heads[0].v[1]);
-    // Both load cases are solved and reported, the second as in a run
-    // without the sweep.
-    const std::vector<PlotRow> done = Plot_Rows(r.plot, "Line 9a");
-    ASSERT_EQ(done.size(), 2u);
-    for (const PlotRow& row : done) EXPECT_EQ(row.v[1], 1);
-    EXPECT_NE(r.report.find("Output Summary for Load Case No. 2:"), std::string::npos);
-    EXPECT_NE(r.report.find("Summary of Pile-head Responses"), std::string::npos);
-    p.cases[0].back() = '1';
-    const test::RunResult alone = test::Run_LGO(test::Driver_Input(p));
-    ASSERT_EQ(alone.status, 0) << alone.report;
-    EXPECT_EQ(heads[1].v, Plot_Rows(alone.plot, "Line 13")[1].v);
+    struct Case {
+        const char* name;
+        std::string soil, shear, last_length;
+        int stored;
+    } cases[] = {
+        {"stiff clay with free water", "1\n3 0.0 70.0\n60.0 1000.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n", "30000.0",
+         "3.000", 19},
+        {"liquefied sand over sand", "2\n8 0.0 19.0\n60.0\n60.0\n6 19.0 70.0\n60.0 34.0 90.0\n60.0 36.0 90.0\n",
+         "5000.0", "18.000", 14},
+        {"hybrid liquefied sand over sand",
+         "2\n9 0.0 19.0\n60.0 10.0 300.0 0.02\n60.0 20.0 600.0 0.02\n6 19.0 70.0\n60.0 34.0 90.0\n60.0 36.0 90.0\n",
+         "5000.0", "18.000", 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverPile p;
+        p.length_ft = 60.0;
+        p.increments = 100;
+        p.soil = c.soil;
+        p.cases = {"2 " + c.shear + " 0.0 0.0 0", "1 20000.0 0.0 0.0 1"};
+        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        EXPECT_EQ(r.status, 0) << r.report;
+        if (r.status != 0) continue;
+        EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+        EXPECT_NE(r.report.find("**** Runtime Error No. 11 ****\n\nProblem:  The solution of the trial with a pile "
+                                "length of " +
+                                c.last_length + " ft failed due to a small\n"),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(r.report.find("Torvi ended prematurely"), std::string::npos);
+        const std::vector<PlotRow> trials = Stored_Trials(r, c.stored, 720.0);
+        ASSERT_FALSE(trials.empty());
+        // The full-length trial is the load case itself.
+        const std::vector<PlotRow> heads = Plot_Rows(r.plot, "Line 13");
+        ASSERT_EQ(heads.size(), 2u);
+        EXPECT_DOUBLE_EQ(trials[0].v[1], heads[0].v[1]);
+        // Both load cases are solved and reported, the second as in a run
+        // without the sweep.
+        const std::vector<PlotRow> done = Plot_Rows(r.plot, "Line 9a");
+        ASSERT_EQ(done.size(), 2u);
+        for (const PlotRow& row : done) EXPECT_EQ(row.v[1], 1);
+        EXPECT_NE(r.report.find("Output Summary for Load Case No. 2:"), std::string::npos);
+        EXPECT_NE(r.report.find("Summary of Pile-head Responses"), std::string::npos);
+        p.cases[0].back() = '1';
+        const test::RunResult alone = test::Run_LGO(test::Driver_Input(p));
+        ASSERT_EQ(alone.status, 0) << alone.report;
+        EXPECT_EQ(heads[1].v, Plot_Rows(alone.plot, "Line 13")[1].v);
+    }
 }
 
 }  // namespace
