@@ -12,6 +12,7 @@
 // The output files are named after the input file (.out report, .plt plot
 // file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
 // the current folder), never beside the input unless DIR is its folder.
+// One run at a time works in DIR: the host locks its NAMES.DAT for the run.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -20,11 +21,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
