@@ -12,13 +12,19 @@
 // The output files are named after the input file (.out report, .plt plot
 // file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
 // the current folder), never beside the input unless DIR is its folder.
+// One run at a time works in DIR: the host locks its NAMES.DAT for the run.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -97,10 +103,14 @@ constexpr std::string_view kHelp =
     "   4   the engine could not be run (library not loaded, status 99, working\n"
     "       folder not usable)\n"
     "  64   command-line error (unknown option, missing or extra argument, input\n"
-    "       file not found)\n"
+    "       file not found, input file that is the NAMES.DAT of DIR)\n"
     "\n"
     "On an error, or a load case without solution, the error's lines from the\n"
-    "report (its Problem: and Solution: lines) are also written to standard error.\n";
+    "report (its Problem: and Solution: lines) are also written to standard error.\n"
+    "\n"
+    "One run at a time works in DIR: a second torvi started in the same folder\n"
+    "waits until the first has finished (saying so once on standard error), then\n"
+    "runs.\n";
 
 std::string Status_Meaning(int32_t s) {
     if (s == 0) return "the analysis ended normally";
@@ -146,6 +156,83 @@ int Usage_Error(const std::string& why) {
 int Engine_Not_Run(const std::string& why) {
     std::fprintf(stderr, "torvi: %s\n", why.c_str());
     return kExitEngineNotRun;
+}
+
+// ---- The control file of the working folder and its lock ----
+//
+// Two hosts in one folder share its one NAMES.DAT, and with inputs of one
+// name its output files too: each would write the control file that the
+// other's engine then reads, and both engines the same report.  So a host
+// holds an exclusive lock on NAMES.DAT itself from before it writes the file
+// until its run is over and its files are read; another host in the folder
+// waits for it.  A flock() lock belongs to the open file description, so the
+// engine's own opening and closing of NAMES.DAT leave it in place (a POSIX
+// record lock would be dropped by that close).
+
+// The open control file; closing it releases the lock.
+struct ControlFile {
+    int fd = -1;
+    ControlFile() = default;
+    ControlFile(const ControlFile&) = delete;
+    ControlFile& operator=(const ControlFile&) = delete;
+    ~ControlFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// NAMES.DAT of the working folder, opened for reading and writing and
+// created when missing, but not emptied: nothing is written to it before the
+// identity check and the lock.  False when it cannot be opened or is not a
+// regular file.
+bool Open_Control_File(const fs::path& names, ControlFile& control) {
+    control.fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (control.fd < 0) return false;
+    struct stat st {};
+    return ::fstat(control.fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// True when the input file is the open control file (the same file by
+// device and inode, whatever path or link names it): writing the control
+// file would overwrite the input.
+bool Input_Is_Control_File(const fs::path& input, const ControlFile& control) {
+    struct stat in {}, names {};
+    return ::stat(input.c_str(), &in) == 0 && ::fstat(control.fd, &names) == 0 && in.st_dev == names.st_dev &&
+           in.st_ino == names.st_ino;
+}
+
+// Takes the exclusive lock on the control file.  When another host holds it,
+// says so once on standard error and waits until it is released.  On a file
+// system without locks the run goes on unguarded, with a word on standard
+// error, rather than not at all.
+void Lock_Control_File(const ControlFile& control, const fs::path& workdir) {
+    int locked;
+    while ((locked = ::flock(control.fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) return;
+    if (errno == EWOULDBLOCK) {
+        std::fprintf(stderr, "torvi: waiting for the other run in the working folder %s to end\n", workdir.c_str());
+        while ((locked = ::flock(control.fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked == 0) return;
+    }
+    std::fprintf(stderr,
+                 "torvi: warning: cannot lock %s (%s); a second run in this folder at the same time would spoil "
+                 "this one\n",
+                 (workdir / "NAMES.DAT").c_str(), std::strerror(errno));
+}
+
+// Writes the text over the whole of the control file.  False when it cannot
+// all be written (a full disk, a file-size limit).
+bool Write_Control_File(const ControlFile& control, const std::string& text) {
+    if (::ftruncate(control.fd, 0) != 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::pwrite(control.fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 // The absolute path of a folder without "." and ".." steps and with its
@@ -345,14 +432,17 @@ int main(int argc, char** argv) {
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +
                                " characters: " + name);
     }
-    {
-        std::ofstream names(workdir / "NAMES.DAT");
-        names << input_name << '\n' << report.filename().string() << '\n' << plot.filename().string() << '\n'
-              << messages.filename().string() << '\n';
-        // The lines reach the disk at the close: a full disk shows there.
-        names.close();
-        if (!names) return Engine_Not_Run("cannot write " + (workdir / "NAMES.DAT").string());
-    }
+    const fs::path names = workdir / "NAMES.DAT";
+    ControlFile control;  // locked until the host ends
+    if (!Open_Control_File(names, control)) return Engine_Not_Run("cannot write " + names.string());
+    if (Input_Is_Control_File(input, control))
+        return Usage_Error("the input file " + input.string() +
+                           " is the control file NAMES.DAT of the working folder, which the run writes; "
+                           "give the input another name or the run another folder (--workdir)");
+    Lock_Control_File(control, workdir);
+    if (!Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
+                                         plot.filename().string() + '\n' + messages.filename().string() + '\n'))
+        return Engine_Not_Run("cannot write " + names.string());
 
     const fs::path lib = Library_Path();
     void* handle = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -106,7 +106,7 @@ void Reset_Beam_Column_Work() {
     std::construct_at(&g_Work);
 }
 
-bool Gauss_Solver(GaussMatrix& A, GaussVector& b, GaussVector& x, int32_t n) {
+bool Gauss_Solver(GaussMatrix& A, GaussVector& b, GaussVector& x, int32_t n, SmallPivot small_pivot) {
     n = std::clamp<int32_t>(n, 1, 5);
     for (int32_t k = 1; k <= n; ++k) {
         if (!std::isfinite(A[k][k])) {
@@ -117,6 +117,7 @@ bool Gauss_Solver(GaussMatrix& A, GaussVector& b, GaussVector& x, int32_t n) {
             return true;
         }
         if (!(std::fabs(A[k][k]) >= kSmallPivot)) {
+            if (small_pivot == SmallPivot::FailsPass) return false;
             Write_Pivot_Block(g_Files.report, "RUN011/report", k, A[k][k], A, b, x);
             Write_Pivot_Block(g_Files.messages, "RUN011/messages", k, A[k][k], A, b, x);
             Stop_Run_With_Error(Runtime_Error_Name(11), 211);
@@ -139,7 +140,7 @@ bool Gauss_Solver(GaussMatrix& A, GaussVector& b, GaussVector& x, int32_t n) {
     return true;
 }
 
-void Solve_Beam_Column(int32_t pass) {
+bool Solve_Beam_Column(int32_t pass, SmallPivot small_pivot) {
     NodeState& nd = g_Nodes;
     PileSolutionState& sol = g_Solution;
     BeamColumnWork& w = g_Work;
@@ -148,14 +149,14 @@ void Solve_Beam_Column(int32_t pass) {
 
     if (N < 5 || N > kMaxNodes || !(h > 0.0) || !std::isfinite(h)) {
         Stop_With_Runtime_Error(62, "RUN062", {Format_Integer(N, 0), Es(h, 12, 4)});
-        return;
+        return false;
     }
     const int32_t type = sol.i_PileHeadLoadType;
     if (type < 1 || type > 5) {
         Stop_With_Input_Error(42, "INP042", {Format_Integer(type, 0)});
-        return;
+        return false;
     }
-    if (!Tip_Curves_Usable()) return;
+    if (!Tip_Curves_Usable()) return false;
 
     NodeReals& y = nd.YNode;
     NodeReals& R = nd.EINode;
@@ -262,7 +263,7 @@ void Solve_Beam_Column(int32_t pass) {
             }
             A[5][3] = 1.0, A[5][4] = -w.b[1], A[5][5] = w.a[1], r[5] = C(1);
         }
-        if (!Gauss_Solver(A, r, w.x, n)) return;
+        if (!Gauss_Solver(A, r, w.x, n, small_pivot)) return false;
         if (n == 4) {
             y2 = w.x[1], y1 = w.x[2], y0 = w.x[3], ym1 = w.x[4];
         } else {
@@ -293,6 +294,7 @@ void Solve_Beam_Column(int32_t pass) {
     sol.Delta_dYmax = std::fabs(dYmax - sol.dYmaxPrevious);
     sol.dYmaxPrevious = dYmax;
     y[N + 1] = 2.0 * y[N] - y[N - 1];
+    return true;
 }
 
 }  // namespace torvi

@@ -266,11 +266,21 @@ void Keep_Larger(double value, double& kept, Where where, Where& kept_where) {
     }
 }
 
+// Soil reaction p of node i, relative to the soil movement when one is
+// given.
+double Node_Soil_Reaction(int32_t i) {
+    const NodeState& nd = g_Nodes;
+    const InputOptions& opt = g_Input.Options;
+    const double y = nd.YNode[i];
+    const bool moving = opt.b_SoilMoveAllCases || opt.b_SoilMoveByCase;
+    const double p = moving ? -nd.EsNode[i] * (y - nd.SoilMovementAtNode[i]) : -nd.EsNode[i] * y;
+    return std::isnan(p) && y == 0.0 ? 0.0 : p;
+}
+
 void Process_Node(int32_t lc, int32_t i) {
     NodeState& nd = g_Nodes;
     PileSolutionState& sol = g_Solution;
     LoadCaseResults& r = g_CaseResults;
-    const InputOptions& opt = g_Input.Options;
     const bool case_tables = lc >= 1 && lc <= kMaxLoadCases;
     const bool case_slots = lc >= 1 && lc <= kMaxCaseSlots;
 
@@ -285,10 +295,7 @@ void Process_Node(int32_t lc, int32_t i) {
     Keep_Larger(V, sol.MaxShear, nd.XNode[i], r.DepthMaxShear);
     if (section_ok) Keep_Larger(V, r.MaxShearBySection[s][lc], i, r.i_NodeMaxShearBySection[s][lc]);
 
-    // Soil reaction, relative to the soil movement when one is given.
-    const bool moving = opt.b_SoilMoveAllCases || opt.b_SoilMoveByCase;
-    double p = moving ? -nd.EsNode[i] * (y - nd.SoilMovementAtNode[i]) : -nd.EsNode[i] * y;
-    if (std::isnan(p) && y == 0.0) p = 0.0;
+    const double p = Node_Soil_Reaction(i);
     r.CurNodeSoilReaction = p;
     r.SoilReactionNode[i] = p;
 
@@ -386,6 +393,43 @@ void Write_Output_Summary(int32_t lc, int32_t iterations, int32_t crossings) {
 }
 
 }  // namespace
+
+NonFiniteResult fn_First_Non_Finite_Result() {
+    static constexpr const char* kQuantity[kNoColumn] = {"",
+                                                         "depth",
+                                                         "deflection",
+                                                         "bending moment",
+                                                         "shear force",
+                                                         "slope",
+                                                         "total stress",
+                                                         "bending stiffness",
+                                                         "soil reaction",
+                                                         "soil spring stiffness",
+                                                         "distributed lateral load",
+                                                         ""};
+    constexpr int32_t kLastColumn = 10;
+    const int32_t n = g_Nodes.i_NumNodes;
+    NonFiniteResult bad;
+    if (n < 5 || n > kMaxNodes) return bad;
+    Reset_Balance_Check();
+    for (int32_t i = 1; i <= n && bad.node == 0; ++i) {
+        Compute_Node_Results(i);
+        g_CaseResults.CurNodeSoilReaction = Node_Soil_Reaction(i);
+        for (int32_t code = 1; code <= kLastColumn && bad.node == 0; ++code)
+            if (!std::isfinite(Column_Value(code, i))) bad = {i, kQuantity[code]};
+        if (i < 3) g_Balance.PileHeadNodeValue = g_Solution.CurNodeMoment;
+        else Verify_Force_Moment_Balance(i, kBalanceNoVerdict);
+    }
+    if (bad.node == 0) {
+        // The imbalance found at call i is that of the element ending at node i-1.
+        Verify_Force_Moment_Balance(n + 1, kBalanceNoVerdict);
+        const BalanceCheckState& b = g_Balance;
+        if (!std::isfinite(b.MomentImbalanceMax)) bad = {b.i_MomentImbalanceNode - 1, "moment imbalance"};
+        else if (!std::isfinite(b.ForceImbalanceMax)) bad = {b.i_ForceImbalanceNode - 1, "force imbalance"};
+    }
+    Reset_Balance_Check();
+    return bad;
+}
 
 void Report_Load_Case_Results(int32_t lc, int32_t iterations, bool solved) {
     LoadCaseResults& r = g_CaseResults;

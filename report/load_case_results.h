@@ -91,4 +91,19 @@ void Report_Load_Case_Results(int32_t lc, int32_t iterations, bool solved);
 // True when load case lc (1..204) was reported as solved.
 bool fn_Case_Solved(int32_t lc);
 
+// The first result of a converged case that is not a finite number.
+struct NonFiniteResult {
+    int32_t node = 0;            // its node; 0 when every result is finite
+    const char* quantity = "";   // what it is: "bending moment", "total stress", ...
+};
+
+// Looks, node by node from the head, at every result that the report of the
+// converged case in the node arrays can print, whatever its print options,
+// and that the plot file carries: depth, deflection, moment, shear, slope,
+// total stress, bending stiffness, soil reaction, soil spring and
+// distributed load of each node, and then the moment and force imbalances
+// of the balance check.  The node results are computed in order as the
+// report computes them; nothing is written or stored.  No failure.
+NonFiniteResult fn_First_Non_Finite_Result();
+
 }  // namespace torvi

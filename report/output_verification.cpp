@@ -136,7 +136,7 @@ void Verify_Force_Moment_Balance(int32_t i, int32_t print) {
     Keep_Largest(Mi, i, b.MomentImbalanceMax, b.i_MomentImbalanceNode);
     Keep_Largest(F, i, b.ForceImbalanceMax, b.i_ForceImbalanceNode);
 
-    if (i > n) Print_Verdict(print);
+    if (i > n && print != kBalanceNoVerdict) Print_Verdict(print);
 
     b.MomentTwoBack = Mn;
     b.PileHeadNodeValue = sol.CurNodeMoment;

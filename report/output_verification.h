@@ -35,13 +35,17 @@ constexpr double kMomentImbalanceLimitSI = 0.00011298;  // kN-m
 // node loop of every solved case.
 void Reset_Balance_Check();
 
+// The print code of a balance check that only gathers the imbalances.
+constexpr int32_t kBalanceNoVerdict = -1;
+
 // Balance of the element between nodes i-2 and i-1 (3 <= i <= n+1), called
 // right after the node results of node i (CurNodeMoment = M(i); for
 // i = n+1 still M(n)), for consecutive i.  After the call for i = n+1 it
-// prints the verdict: the confirmation when the largest moment imbalance is
-// within its limit (not with summary only or the stiffness matrix), the
-// warning when print is 1 and it is above the limit; an imbalance that is
-// not a number is never within the limit.  No failure.
+// prints the verdict (none when print is kBalanceNoVerdict): the
+// confirmation when the largest moment imbalance is within its limit (not
+// with summary only or the stiffness matrix), the warning when print is 1
+// and it is above the limit; an imbalance that is not a number is never
+// within the limit.  No failure.
 void Verify_Force_Moment_Balance(int32_t i, int32_t print);
 
 }  // namespace torvi

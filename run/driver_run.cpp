@@ -11,6 +11,7 @@
 //   soil movement profile                  all    all    all    case
 //   p-y pass before the first solution     no     no     yes    yes
 //   deflection limit tested after iter.    5      10     10     10
+//   a small pivot of the solver ends the   run    run    run    trial
 //
 // ("all": the profile given for all load cases; "case": the profile of the
 // load case the pile-length sweep belongs to.)  Only the vuggy-limestone
@@ -87,12 +88,18 @@ DriverRunResult Solve_Driver_Run(const DriverRun& run) {
 
     const InputOptions& opt = g_Input.Options;
     const int32_t limit_after = run.kind == DriverKind::StiffnessMatrix ? 5 : 10;
+    const SmallPivot small_pivot = run.kind == DriverKind::PileLength ? SmallPivot::FailsPass : SmallPivot::StopsRun;
     PileSolutionState& sol = g_Solution;
     for (int32_t it = 1; it <= opt.MaxIterations; ++it) {
         result.iteration = it;
         sol.MaxMoment = sol.MaxNodeStress = sol.MaxShear = 0.0;
-        Solve_Beam_Column(it);
+        const bool solved = Solve_Beam_Column(it, small_pivot);
         if (Run_Failed()) return result;
+        if (!solved) {
+            result.outcome = DriverRunOutcome::Failed;
+            result.small_pivot = true;
+            return result;
+        }
         if (!fn_Deflections_Finite()) {
             result.outcome = DriverRunOutcome::NotFinite;
             return result;

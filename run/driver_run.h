@@ -28,7 +28,7 @@ struct DriverRun {
 
 enum class DriverRunOutcome {
     Converged,  // within the tolerance after more than five iterations
-    Failed,     // deflection limit, iterations exhausted, or an iteration limit below 1
+    Failed,     // deflection limit, iterations exhausted, an iteration limit below 1, or (L) a small pivot
     NotFinite,  // a deflection that is not a finite number (not-a-number or infinite)
     Stopped,    // a run-ending error (i_ErrorStatus > 0); the driver returns at once
 };
@@ -38,6 +38,9 @@ struct DriverRunResult {
     // Iteration at which the run converged, failed (the iteration limit + 1
     // when the iterations ran out) or met a deflection that is not finite.
     int32_t iteration = 0;
+    // Failed because the head system of the pass had a small pivot: the
+    // trial pile has no stable solution under its load.
+    bool small_pivot = false;
 };
 
 // Solves one run.  Every run starts afresh: nodes placed for the run's pile
@@ -46,8 +49,10 @@ struct DriverRunResult {
 // of the run's kind: none for S and P, the profile for all load cases for B,
 // the load case's own for L.  After convergence YNode, EsNode, EINode and
 // the node maps hold the solution.  No report lines: the driver reports what
-// the outcome means.  Status: every error of the solver, the criteria and
-// the stiffness update (outcome Stopped).
+// the outcome means.  A small pivot of the solver fails an L run (a short
+// trial pile that cannot carry the load ends the sweep, not the run); in the
+// other kinds it is Runtime Error No. 11.  Status: every error of the
+// solver, the criteria and the stiffness update (outcome Stopped).
 DriverRunResult Solve_Driver_Run(const DriverRun& run);
 
 // Moment and shear of largest magnitude over the nodes of a converged run,

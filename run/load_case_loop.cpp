@@ -2,7 +2,8 @@
 // load terms, starting stiffness and soil moduli set, and the beam-column
 // solution and the p-y criteria alternated until the largest change of nodal
 // deflection is within the tolerance.  A case that fails (deflection limit,
-// not-a-number, no convergence) is reported and the loop goes on.
+// not-a-number deflections or results, no convergence) is reported and the
+// loop goes on.
 //
 // Units: internal units of the run (lb, in | kN, m); thrusts for the
 // moment-curvature rows in kips | kN.
@@ -67,11 +68,20 @@ void Flush_Last_Iteration_Lines() {
     g_Case.i_NumLastIterationLines = 0;
 }
 
-void Report_Not_A_Number(int32_t lc) {
+// The failure of a case whose deflections, or (bad given) whose results at
+// convergence, are not all finite numbers.
+void Report_Not_A_Number(int32_t lc, const NonFiniteResult* bad = nullptr) {
     Flush_Last_Iteration_Lines();
     Write_Case_Heading(lc);
     const std::string it = I0(g_Case.iteration);
-    Write_Catalogue_Block(std::isfinite(g_Nodes.YNode[1]) ? "RUN028/change" : "RUN028/top", {it}, {&g_Files.report});
+    if (!std::isfinite(g_Nodes.YNode[1])) {
+        Write_Catalogue_Block("RUN028/top", {it}, {&g_Files.report});
+    } else if (bad) {
+        Write_Catalogue_Block("RUN028/results", {bad->quantity, I0(bad->node), it}, {&g_Files.report});
+        Write_Catalogue_Block("RUN028/result", {it, bad->quantity, I0(bad->node)}, {&g_Files.messages});
+    } else {
+        Write_Catalogue_Block("RUN028/change", {it}, {&g_Files.report});
+    }
     for (int32_t j = 1; j <= g_Nodes.i_NumNodes; ++j) {
         const std::string node = I0(j);
         if (!std::isfinite(g_Nodes.YNode[j])) Write_Catalogue_Block("RUN028/y", {it, node}, {&g_Files.messages});
@@ -281,6 +291,15 @@ bool Analyse_Case(int32_t lc) {
         }
         if (std::fabs(d) <= opt.DeflTolerance) {
             if (it > 5) {
+                // Converged deflections can still give results beyond the
+                // range of numbers (a moment near the largest double makes
+                // an infinite stress): such a case has no solution either.
+                const NonFiniteResult bad = fn_First_Non_Finite_Result();
+                if (bad.node != 0) {
+                    Report_Not_A_Number(lc, &bad);
+                    Failed_Case_Ending(lc);
+                    return !Run_Failed();
+                }
                 g_Case.b_Converged = true;
                 Converged_Case_Ending(lc);
                 return !Run_Failed();

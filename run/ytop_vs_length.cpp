@@ -92,13 +92,16 @@ bool Run_Trials(int32_t lc, double L0) {
         switch (result.outcome) {
             case DriverRunOutcome::Stopped: return false;
             case DriverRunOutcome::NotFinite:
-                Write_Catalogue_Block("RUN088/length",
-                                      {Format_Fixed(o.IUNITS == 1 ? L / 12.0 : L, 0, 3, g_Files.report.comma),
-                                       Trim_Right(g_Units.c_UnitFeet), I0(result.iteration)},
-                                      {&g_Files.report});
+            case DriverRunOutcome::Failed:
+                // A trial without a solution ends the sweep; the trials
+                // before it are reported and the run goes on.
+                if (result.outcome == DriverRunOutcome::NotFinite || result.small_pivot)
+                    Write_Catalogue_Block(result.small_pivot ? "RUN011/length" : "RUN088/length",
+                                          {Format_Fixed(o.IUNITS == 1 ? L / 12.0 : L, 0, 3, g_Files.report.comma),
+                                           Trim_Right(g_Units.c_UnitFeet), I0(result.iteration)},
+                                          {&g_Files.report});
                 Report_Line(" exit 180");
                 return true;
-            case DriverRunOutcome::Failed: Report_Line(" exit 180"); return true;
             case DriverRunOutcome::Converged:
                 Report_Line(" after 180");
                 if (std::fabs(g_Nodes.YNode[1]) <= o.MaxAllowDefl && o.DeflTolerance > std::fabs(g_Solution.dYmax))

@@ -35,7 +35,9 @@ void Reset_Ytop_Vs_Length();
 
 // The sweep of load case lc (1..100).  Every trial gets the case's head
 // condition, axial load, distributed load and soil movement; a trial that
-// fails or whose deflections are not finite ends the sweep.  The pile
+// fails, whose deflections are not finite or whose solution meets a small
+// pivot (a pile too short to carry the load) ends the sweep, with a word in
+// the report for the last two, and the run goes on.  The pile
 // length, the node layout and every option are put back afterwards, and
 // nothing the load case reported is touched.  Status: the errors of the
 // solution (the run then ends).

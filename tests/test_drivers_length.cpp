@@ -41,6 +41,22 @@ std::vector<std::vector<double>> Report_Table_Rows(const std::string& report, in
     return rows;
 }
 
+// The "Line 12" records of a sweep that stored `count` trials, the first
+// ones of the ladder L_M = (21 - M)/20 L0 (in): the count of "Line 11a" and
+// every length are checked.
+std::vector<PlotRow> Stored_Trials(const test::RunResult& r, int count, double L0) {
+    const std::vector<PlotRow> counts = Plot_Rows(r.plot, "Line 11a");
+    EXPECT_EQ(counts.size(), 1u);
+    if (!counts.empty()) {
+        EXPECT_EQ(counts[0].v[0], count);
+    }
+    const std::vector<PlotRow> trials = Plot_Rows(r.plot, "Line 12");
+    EXPECT_EQ(trials.size(), static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < trials.size(); ++k)
+        EXPECT_NEAR(trials[k].v[0], L0 * (20.0 - static_cast<double>(k)) / 20.0, 1e-4) << "trial " << k + 1;
+    return trials;
+}
+
 TEST(YtopVsLength, LongAndShortRigidPileLimits) {
     // 90 ft pile, k = 2400 lb/in^2, V = 20 kips, free head, head at the
     // ground: beta L0 = 10.3.  Long pile y0 = 2 V beta / k = 0.158190 in;
@@ -51,12 +67,8 @@ TEST(YtopVsLength, LongAndShortRigidPileLimits) {
     const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
-    const std::vector<PlotRow> count = Plot_Rows(r.plot, "Line 11a");
-    ASSERT_EQ(count.size(), 1u);
-    EXPECT_EQ(count[0].v[0], 20);
-    const std::vector<PlotRow> trials = Plot_Rows(r.plot, "Line 12");
+    const std::vector<PlotRow> trials = Stored_Trials(r, 20, 1080.0);
     ASSERT_EQ(trials.size(), 20u);
-    for (int M = 1; M <= 20; ++M) EXPECT_NEAR(trials[M - 1].v[0], 1080.0 * (21 - M) / 20.0, 1e-4) << M;
     const double beta = test::Beta(2400.0);
     EXPECT_NEAR(trials.front().v[1] / (2.0 * 20000.0 * beta / 2400.0), 1.0, 0.01);
     EXPECT_NEAR(trials.back().v[1] / (4.0 * 20000.0 / (2400.0 * 54.0)), 1.0, 0.01);
@@ -147,6 +159,65 @@ TEST(YtopVsLength, LaterDriversSolveTheFullPileInEveryCriterion) {
             ASSERT_FALSE(ra.empty()) << record;
             for (std::size_t k = 0; k < ra.size(); ++k) EXPECT_EQ(ra[k].v, rb[k].v) << record << " " << k;
         }
+    }
+}
+
+// A fixed head (slope 0) on a 60 ft pipe.  The shortest trial piles find no
+// support that could carry the head shear, and the head system of the
+// solution is singular: in stiff clay with free water (30 kips) the 3 ft
+// trial (0.05 L0); with 19 ft of liquefied sand over sand (5 kips) the 18 ft
+// trial, the longest that lies wholly in the liquefied layer, which carries
+// no load.  The sweep ends there with a word in the report; the longer
+// trials, L_M = (21 - M)/20 x 720 in down to 6 ft, or down to 21 ft (M =
+// 14), are tabulated, and the second load case and the summary follow.
+TEST(YtopVsLength, ATrialWithoutSolutionEndsTheSweepAndTheRunGoesOn) {
+    struct Case {
+        const char* name;
+        std::string soil, shear, last_length;
+        int stored;
+    } cases[] = {
+        {"stiff clay with free water", "1\n3 0.0 70.0\n60.0 1000.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n", "30000.0",
+         "3.000", 19},
+        {"liquefied sand over sand", "2\n8 0.0 19.0\n60.0\n60.0\n6 19.0 70.0\n60.0 34.0 90.0\n60.0 36.0 90.0\n",
+         "5000.0", "18.000", 14},
+        {"hybrid liquefied sand over sand",
+         "2\n9 0.0 19.0\n60.0 10.0 300.0 0.02\n60.0 20.0 600.0 0.02\n6 19.0 70.0\n60.0 34.0 90.0\n60.0 36.0 90.0\n",
+         "5000.0", "18.000", 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverPile p;
+        p.length_ft = 60.0;
+        p.increments = 100;
+        p.soil = c.soil;
+        p.cases = {"2 " + c.shear + " 0.0 0.0 0", "1 20000.0 0.0 0.0 1"};
+        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        EXPECT_EQ(r.status, 0) << r.report;
+        if (r.status != 0) continue;
+        EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+        EXPECT_NE(r.report.find("**** Runtime Error No. 11 ****\n\nProblem:  The solution of the trial with a pile "
+                                "length of " +
+                                c.last_length + " ft failed due to a small\n"),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(r.report.find("Torvi ended prematurely"), std::string::npos);
+        const std::vector<PlotRow> trials = Stored_Trials(r, c.stored, 720.0);
+        ASSERT_FALSE(trials.empty());
+        // The full-length trial is the load case itself.
+        const std::vector<PlotRow> heads = Plot_Rows(r.plot, "Line 13");
+        ASSERT_EQ(heads.size(), 2u);
+        EXPECT_DOUBLE_EQ(trials[0].v[1], heads[0].v[1]);
+        // Both load cases are solved and reported, the second as in a run
+        // without the sweep.
+        const std::vector<PlotRow> done = Plot_Rows(r.plot, "Line 9a");
+        ASSERT_EQ(done.size(), 2u);
+        for (const PlotRow& row : done) EXPECT_EQ(row.v[1], 1);
+        EXPECT_NE(r.report.find("Output Summary for Load Case No. 2:"), std::string::npos);
+        EXPECT_NE(r.report.find("Summary of Pile-head Responses"), std::string::npos);
+        p.cases[0].back() = '1';
+        const test::RunResult alone = test::Run_LGO(test::Driver_Input(p));
+        ASSERT_EQ(alone.status, 0) << alone.report;
+        EXPECT_EQ(heads[1].v, Plot_Rows(alone.plot, "Line 13")[1].v);
     }
 }
 

@@ -2,16 +2,23 @@
 // program: --help and --version, the exit status of each kind of run (the
 // table of the README and of --help: 0 clean or warnings only, 1 input
 // error, 2 runtime error, 3 a load case without solution, 64 command-line
-// error), the error's lines on standard error, normalised paths, and the
-// input's folder left as it was.
+// error), the error's lines on standard error, normalised paths, the
+// input's folder left as it was, one run at a time in a working folder, and
+// an input that is the control file refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "include/torvi.h"
@@ -219,6 +226,163 @@ TEST(HostCommandLine, PrintedPathsAreNormalised) {
     EXPECT_EQ(test::Read_File(root / "out" / "b" / "NAMES.DAT"), "../../in/pile.lp10\npile.out\npile.plt\npile.msg\n");
     EXPECT_EQ(Listing(root / "in"), (std::set<std::string>{"pile.lp10", "sub"}));
     fs::remove_all(root);
+}
+
+// ---- One working folder, one run at a time ----
+
+// Waits up to a minute for `done`, looking every 20 ms.
+bool Eventually(const std::function<bool()>& done) {
+    for (int k = 0; k < 3000; ++k) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+// The three output files of a run, without the lines that differ from run
+// to run (clock, run folder).
+std::string Outputs_Of(const fs::path& dir, const std::string& base) {
+    std::string all;
+    for (const char* ext : {".out", ".plt", ".msg"})
+        all += ext + std::string(":\n") + test::Without_Clock_Lines(test::Read_File(dir / (base + ext)));
+    return all;
+}
+
+// Hosts started together in one folder, on different inputs and on one
+// input three times: each waits for the one before it, so every output file
+// is whole and equal to that of its input run alone in a folder of its own.
+TEST(HostWorkingFolder, HostsStartedTogetherInOneFolderEachGiveTheFilesOfARunAlone) {
+    // 500 increments make each run long enough for the starts to overlap.
+    const auto input = [](double c, double V) {
+        return test::Replaced(Soft_Clay_Pile(c, V, 100.0), "NumberPileIncrements\n100\n",
+                              "NumberPileIncrements\n500\n");
+    };
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"a", input(500.0, 20000.0)}, {"b", input(800.0, 30000.0)}, {"c", input(1000.0, 40000.0)}};
+    std::vector<std::string> alone;
+    for (const auto& [base, text] : inputs) {
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / (base + ".lp10"), std::ios::binary) << text;
+        const HostRun r = Run_Host(base + ".lp10", dir);
+        ASSERT_EQ(r.exit, 0) << r.out << r.err;
+        alone.push_back(Outputs_Of(dir, base));
+    }
+
+    const fs::path shared = fs::canonical(test::Fresh_Directory());
+    for (const auto& [base, text] : inputs) std::ofstream(shared / (base + ".lp10"), std::ios::binary) << text;
+    const std::vector<std::string> runs = {"a", "b", "a", "c", "a"};
+    std::string command = "cd '" + shared.string() + "' && (";
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::string n = std::to_string(k);
+        command += "('" + std::string(TORVI_HOST_PATH) + "' " + runs[k] + ".lp10 >out" + n + " 2>err" + n +
+                   "; echo $? >exit" + n + ") & ";
+    }
+    command += "wait)";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::string n = std::to_string(k);
+        SCOPED_TRACE("host " + n + " on " + runs[k]);
+        EXPECT_EQ(test::Read_File(shared / ("exit" + n)), "0\n") << test::Read_File(shared / ("err" + n));
+        EXPECT_TRUE(test::Read_File(shared / ("out" + n)).starts_with("Status 0: the analysis ended normally\n"));
+    }
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(inputs[i].first);
+        EXPECT_EQ(Outputs_Of(shared, inputs[i].first), alone[i]);
+    }
+}
+
+// A host that finds the folder's lock taken says so once on standard error
+// and writes nothing, not even NAMES.DAT, until the lock is released; then
+// it runs as usual.
+TEST(HostWorkingFolder, ASecondHostWaitsForTheLockSayingSoOnce) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const std::string held = "held by another run\n";
+    const int lock = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::write(lock, held.data(), held.size()), static_cast<ssize_t>(held.size()));
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    const fs::path catch_dir = test::Fresh_Directory();
+    const std::string command = "cd '" + dir.string() + "' && ('" + TORVI_HOST_PATH + "' pile.lp10 >'" +
+                                (catch_dir / "out").string() + "' 2>'" + (catch_dir / "err").string() +
+                                "'; echo $? >'" + (catch_dir / "exit").string() + "') &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string waiting = "torvi: waiting for the other run in the working folder " + dir.string() + " to end\n";
+    EXPECT_TRUE(Eventually([&] { return test::Read_File(catch_dir / "err") == waiting; }))
+        << test::Read_File(catch_dir / "err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), held);
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"NAMES.DAT", "pile.lp10"}));
+    EXPECT_FALSE(fs::exists(catch_dir / "exit"));
+
+    ::close(lock);
+    EXPECT_TRUE(Eventually([&] { return test::Read_File(catch_dir / "exit") == "0\n"; }))
+        << test::Read_File(catch_dir / "exit") << test::Read_File(catch_dir / "err");
+    EXPECT_EQ(test::Read_File(catch_dir / "err"), waiting);
+    EXPECT_TRUE(test::Read_File(catch_dir / "out").starts_with("Status 0: the analysis ended normally\n"));
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "pile.lp10\npile.out\npile.plt\npile.msg\n");
+    EXPECT_TRUE(fs::is_regular_file(dir / "pile.out"));
+}
+
+// An input that is the NAMES.DAT the host is about to write, by any path or
+// link, is a command-line error: nothing is written and the input keeps its
+// text.  A file named NAMES.DAT in another folder is an input like any other.
+TEST(HostWorkingFolder, AnInputThatIsTheControlFileIsRefusedAndKeepsItsText) {
+    const std::string text = Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> lay_out;  // files in the folder the host starts in
+        std::string args;
+        bool refused;
+        fs::path input;  // the input file, from that folder
+    };
+    const auto names_here = [&](const fs::path& d) { std::ofstream(d / "NAMES.DAT", std::ios::binary) << text; };
+    const auto names_in = [&](const fs::path& d) {
+        fs::create_directories(d / "in");
+        std::ofstream(d / "in" / "NAMES.DAT", std::ios::binary) << text;
+    };
+    const std::vector<Case> cases = {
+        {"the control file itself", names_here, "NAMES.DAT", true, "NAMES.DAT"},
+        {"by its full path", names_here, "", true, "NAMES.DAT"},
+        {"through a symbolic link",
+         [&](const fs::path& d) {
+             names_here(d);
+             fs::create_symlink("NAMES.DAT", d / "pile.lp10");
+         },
+         "pile.lp10", true, "pile.lp10"},
+        {"through a hard link",
+         [&](const fs::path& d) {
+             names_here(d);
+             fs::create_hard_link(d / "NAMES.DAT", d / "pile.lp10");
+         },
+         "pile.lp10", true, "pile.lp10"},
+        {"the control file of the folder given by --workdir", names_in, "in/NAMES.DAT --workdir in", true,
+         "in/NAMES.DAT"},
+        {"a NAMES.DAT of another folder", names_in, "in/NAMES.DAT", false, "in/NAMES.DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        c.lay_out(dir);
+        const std::set<std::string> before = Listing(dir);
+        const HostRun r = Run_Host(c.args.empty() ? "'" + (dir / "NAMES.DAT").string() + "'" : c.args, dir);
+        EXPECT_EQ(test::Read_File(dir / c.input), text);
+        if (c.refused) {
+            EXPECT_EQ(r.exit, 64) << r.out << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find("is the control file NAMES.DAT of the working folder"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
+            EXPECT_EQ(Listing(dir), before);
+            if (fs::is_directory(dir / "in")) {
+                EXPECT_EQ(Listing(dir / "in"), std::set<std::string>{"NAMES.DAT"});
+            }
+        } else {
+            EXPECT_EQ(r.exit, 0) << r.out << r.err;
+            EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "in/NAMES.DAT\nNAMES.out\nNAMES.plt\nNAMES.msg\n");
+            EXPECT_TRUE(fs::is_regular_file(dir / "NAMES.out"));
+        }
+    }
 }
 
 }  // namespace

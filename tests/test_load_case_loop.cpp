@@ -109,6 +109,37 @@ TEST(LoadCaseLoop, DeflectionLimitFailsTheCaseAndTheNextCaseRuns) {
     EXPECT_TRUE(r.plot_problems.empty());
 }
 
+// The SI example with a head moment of 1e308 kN-m in its first case: the
+// deflections converge (about -1e305 m), but the bending stress of the head,
+// |M| c / I = 1e308 x 0.305 / 1.063255e-3 kPa = 2.9e310 kPa, lies beyond the
+// doubles (1.797e308).  The case fails as one whose deflections are not
+// numbers; the second case runs as it does in the example.
+TEST(LoadCaseLoop, AConvergedCaseWithResultsBeyondTheDoublesFailsAndTheNextCaseRuns) {
+    const std::string example = test::Read_File(std::string(TORVI_SOURCE_DIR) + "/examples/soft_clay_si.lp10");
+    const test::RunResult r =
+        test::Run_LGO(test::Replaced(example, "1  1   50.0   0.0  500.0  1", "1  1   50.0   1e308  500.0  1"));
+    const test::RunResult as_given = test::Run_LGO(example);
+    ASSERT_EQ(as_given.status, 0) << as_given.report;
+    EXPECT_EQ(r.status, -500) << r.report;
+    EXPECT_NE(r.report.find("**** Runtime Error No. 28 ****\n\nAn error has occurred when computing the results of "
+                            "the pile.\nThe total stress at node 1 is not a finite number after iteration "),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.messages.find(", computed total stress is not a finite number at node 1\n"), std::string::npos);
+    for (const std::string& text : {r.report, r.plot})
+        for (const char* word : {"Infinity", "NaN", "Not-a-Number"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
+    EXPECT_EQ(Count(r.report, "Computed Values of Pile Loading and Deflection"), 1);
+    EXPECT_NE(r.report.find("\nThe analysis ended with one or more load cases with no solution. \n"), std::string::npos);
+    EXPECT_TRUE(r.plot_problems.empty());
+    // The records of case 2 are those of the example.
+    const auto case2 = [](const std::string& plot) {
+        const std::size_t second = plot.find("Line 9a:", plot.find("Line 9a:") + 1);
+        const std::size_t from = plot.rfind('\n', second) + 1;
+        return plot.substr(from, plot.find("Line 11:", from) - from);
+    };
+    EXPECT_EQ(case2(r.plot), case2(as_given.plot));
+}
+
 TEST(LoadCaseLoop, HeadLoadTypeOutsideOneToFiveIsAnInputError) {
     const test::RunResult r = test::Run_LGO(Pile_Input("elastic", 30, "0.00001", 100.0, {{7, 20000.0, 0.0}}));
     EXPECT_GT(r.status, 100);

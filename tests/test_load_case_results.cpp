@@ -402,6 +402,55 @@ TEST(LoadCaseReport, EqualLargestValuesKeepTheNodeNearerTheHead) {
     EXPECT_EQ(r.i_NodeMaxShearBySection[1][1], 3);
 }
 
+// The results of a converged case looked at before it is reported, on the
+// deflections of the test above with y = -Y at node 4 alone (h = 108 in,
+// R = EI): the moments R (y(i-1) - 2y(i) + y(i+1)) / h^2 are M(3) = -R Y/h^2
+// and M(4) = 2 R Y/h^2, and with R Y = 1.5e308 the product 2 R Y of M(4)
+// leaves the range of doubles (1.797e308) while R Y does not: the shear of
+// node 3, (M(4) - M(2)) / 2h, is the first value that is not finite.  The
+// stress |M| c / I of node 3 (M(1) and M(2) are 0) is the first when the
+// half-width c is 5e307 in, the soil reaction -Es y of node 4 when its
+// modulus is infinite.  The look writes nothing and leaves the report as it
+// is without it.
+TEST(LoadCaseResults, TheFirstResultThatIsNotAFiniteNumber) {
+    const double R = 29.0e6 * 2549.3533;
+    struct Case {
+        const char* name;
+        double Y, width, es4;
+        int32_t node;
+        std::string quantity;
+    } cases[] = {
+        {"every result finite", 1.0, 24.0, 0.0, 0, ""},
+        {"moment of node 4 beyond the doubles", 1.5e308 / R, 24.0, 0.0, 3, "shear force"},
+        {"stress of a half-width of 5e307 in", 1.0, 1.0e308, 0.0, 3, "total stress"},
+        {"infinite soil modulus", 1.0, 24.0, HUGE_VAL, 4, "soil reaction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ElasticPile p;
+        p.increments = 10;
+        p.width = c.width;
+        const auto plant = [&] {
+            test::Setup_Elastic_Pile(p);
+            test::Set_Load_Case(1, 1, 20000.0, 0.0);
+            g_Nodes.YNode[4] = -c.Y;
+            g_Nodes.EsNode[4] = c.es4;
+        };
+        plant();
+        NonFiniteResult bad;
+        const test::WriterOutput looked = test::Capture_Outputs([&] { bad = fn_First_Non_Finite_Result(); });
+        EXPECT_EQ(bad.node, c.node);
+        EXPECT_EQ(bad.quantity, c.quantity);
+        EXPECT_EQ(looked.report + looked.plot + looked.messages, "");
+        if (c.node != 0) continue;
+        const test::WriterOutput after = test::Report_Case(1, 6, true);
+        plant();
+        const test::WriterOutput alone = test::Report_Case(1, 6, true);
+        EXPECT_EQ(after.report, alone.report);
+        EXPECT_EQ(after.plot, alone.plot);
+    }
+}
+
 // A pile with a section that is not elastic gets the note on nonlinear
 // bending instead of the note on total stress; the narrow report has
 // neither.
