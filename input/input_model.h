@@ -90,11 +90,13 @@ struct TitleData {
 
 // Blocks whose stored values depend on the unit system in force when they are
 // read (US distributed-load depths are multiplied by 12, SI soil movements and
-// section dimensions divided by 1000 as they are read).
+// section dimensions divided by 1000 as they are read, strands take the
+// strand table's values of the unit system).
 inline constexpr int32_t kUnitBlockDistLoads = 0;      // LOADING, distributed-load points
 inline constexpr int32_t kUnitBlockSoilMovements = 1;  // SOIL MOVEMENTS, movement points
 inline constexpr int32_t kUnitBlockSections = 2;       // SECTIONS
-inline constexpr int32_t kNumUnitBlocks = 3;
+inline constexpr int32_t kUnitBlockStrands = 3;        // SECTIONS with prestressing strands
+inline constexpr int32_t kNumUnitBlocks = 4;
 inline constexpr int32_t kNumUnitValues = 3;           // IUNITS values the phrases give: 0 (none yet), 1, 2
 
 struct ReaderStateData {

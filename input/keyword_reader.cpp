@@ -236,15 +236,33 @@ void Read_Buckling_Data() {
         if (!Read_Real(*v)) return;
 }
 
-// SECTIONS converts SI dimensions as it reads them: the unit system in force
-// at its keyword line is noted for the check after END.
+// A section of the prestressed types 5 to 10, which read a strand sub-block.
+bool Section_Has_Strands(const SectionRecord& r) {
+    constexpr int32_t kFirstPrestressedType = 5, kLastPrestressedType = 10;
+    return r.i_SecType >= kFirstPrestressedType && r.i_SecType <= kLastPrestressedType;
+}
+
+// SECTIONS converts SI dimensions as it reads them, and its strands take
+// the strand table's values of the unit system in force: that unit system is
+// noted at the block's keyword line for the check after END, for the
+// sections and, when a section has strands, for the strands.
 void Dispatch_Sections() {
     const int32_t u = g_Input.Options.IUNITS;
-    if (u >= 0 && u < kNumUnitValues) {
-        int32_t& line = g_Input.Reader.i_UnitBlockLine[kUnitBlockSections][u];
-        if (line == 0) line = g_InputCursor.line_number;
-    }
+    const int32_t keyword_line = g_InputCursor.line_number;
+    auto note = [&](int32_t kind) {
+        if (u < 0 || u >= kNumUnitValues) return;
+        int32_t& line = g_Input.Reader.i_UnitBlockLine[kind][u];
+        if (line == 0) line = keyword_line;
+    };
+    note(kUnitBlockSections);
     Read_Sections();
+    const SectionsData& sec = g_Input.Sections;
+    const int32_t n = std::clamp(sec.i_NumSections, 0, kMaxSections);
+    for (int32_t s = 1; s <= n; ++s)
+        if (Section_Has_Strands(sec.SectionData[s])) {
+            note(kUnitBlockStrands);
+            break;
+        }
 }
 
 struct Keyword {
@@ -299,18 +317,41 @@ bool Check_Required_Options() {
     return true;
 }
 
+// How block kind b stores the values it reads while IUNITS is u: two unit
+// systems with one key store them alike.  Distributed-load depths are
+// multiplied by 12 under US units only; soil movements and section
+// dimensions are divided by 1000 under SI units only; the strand table gives
+// US values under US units, converted SI values under SI units, and a mix of
+// the two (SI strengths and moduli, diameters in inches) before any Units
+// line.
+int32_t Stored_Form(int32_t b, int32_t u) {
+    constexpr int32_t kUS = 1, kSI = 2, kNeither = 0;
+    switch (b) {
+        case kUnitBlockDistLoads: return u == kUS ? kUS : kNeither;
+        case kUnitBlockSoilMovements:
+        case kUnitBlockSections: return u == kSI ? kSI : kNeither;
+        default: return u;
+    }
+}
+
+// A block read under a unit system that stores its values otherwise than
+// the final one is refused; a block read earlier in a way the final unit
+// system shares (a US SECTIONS block without strands before OPTIONS) is kept.
 bool Check_Unit_Dependent_Blocks() {
-    static constexpr std::array<std::string_view, kNumUnitBlocks> kNames = {"LOADING", "SOIL MOVEMENTS", "SECTIONS"};
+    static constexpr std::array<std::string_view, kNumUnitBlocks> kNames = {"LOADING", "SOIL MOVEMENTS", "SECTIONS",
+                                                                            "SECTIONS"};
     const int32_t final_units = g_Input.Options.IUNITS;
     for (int32_t b = 0; b < kNumUnitBlocks; ++b) {
-        if (b == kUnitBlockSections && g_Input.Sections.i_NumSections < 1) continue;
+        if ((b == kUnitBlockSections || b == kUnitBlockStrands) && g_Input.Sections.i_NumSections < 1) continue;
         int32_t first_line = 0;
         for (int32_t u = 0; u < kNumUnitValues; ++u) {
             const int32_t line = g_Input.Reader.i_UnitBlockLine[b][u];
-            if (u != final_units && line != 0 && (first_line == 0 || line < first_line)) first_line = line;
+            if (Stored_Form(b, u) != Stored_Form(b, final_units) && line != 0 && (first_line == 0 || line < first_line))
+                first_line = line;
         }
         if (first_line != 0) {
-            Stop_With_Input_Error(7, "INP007", {kNames[b], Format_Integer(first_line, 0)});
+            Stop_With_Input_Error(7, b == kUnitBlockStrands ? "INP007/strands" : "INP007",
+                                  {kNames[b], Format_Integer(first_line, 0)});
             return false;
         }
     }

@@ -100,7 +100,11 @@ bool Read_Core_Block(SectionRecord& r) {
 // User moment-curvature curves of type 13: moments with EI, or moments with
 // curvatures; the third quantity is their quotient.  A curve needs 2 points
 // or more (Input Error 52), a nonzero EI or curvature at every point (93)
-// and a nonzero moment at every point after the first (54).
+// and a nonzero moment at every point after the first (54).  The one zero
+// allowed is the origin (0, 0) as the first point of a moment-curvature
+// curve: its EI is stored as 0 and the input echo completes it with the EI
+// of the second point.  A nonzero moment at zero curvature (an infinite
+// stiffness) is refused like any other zero curvature.
 bool Read_User_Curves(SectionRecord& r) {
     if (!Read_Count(r.i_SecUserNumThrusts, kMaxUserMEIThrusts, "number of thrusts of the user curves")) return false;
     for (int32_t t = 1; t <= r.i_SecUserNumThrusts; ++t) {
@@ -126,7 +130,8 @@ bool Read_User_Curves(SectionRecord& r) {
                 return false;
             }
             if (!Read_Real(second)) return false;
-            if (second == 0.0) {
+            const bool origin = r.b_SecUserCurvPairs && p == 1 && moment == 0.0;
+            if (second == 0.0 && !origin) {
                 Stop_With_Input_Error(93, "INP093",
                                       {r.b_SecUserEIPairs ? "EI" : "curvature", Format_Integer(p, 0), Format_Integer(t, 0),
                                        Format_Integer(g_Run.i_CurrentSection, 0), Line_Number_Text(), Line_Text()});
@@ -138,7 +143,7 @@ bool Read_User_Curves(SectionRecord& r) {
                 r.SecUserCurvature[p][t] = moment / second;
             } else {
                 r.SecUserCurvature[p][t] = second;
-                r.SecUserEI[p][t] = moment / second;
+                r.SecUserEI[p][t] = second != 0.0 ? moment / second : 0.0;
             }
         }
     }

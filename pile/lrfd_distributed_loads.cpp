@@ -71,11 +71,13 @@ void Compute_LRFD_Distributed_Loads() {
             }
         }
     }
-    if (!(h > 0.0)) return;
-    for (int32_t i = 1; i <= nodes; ++i) {
-        const double tributary = i == 1 || i == nodes ? 0.5 * h : h;
-        for (int32_t k = 1; k <= kNumLRFDLoadTypes; ++k) st.LRFD_UnfactoredNodalLoad[i][k] /= tributary;
+    if (h > 0.0) {
+        for (int32_t i = 1; i <= nodes; ++i) {
+            const double tributary = i == 1 || i == nodes ? 0.5 * h : h;
+            for (int32_t k = 1; k <= kNumLRFDLoadTypes; ++k) st.LRFD_UnfactoredNodalLoad[i][k] /= tributary;
+        }
     }
+    Write_LRFD_Distributed_Loads();
 }
 
 void Write_LRFD_Distributed_Loads() {

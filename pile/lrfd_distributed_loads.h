@@ -42,12 +42,14 @@ void Reset_LRFD_Nodal_Loads();
 // integral of the group's piecewise-linear profile over the node's
 // tributary interval (half an increment at the head and the tip node),
 // divided by that interval's length; outside its first and last points a
-// profile is zero.  Writes nothing; no failure.
+// profile is zero.  Then writes the report block of
+// Write_LRFD_Distributed_Loads, at every call: once for every LRFD
+// combination and once for every run of a driver.  No failure.
 void Compute_LRFD_Distributed_Loads();
 
 // Report block of every load type with at least one nonzero nodal value:
 // the nodes' positions and average loads (internal units, labelled by the
-// run's unit texts).  The load-case loop writes it once per run.
+// run's unit texts).
 void Write_LRFD_Distributed_Loads();
 
 // Factored distributed load of node i (1..501) in combination c (1..100):

@@ -27,6 +27,7 @@
 #include "input/input_model.h"
 #include "pile/beam_column.h"
 #include "pile/head_condition.h"
+#include "pile/lrfd_distributed_loads.h"
 #include "pile/nodal_results.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
@@ -56,6 +57,9 @@ bool Set_Up_Run(const DriverRun& run) {
     nd.i_CaseForDistLoad = load_free ? kNoProfile : fn_Dist_Load_Profile(own_case);
     Place_Nodes_With_Properties(nd.i_CaseForDistLoad);
     if (Run_Failed()) return false;
+    // The distributed loads of an LRFD run are summed (and their block
+    // written) for the run's nodes, though no factored load is applied.
+    if (g_Input.Options.b_LRFD) Compute_LRFD_Distributed_Loads();
     Place_Soil_Movements(nd.i_NumNodes, fn_Soil_Movement_Profile(own_case));
     if (!load_free) Message_Line(run.progress_line);
 

@@ -48,11 +48,13 @@ struct DriverRunResult {
 // moment zero, starting moduli, and the distributed load and soil movement
 // of the run's kind: none for S and P, the profile for all load cases for B,
 // the load case's own for L.  After convergence YNode, EsNode, EINode and
-// the node maps hold the solution.  No report lines: the driver reports what
-// the outcome means.  A small pivot of the solver fails an L run (a short
-// trial pile that cannot carry the load ends the sweep, not the run); in the
-// other kinds it is Runtime Error No. 11.  Status: every error of the
-// solver, the criteria and the stiffness update (outcome Stopped).
+// the node maps hold the solution.  No report lines but the block of
+// distributed loads of an LRFD run (Compute_LRFD_Distributed_Loads, which
+// applies no factored load here): the driver reports what the outcome means.
+// A small pivot of the solver fails an L run (a short trial pile that cannot
+// carry the load ends the sweep, not the run); in the other kinds it is
+// Runtime Error No. 11.  Status: every error of the solver, the criteria and
+// the stiffness update (outcome Stopped).
 DriverRunResult Solve_Driver_Run(const DriverRun& run);
 
 // Moment and shear of largest magnitude over the nodes of a converged run,

@@ -208,12 +208,8 @@ bool Set_Up_Case(int32_t lc) {
     nd.i_CaseForDistLoad = fn_Dist_Load_Profile(lc);
     Place_Nodes_With_Properties(nd.i_CaseForDistLoad);
     if (Run_Failed()) return false;
-    if (opt.b_LRFD) {
-        // The node layout is the same for every combination, so its block of
-        // distributed loads is written once, before the first combination.
-        Compute_LRFD_Distributed_Loads();
-        if (lc == 1) Write_LRFD_Distributed_Loads();
-    }
+    // Every combination writes the block of its distributed loads.
+    if (opt.b_LRFD) Compute_LRFD_Distributed_Loads();
     // The movements of an earlier case never stay behind at a case without
     // a profile of its own.
     Place_Soil_Movements(nd.i_NumNodes, fn_Soil_Movement_Profile(lc));

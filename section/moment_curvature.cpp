@@ -318,12 +318,17 @@ void Record_Point_Extremes(int32_t j, int32_t k) {
 }
 
 // Run codes of point (j, k): C cracked, Y steel yielded, T tension-controlled.
+// The tension-controlled test belongs to the concrete sections of internal
+// types 1 to 8; the confined, composite and H-cored types never carry a T.
 void Set_Run_Codes(int32_t j, int32_t k) {
+    using namespace SectionTypes;
     std::array<char, 3>& code = g_MPhi.MPhiRunMsg[j][k];
     code = {' ', ' ', ' '};
     if (g_SliceStates.b_ConcreteCracked) code[0] = 'C';
     if (g_SliceStates.b_SteelYielded) code[1] = 'Y';
-    if (!Steel_Section() && g_Section.i_CurNumBars >= 1 && g_MPhi.MPhiBarTensStrain[j][k] < kTensionControlledStrain &&
+    const int32_t type = g_Section.i_SectionType;
+    const bool tension_control_type = type >= SquarePile && type <= DrilledShaftWithCasingAndHPile;
+    if (tension_control_type && g_Section.i_CurNumBars >= 1 && g_MPhi.MPhiBarTensStrain[j][k] < kTensionControlledStrain &&
         g_MPhi.MPhiStrainTop[j][k] >= kCapacityStrain)
         code[2] = 'T';
 }

@@ -56,7 +56,9 @@ void Print_Curve(int32_t k, int32_t j, const LoessCurve& v, double X, double z, 
     Write_PY_Real_Line("Initial Modulus, Ei", v.Ei, 12, 3, u.c_UnitStress);
     Write_PY_Real_Line("p_u0", v.pu0, 12, 3, u.c_UnitStress);
     Write_PY_Real_Line("p_u", v.pu, 12, 3, u.c_UnitForcePerLength);
-    Write_PY_Real_Line("Number of Cycles of Loading", std::trunc(v.cycles), 12, 0, "cycles");
+    // The number of cycles as given (0 for static loading), not the one
+    // cycle that the resistance then uses.
+    Write_PY_Real_Line("Number of Cycles of Loading", std::trunc(g_Input.Options.NumCycles), 12, 0, "cycles");
     Write_PY_Real_Line("p-multiplier", v.pm, 12, 5);
     Write_PY_Real_Line("y-multiplier", v.ym, 12, 5);
     Write_PY_Table_Heading(g_Input.Options.IUNITS);

@@ -164,8 +164,14 @@ TEST(Buckling, NoTrialWithASolutionIsRuntimeError47) {
     p.blocks = Buckling_Block(3, 200000.0, 0.0, 100000.0);
     const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
     EXPECT_EQ(r.status, 247) << r.report;
-    EXPECT_NE(r.report.find("**** Runtime Error No. 47 ****\n\nProblem: No computations for pile buckling were successful."),
-              std::string::npos);
+    EXPECT_NE(r.report.find("\n\n**** Runtime Error No. 47 ****\n\n"
+                            "Problem: No computations for pile buckling were successful.\n"
+                            "         This may be due to either no pile-head loading being specified or \n"
+                            "         by specification of pile-head loading that is too high to obtain \n"
+                            "         a solution.\n"
+                            "Solution: Please revise the input data for control of pile buckling analyses.\n\n"),
+              std::string::npos)
+        << r.report;
     ASSERT_EQ(Plot_Rows(r.plot, "Line 18: Number").size(), 1u);
     EXPECT_EQ(Plot_Rows(r.plot, "Line 18: Number")[0].v, (std::vector<double>{0, 0, 0}));
     EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "core/run_files.h"
@@ -244,27 +245,75 @@ const char* const kInputCurvePile =
     "SOIL LAYERS\n1\n16 0.0 90.0\n62.4 100.0\n62.4 100.0\n"
     "LOADING\n2\n1 1 20000.0 0.0 0.0 1\n2 2 20000.0 0.0 0.0 1\nEND\n";
 
+// Head deflections of the free-head case 1 and the fixed-head case 2 of a
+// report against the long beam on an elastic foundation; second-order
+// differences with lambda h = 0.028: within 0.2 %.
+void Expect_Winkler_Heads(const std::string& report, const test::Winkler_Head& exact) {
+    const std::size_t free_at = report.find("Output Summary for Load Case No. 1:");
+    const std::size_t fixed_at = report.find("Output Summary for Load Case No. 2:");
+    ASSERT_NE(free_at, std::string::npos);
+    ASSERT_NE(fixed_at, std::string::npos);
+    EXPECT_NEAR(test::Value_After(report.substr(free_at), "Pile-head deflection             = ") / exact.Free_Deflection(),
+                1.0, 2e-3);
+    EXPECT_NEAR(test::Value_After(report.substr(fixed_at), "Pile-head deflection             = ") /
+                    exact.Fixed_Deflection(),
+                1.0, 2e-3);
+}
+
 TEST(InputCurvePile, HeadDeflectionMatchesTheBeamOnAnElasticFoundation) {
     const test::RunResult r = test::Run_LGO(std::string(kInputCurvePile));
     ASSERT_EQ(r.status, 0) << r.report << r.messages;
     EXPECT_EQ(test::Problems_Text(r.plot_problems), "");
     const test::Winkler_Head exact(7.393124766e10, 2400.0, 20000.0);
     ASSERT_NEAR(exact.lambda, 0.0094914, 1e-7);
+    Expect_Winkler_Heads(r.report, exact);
     const std::size_t free_at = r.report.find("Output Summary for Load Case No. 1:");
-    const std::size_t fixed_at = r.report.find("Output Summary for Load Case No. 2:");
     ASSERT_NE(free_at, std::string::npos);
-    ASSERT_NE(fixed_at, std::string::npos);
-    // Second-order differences with lambda h = 0.028: within 0.2 %.
-    EXPECT_NEAR(test::Value_After(r.report.substr(free_at), "Pile-head deflection             = ") / exact.Free_Deflection(),
-                1.0, 2e-3);
-    EXPECT_NEAR(test::Value_After(r.report.substr(fixed_at), "Pile-head deflection             = ") /
-                    exact.Fixed_Deflection(),
-                1.0, 2e-3);
     EXPECT_NEAR(test::Value_After(r.report.substr(free_at), "Maximum bending moment           = ") / exact.Free_Max_Moment(),
                 1.0, 2e-3);
     // The echo came first, with the curve that starts above zero moment.
     EXPECT_LT(r.report.find("   Section 1 is a pile with user-defined nonlinear bending properties"),
               r.report.find("Moment-Curvature properties for Section 1 were determined from input nonlinear"));
+}
+
+// A curve given as moment-curvature pairs from the origin (0, 0): its first
+// point takes the EI of the second, M2 / phi2 = 1.848e6 in-lb / 2.5e-5 rad/in
+// = 7.392e10 lb-in2, shown in row 1 of the echo; the moments of a 20000 lb
+// load stay below M2, so the pile is the elastic beam of that EI on the
+// subgrade k = Es D = 2400 lb/in2: y0 = 2 V lambda / k free, V lambda / k
+// fixed, with lambda = (k / 4 EI)^(1/4).
+TEST(InputCurvePile, MomentCurvatureCurveFromTheOriginTakesTheStiffnessOfItsSecondPoint) {
+    const double M2 = 1.848e6, phi2 = 2.5e-5;
+    // One curve at zero thrust: (0, 0), (M2, phi2), (1e7 in-lb, 2e-4 rad/in).
+    std::string input = kInputCurvePile;
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from, "SECTIONS\n1\n1\n-13\n90.0\n0\n24.0\n1\n0\n3\n0\n0\n1848000\n2.5e-5\n10000000\n2.0e-4\n");
+    const test::RunResult r = test::Run_LGO(input);
+    ASSERT_EQ(r.status, 0) << r.report << r.messages;
+    EXPECT_EQ(test::Problems_Text(r.plot_problems), "");
+
+    // Rows 1 and 2 of the echo table: moment, computed EI, curvature.
+    const std::string heading = "   Point         Bending Moment            Computed EI            Bending Curvature \n";
+    const std::size_t table = r.report.find(heading);
+    ASSERT_NE(table, std::string::npos) << r.report;
+    std::istringstream rows(r.report.substr(table + heading.size()));
+    std::string line;
+    std::getline(rows, line);  // units
+    std::getline(rows, line);  // dashes
+    double row[2][4] = {};
+    for (auto& v : row) {
+        ASSERT_TRUE(std::getline(rows, line));
+        std::istringstream(line) >> v[0] >> v[1] >> v[2] >> v[3];
+    }
+    EXPECT_EQ(row[0][0], 1.0);
+    EXPECT_EQ(row[0][1], 0.0);
+    EXPECT_NEAR(row[0][2] / (M2 / phi2), 1.0, 1e-9);
+    EXPECT_EQ(row[0][3], 0.0);
+    EXPECT_NEAR(row[1][2] / (M2 / phi2), 1.0, 1e-9);
+
+    const test::Winkler_Head exact(M2 / phi2, 2400.0, 20000.0);
+    ASSERT_LT(exact.Free_Max_Moment(), M2);
+    Expect_Winkler_Heads(r.report, exact);
 }
 
 // Section 1 of input curves (thrusts -1000 and +1000 kips) above a steel

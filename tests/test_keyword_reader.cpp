@@ -11,6 +11,7 @@
 
 #include "input/input_model.h"
 #include "tests/harness.h"
+#include "tests/pile_inputs.h"
 #include "tests/reader_fixture.h"
 
 namespace torvi {
@@ -369,6 +370,77 @@ TEST(KeywordLines, ChecksAfterEnd) {
     }
     // A bending-properties-only run needs no iteration controls.
     EXPECT_EQ(Read_Text(std::string(kOptionsEI) + "END\n").status, 0);
+}
+
+// A block whose values the reader stores by the unit system in force is
+// refused (Input Data Error 7) only when that unit system stores them
+// otherwise than the final one.  Before any Units line SI conversions are
+// not made, so US sections and soil movements and SI distributed loads are
+// stored as the final unit system stores them; SI sections are not divided
+// by 1000, and strands take no unit system's table values.
+TEST(KeywordLines, BlocksReadBeforeTheUnitsLineAreRefusedOnlyWhereTheyWouldBeStoredOtherwise) {
+    const std::string concrete =
+        "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    const std::string prestressed = "SECTIONS\n1\n1\n5\n40\n0\n24\n" + concrete +
+                                    "Autoposition strands\n1\n3\n8\n200000\n0.2\n3\n0\n"
+                                    "Adjust Softening of Moment Curvature\n";
+    struct Case {
+        const char* name;
+        std::string body;
+        int32_t status;
+        const char* text;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"US steel pipe before Units", "SECTIONS\n1\n1\n4\n10\n0\n24\n0.5\n36000\n29000000\n" + std::string(kOptionsUS),
+         0, "",
+         [] {
+             EXPECT_EQ(M().Sections.SectionData[1].SecDiameter, 24.0);
+             EXPECT_EQ(M().Sections.SectionData[1].SecWallThickness, 0.5);
+         }},
+        {"SI steel pipe before Units",
+         "SECTIONS\n1\n1\n4\n10\n0\n610\n12.7\n250000\n200000000\n" + std::string(test::kOptionsSI), 107,
+         "Problem:  The SECTIONS block in line 2 of the input file was read before the\n"
+         "          unit system in force at END was set: its values were read in other units.\n",
+         {}},
+        {"US prestressed pile before Units", prestressed + kOptionsUS, 107,
+         "**** Input Data Error No. 7 ****\n\n"
+         "Problem:  The prestressing strands of the SECTIONS block in line 2 of the input file were\n"
+         "          read before the unit system in force at END was set: their diameters,\n"
+         "          areas, strengths and moduli were taken in other units.\n"
+         "Solution: Put the OPTIONS block with its Units line before this block.\n",
+         {}},
+        {"US prestressed pile after Units", kOptionsUS + prestressed, 0, "", {}},
+        {"SI distributed loads before Units",
+         "OPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\nLOADING\n1\n1 1 1000 0 0 1\n2\n1 0 10\n2 10 10\n" +
+             std::string(test::kOptionsSI),
+         0, "", [] { EXPECT_EQ(M().DistLoads.DistLoadDepth[2][0], 10.0); }},
+        {"US soil movements before Units",
+         "OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 10\n2 5 0\n" + std::string(kOptionsUS), 0,
+         "", [] { EXPECT_EQ(M().SoilMovements.SoilMoveValue[1][0], 10.0); }},
+        {"SI soil movements before Units",
+         "OPTIONS\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 10\n2 5 0\n" + std::string(test::kOptionsSI),
+         107, "Problem:  The SOIL MOVEMENTS block in line 5 of the input file was read before the\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ReadResult r = Read_Text(c.body + "END\n");
+        EXPECT_EQ(r.status, c.status) << r.report;
+        EXPECT_NE(r.report.find(c.text), std::string::npos) << r.report;
+        if (c.check) c.check();
+    }
+}
+
+// The same US pile with its SECTIONS block before and after OPTIONS: one
+// report, one plot file.
+TEST(KeywordLines, USSectionsBeforeOptionsGiveTheSameRun) {
+    const std::string rest = "SOIL LAYERS\n1\n16 0.0 60.0\n62.4 100.0\n62.4 100.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
+    const test::RunResult after = test::Run_LGO("TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + rest);
+    const test::RunResult before = test::Run_LGO("TORVIP10\n" + std::string(test::kElasticPipeUS) + test::Pile_Options_US() + rest);
+    ASSERT_EQ(after.status, 0) << after.report;
+    EXPECT_EQ(before.status, 0) << before.report;
+    EXPECT_EQ(test::Without_Clock_Lines(before.report), test::Without_Clock_Lines(after.report));
+    EXPECT_EQ(before.plot, after.plot);
 }
 
 // After END the thrust list is built for a run with sections, unless the

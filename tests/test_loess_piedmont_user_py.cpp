@@ -135,9 +135,38 @@ TEST_F(SoilModels, PrintedLoessCurve) {
         << report;
     EXPECT_NE(report.find(Labeled("Depth Adj. Cone tip resistance", "     750.000 psi")), std::string::npos);
     EXPECT_NE(report.find(Labeled("p_u", "    7362.000 lb/in")), std::string::npos);
-    EXPECT_NE(report.find(Labeled("Number of Cycles of Loading", "          1. cycles")), std::string::npos);
+    // A static run gives no cycles: 0 is printed, one cycle is used.
+    EXPECT_NE(report.find(Labeled("Number of Cycles of Loading", "          0. cycles")), std::string::npos);
     EXPECT_TRUE(report.ends_with("       5.85000        7217.64706\n")) << report;
     EXPECT_NE(Plot().find("Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1\n"), std::string::npos);
+
+    // The line shows the number of cycles as given, cut to a whole number;
+    // p_u = 7362 / (1 + 0.24 ln N) with N = |cycles|, at least one.
+    const struct {
+        double cycles;
+        const char* printed;
+        const char* pu;
+    } cases[] = {
+        {0.5, "          0.", "    7362.000"},
+        {5.0, "          5.", "    5310.673"},
+        {-5.0, "         -5.", "    5310.673"},
+        {7.6, "          7.", "    4951.722"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cycles);
+        TearDown();
+        SetUp();
+        Loess_Layer(24.0, 480.0, 1000.0);
+        g_Input.Options.NumCycles = c.cycles;
+        Print_Depth(1, 12.0);
+        Range(1, 1);
+        Compute_PY_Loess(1);
+        ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+        EXPECT_NE(Report().find(Labeled("Number of Cycles of Loading", std::string(c.printed) + " cycles")),
+                  std::string::npos)
+            << Report();
+        EXPECT_NE(Report().find(Labeled("p_u", std::string(c.pu) + " lb/in")), std::string::npos);
+    }
 }
 
 TEST_F(SoilModels, PiedmontSecantModuliMatchHandCalculations) {

@@ -285,7 +285,8 @@ TEST(LRFDDistributedLoads, NodalAveragesAndFactoredSumsMatchTheExactIntegrals) {
         EXPECT_NEAR(fn_LRFD_Factored_Load(r.node, 1), 1.5 * r.type1 + 2.0 * r.type2 + 0.5 * r.type3, 1e-12);
     }
 
-    const test::WriterOutput out = test::Capture_Outputs([] { Write_LRFD_Distributed_Loads(); });
+    // The sums write their block of every loaded type at every call.
+    const test::WriterOutput out = test::Capture_Outputs([] { Compute_LRFD_Distributed_Loads(); });
     EXPECT_EQ(test::Count_Of(out.report, "Distributed Lateral Loads for LRFD:"), 3);
     // The type-2 block lists the loaded nodes only, from 30 in down.
     const std::string live = out.report.substr(out.report.find("due to Live Loads"));
@@ -501,9 +502,10 @@ TEST(LRFDPerformance, TaperedSectionReportsTheNodeOfItsLargestFraction) {
 // above, the live load with a distributed load of 50 lb/in at the head
 // falling to 0 at 120 in.  `extra_groups` and `extra_combinations` are
 // appended to the LRFD blocks.
-std::string Shaft_Input(const std::string& extra_group = "", const std::string& extra_combination = "") {
+std::string Shaft_Input(const std::string& extra_group = "", const std::string& extra_combination = "",
+                        const char* extra_options = "", const std::string& extra_blocks = "") {
     const int32_t groups = extra_group.empty() ? 2 : 3, combinations = extra_combination.empty() ? 3 : 4;
-    return std::string("TORVIP10\n") + Lrfd_Options() +
+    return std::string("TORVIP10\n") + Lrfd_Options(extra_options) + extra_blocks +
            "SECTIONS\n1\n1\n1\n60.0\n300000\n36.0\n4000\n0.75\nUse default concrete tensile strength\n"
            "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
            "Rebar in circle\n60000\n29000000\n12\n1\n0\n1.128\n1.0\n3.0\n0\nUnconfined Section\n"
@@ -526,7 +528,8 @@ TEST(LRFDRun, DrilledShaftInSoftClayRunsToItsEndAndItsGoverningCombinationIsTheL
     const test::RunResult r = test::Run_LGO(Shaft_Input());
     ASSERT_EQ(r.status, 0) << r.messages;
     EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
-    EXPECT_EQ(test::Count_Of(r.report, "Distributed Lateral Loads for LRFD:"), 1);
+    // The distributed loads are written for each of the three combinations.
+    EXPECT_EQ(test::Count_Of(r.report, "Distributed Lateral Loads for LRFD:"), 3);
     EXPECT_EQ(test::Count_Of(r.plot, "Line 13:"), 3);
 
     // Summary rows: the factored loads of each combination.
@@ -616,6 +619,25 @@ TEST(LRFDRun, CombinationDeflectsAsThePlainLoadCaseOfItsFactoredLoads) {
     const double y0 = test::Free_Head_Deflection(V, P, k) + q / k;
     EXPECT_NEAR(combinations[1].v[1] / y0, 1.0, 0.005) << combinations[1].v[1];
     EXPECT_NEAR(combinations[1].v[1], cases[0].v[1], 1e-7 * y0);
+}
+
+// Every solution of an LRFD run sums the distributed loads for its nodes and
+// writes their block: the three combinations and the three pushover runs of
+// a free head (the pushover applies no factored load).  The live load falls
+// from 50 lb/in at the head to 0 at 120 in; with h = 720 / 100 = 7.2 in the
+// head node averages it over [0, 3.6]: (50 + 48.5) / 2 = 49.25 lb/in, and
+// node 2 over [3.6, 10.8] takes its value at 7.2 in, 50 (1 - 0.06) = 47 lb/in.
+TEST(LRFDRun, EveryCombinationAndEveryDriverRunWritesTheDistributedLoads) {
+    const test::RunResult r = test::Run_LGO(
+        Shaft_Input("", "", "ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n0.5\n0.1\n100000.0\n"));
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const std::string block = "Distributed Lateral Loads for LRFD:";
+    EXPECT_EQ(test::Count_Of(r.report, block), 6);
+    EXPECT_EQ(test::Count_Of(r.report, "\n      0.00        49.25\n      7.20        47.00\n"), 6);
+    // The last three come after the load combinations, with the pushover runs.
+    const std::size_t summary = r.report.find("Summary of Pile Responses for LRFD Analyses");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_EQ(test::Count_Of(r.report.substr(summary), block), 3);
 }
 
 // The LRFD example of the project runs to its normal end.

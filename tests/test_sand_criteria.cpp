@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/warnings.h"
+#include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/api_sand.h"
 #include "soil/py_frame.h"
@@ -389,6 +390,40 @@ TEST_F(SandCriteria, PrintedReeseCurve) {
     EXPECT_NE(plot.find("  6.5000000E-01  2.6829915E+02" + std::string(74, ' ') + "Line 8(14): y(in), p(lb/in), for sand\n"),
               std::string::npos)
         << plot;
+}
+
+// The direction sign of a Reese wedge on sloping ground.  A printed curve
+// of one direction takes the pile's present deflection at its own vertical
+// depth, interpolated between the nodes around it; here the nodes lie every
+// 10 in along the pile and deflect y = 0.5 - 0.01 s at s along the pile, so
+// a curve 125 in along the pile has y = -0.75 (the head node, whose number
+// is the curve's, has +0.5), on a plumb pile and on one battered 10 degrees.
+// Two printed directions give +1 and -1; a node in solve mode its own
+// deflection.
+TEST_F(SandCriteria, ReeseDirectionSignOfAPrintedCurveIsTheDeflectionAtItsDepth) {
+    for (const double batter : {0.0, 10.0 * kDeg}) {
+        SCOPED_TRACE(batter);
+        TearDown();
+        SetUp();
+        US_Sand(kReese);
+        g_Input.BatterSlope.BatterAngle = batter;
+        g_Input.Options.NumPileIncrements = 72;
+        torvi::Place_Nodes();
+        ASSERT_EQ(g_Nodes.i_NumNodes, 73);
+        for (int32_t m = 1; m <= 73; ++m) g_Nodes.YNode[m] = 0.5 - 0.1 * (m - 1);
+        Print_Depth(1, 125.0 * std::cos(batter));
+        Print_Depth(2, 0.0);
+        Range(1, 2);
+        EXPECT_NEAR(fn_Reese_Sand_Direction_Sign(1), -0.75, 1e-12);
+        EXPECT_EQ(fn_Reese_Sand_Direction_Sign(2), 0.5);
+        g_PY.i_Num_py_Directions = 2;
+        g_PY.i_py_Direction = 2;
+        EXPECT_EQ(fn_Reese_Sand_Direction_Sign(1), -1.0);
+    }
+    g_Input.Options.b_PrintPYCurves = 0;
+    g_Input.Options.b_OppositeDirectionLoad = false;
+    Range(3, 3);
+    EXPECT_EQ(fn_Reese_Sand_Direction_Sign(3), 0.5 - 0.1 * 2);
 }
 
 // Printed cyclic API curve at z = 12 in with the default k note: step dy =

@@ -73,8 +73,16 @@ TEST_F(SectionReaderTest, EveryInputErrorOfTheBlockEndsTheRunWithItsTexts) {
           "          in line 13 of the input file:\n          0\n"
           "Solution: Give every point a nonzero bending stiffness and a nonzero curvature.\n"},
          {}},
-        {"zero curvature of a user point", "1\n1\n-13\n20\n0\n24\n1\n100\n2\n0\n0.0\n", 193,
+        // A moment-curvature curve may start at the origin (0, 0), and only there.
+        {"zero curvature at a later point of a curve from the origin",
+         "1\n1\n-13\n20\n0\n24\n1\n100\n2\n0\n0.0\n1000000\n0\n", 193,
+         {"Problem:  The curvature of point 2 of the user curve for thrust 1 of section 1 is zero\n"
+          "          in line 13 of the input file:\n"},
+         {}},
+        {"zero curvature under a nonzero first moment", "1\n1\n-13\n20\n0\n24\n1\n100\n2\n1000000\n0.0\n", 193,
          {"Problem:  The curvature of point 1 of the user curve for thrust 1 of section 1 is zero"}, {}},
+        {"zero EI at the first point of moment-EI pairs", "1\n1\n13\n20\n0\n24\n1\n100\n2\n0\n0\n", 193,
+         {"Problem:  The EI of point 1 of the user curve for thrust 1 of section 1 is zero"}, {}},
         // A bending curve needs two points, and a moment above zero after its first point.
         {"user curve of one point", "1\n1\n13\n20\n0\n24\n2\n100\n2\n0\n1e10\n1000000\n1e10\n200\n1\n", 152,
          {"**** Input Data Error No. 52 ****\n\n"

@@ -433,6 +433,25 @@ TEST_F(SectionAnalysisTest, ConfinedShaftKeyNumbersMatchTheStripIntegration) {
     EXPECT_NE(hoops.report.find(L("ke", "    0.935070")), std::string::npos);
 }
 
+// The tension-controlled code T belongs to the concrete sections of internal
+// types 1 to 8: the confined shaft (type 13) strains its bars beyond 0.005
+// in tension with the compression face beyond 0.003, as the unconfined
+// shaft does at its T points, yet no point of its curve carries a T.
+TEST_F(SectionAnalysisTest, ConfinedShaftCarriesNoTensionControlledCode) {
+    Fill_Confined_Shaft(g_Input.Sections.SectionData[1]);
+    const Output out = Analyse_Bending_Only({0.0});
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
+    const MPhiState& t = g_MPhi;
+    int32_t strained = 0, coded = 0;
+    for (int32_t k = 1; k <= t.i_MPhiNumPoints[1]; ++k) {
+        if (t.MPhiBarTensStrain[1][k] < -0.005 && t.MPhiStrainTop[1][k] >= 0.003) ++strained;
+        if (t.MPhiRunMsg[1][k][2] != ' ') ++coded;
+    }
+    EXPECT_GT(strained, 0);
+    EXPECT_EQ(coded, 0);
+    EXPECT_EQ(out.report.find("CYT"), std::string::npos);
+}
+
 // A summary-only report keeps the concrete block, the thrust table and the
 // summary, and drops the legend, the table headings, the rows and the
 // elastoplastic tables; a narrow report shows five columns of 16 + 3.
