@@ -1021,7 +1021,11 @@ const std::vector<CatalogueEntry> kCatalogue = {
                          "The pushover analysis step is {}"}},
     {"STIFF/failed", {"", "", "", "A computational error occurred when computing the pile-head stiffness matrix", "",
                       "Loading step = {}", "Iteration Count = {}", ""}},
-    {"STIFF/failed-values", {"Shear Force = {}", "Moment      = {}", ""}},
+    // The pile-head condition of the failed run, by its load type: 2 shear
+    // and slope, 4 deflection and moment, 5 deflection and slope.
+    {"STIFF/failed-values/2", {"Shear Force = {}", "Slope       = {}", ""}},
+    {"STIFF/failed-values/4", {"Deflection  = {}", "Moment      = {}", ""}},
+    {"STIFF/failed-values/5", {"Deflection  = {}", "Slope       = {}", ""}},
     {"RUN045", {"The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis."}},
     {"STIFF/no-deflection", {"The K[2,2] and K[3,2] stiffnesses were not computed: the reference pile-head",
                              "deflection is zero (or load case 1 has no solution).", ""}},
@@ -1070,6 +1074,12 @@ const std::vector<CatalogueEntry> kCatalogue = {
               "stiffness matrix (or load case 1, whose displacements were to be used, has no",
               "solution). The stiffness values that would be divided by it were not computed.",
               "Please check the foundation stiffness data and the results of load case 1.", ""}},
+    // A run of the pile-head stiffness matrix stopped by the deflection limit.
+    {"W892", {"**** Warning ****", "",
+              "A run of the pile-head stiffness matrix had no solution: the pile-head deflection",
+              "reached the deflection limit. The stiffness values of this run and of the runs",
+              "after it were not computed. Please check the pile-head stiffness data and the",
+              "deflection limit of the program options.", ""}},
     // ---- Soil criteria: sands, stiff clays, cemented silt, layering correction ----
     {"INP001", {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.", "curve using the API sand criteria for layer {}.", "", "Problem:  A zero was input for the friction angle for sand.", "", "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""}},
     {"INP002", {"**** Input Data Error No. 2 ****", "", "An error was detected in the input data when computing a p-y curve using the ", "API criteria for sand for layer {}.", "", "Problem:  The combined angles of pile batter and ground slope can not be ", "          greater than the internal friction angle of the sand.", "", "Solution: Set the combined values for pile batter and ground slope angle to ", "          be less than the angle of friction.", ""}},
