@@ -95,15 +95,14 @@ constexpr std::array<PlotRecordSpec, static_cast<std::size_t>(PlotRecord::kCount
      kCol},
     {PlotRecord::Line16None, "III", "Line 16: Number pushover steps computed, pushover BC type", "", kCol},
     {PlotRecord::Line17, "IIEEEEEE",
-     "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft",
-     "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)", kCol},
+     "Line 17: point#, BC#, Top Y(in), Top V(lb), Mmax(in-lb), PO Shear(lb), X Mmax(in), X MaxV(in)",
+     "Line 17: point#, BC#, Top Y(m), Top V(kN), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)", kCol},
     {PlotRecord::Line17aPushover, "I", "Line 17a: yieldpoint#", "", kCol},
     {PlotRecord::Line17aBuckling, "IEEE",
      "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept",
      "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept", kCol},
     {PlotRecord::Line18, "EEEE", "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)",
      "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)", kCol},
-    {PlotRecord::Line17b, "I", "Line 17b: Num. points on pile buckling curve for load case 0", "", kCol},
     {PlotRecord::Line18Count, "IEE", "Line 18: Number of buckling points computed, Vtop, Mtop", "", kCol},
 }};
 

@@ -89,7 +89,6 @@ enum class PlotRecord : int32_t {
     Line17aPushover,  // first step of the set with a plastic hinge
     Line17aBuckling,  // buckling points, capacity, slope a, intercept b
     Line18,           // axial thrust, Ytop, maximum moment, maximum shear of a buckling point
-    Line17b,          // 0 buckling points
     Line18Count,      // 0, 0, 0: no buckling points
     kCount
 };

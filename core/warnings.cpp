@@ -17,6 +17,7 @@ void Reset_Warnings() {
     g_Warnings.WarnCount.fill(0);
     g_Warnings.b_WarningPrinted.fill(false);
     g_Warnings.i_NumWarnings = 0;
+    g_Warnings.b_BalanceWarningPrinted = false;
     // The list of recorded numbers is overwritten as warnings come in; it is
     // cleared too, so no call ever sees an earlier call's entries.
     g_Warnings.WarnList.fill(0);
@@ -42,7 +43,8 @@ void Write_Warning_Summary() {
         if (g_Warnings.WarnCount[n] != 0) ++distinct;
     g_Warnings.i_NumWarnings = distinct;
     if (distinct == 0) {
-        Write_Catalogue_Block("WSUM/none", {}, {&g_Files.report});
+        Write_Catalogue_Block(g_Warnings.b_BalanceWarningPrinted ? "WSUM/balance" : "WSUM/none", {},
+                              {&g_Files.report});
         return;
     }
     Write_Section_Heading("Summary of Warning Messages");

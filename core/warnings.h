@@ -18,6 +18,9 @@ struct WarningState {
     std::array<int32_t, kMaxWarningNumber + 1> WarnList{};   // latest warning recorded for the c-th time
     std::array<bool, kMaxWarningNumber + 1> b_WarningPrinted{};
     int32_t i_NumWarnings = 0;
+    // A force and moment balance warning (5501) was printed with the results
+    // of a load case: a report text that is not counted.
+    bool b_BalanceWarningPrinted = false;
 };
 
 extern WarningState g_Warnings;
@@ -28,7 +31,9 @@ void Reset_Warnings();
 void Record_Warning(int32_t w);
 
 // Writes the summary to the report and sets i_NumWarnings to the number of
-// distinct warnings recorded.
+// distinct warnings recorded.  Without any, the closing line says that no
+// error or warning was generated, or, when a balance warning was printed,
+// that no error was and that the balance warnings are not counted.
 void Write_Warning_Summary();
 
 }  // namespace torvi

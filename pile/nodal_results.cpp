@@ -188,16 +188,16 @@ void Compute_Node_Results(int32_t i) {
     if (i == 1) {
         const double y0 = sol.YAboveHead1, ym1 = sol.YAboveHead2;
         M = R[1] * (y[2] - 2.0 * y[1] + y0) / h2;
+        // Head shear by the central difference of the moments about node 1,
+        // (M2 - M0) / 2h with M0 = R1 (y-1 - 2 y0 + y1) / h^2, the difference
+        // of the solver's own equations: node by node the shears then step
+        // by h/2 (q(i) + q(i+1)), so the head shear balances the soil
+        // reactions and distributed loads down to the tip.  Under load type
+        // 5 the slope is the given one, from which the solver placed the
+        // imaginary nodes above the head.
         const int32_t type = sol.i_PileHeadLoadType;
-        if (type == 5) {
-            S = sol.PileHeadSlope;
-            const double M2 = R[2] * (y[1] - 2.0 * y[2] + y[3]) / h2;
-            const double M3 = R[3] * (y[2] - 2.0 * y[3] + y[4]) / h2;
-            V = P * S + (4.0 * M2 - 3.0 * M - M3) / (2.0 * h);
-        } else {
-            S = (y[2] - y0) / (2.0 * h);
-            V = R[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
-        }
+        S = type == 5 ? sol.PileHeadSlope : (y[2] - y0) / (2.0 * h);
+        V = R[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
         sol.HeadSlopeComputed = S;
         if (type == 2 || type == 3 || type == 5) sol.PileHeadMoment = M;
         if (type == 4 || type == 5) sol.PileHeadShear = V;

@@ -326,15 +326,26 @@ void Process_Node(int32_t lc, int32_t i) {
     }
 }
 
+// Deflections within this fraction of the largest deflection of the case
+// are round-off and taken as zero.  Down the pile the solution goes on
+// changing sign in ever smaller waves (deflections of 1e-20 in under a head
+// deflection of 0.05 in, in rock); those far below the precision the
+// iteration gives the deflections (it stops at a change of the convergence
+// tolerance) are no bending of the pile, and the tables print them as zero.
+constexpr double kRoundOffFraction = 1e-10;
+
 // Pairs of neighbouring nodes (the last with the image node below the tip)
-// whose deflections have strictly opposite signs.
+// whose deflections have strictly opposite signs, a deflection within the
+// round-off of the largest taken as zero (a zero never counts).
 int32_t Zero_Deflection_Points() {
     const NodeState& nd = g_Nodes;
+    double largest = 0.0;
+    for (int32_t i = 1; i <= nd.i_NumNodes + 1; ++i) largest = std::max(largest, std::fabs(nd.YNode[i]));
+    const double round_off = kRoundOffFraction * largest;
+    auto sign = [&](double y) { return y > round_off ? 1 : y < -round_off ? -1 : 0; };
     int32_t count = 0;
-    for (int32_t i = 1; i <= nd.i_NumNodes; ++i) {
-        const double a = nd.YNode[i], b = nd.YNode[i + 1];
-        if ((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0)) ++count;
-    }
+    for (int32_t i = 1; i <= nd.i_NumNodes; ++i)
+        if (sign(nd.YNode[i]) * sign(nd.YNode[i + 1]) < 0) ++count;
     return count;
 }
 

@@ -21,6 +21,7 @@
 #include "core/report_toolbox.h"
 #include "core/run_files.h"
 #include "core/unit_labels.h"
+#include "core/warnings.h"
 #include "input/input_model.h"
 #include "pile/pile_solution.h"
 
@@ -62,6 +63,7 @@ void Write_Balance_Warning(int32_t units) {
         messages();
         report();
     }
+    g_Warnings.b_BalanceWarningPrinted = true;
 }
 
 // Confirmation or warning after the element at the tip.

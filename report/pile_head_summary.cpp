@@ -158,9 +158,15 @@ void Write_Summary_Row(int32_t lc) {
     });
 }
 
-void Write_Maxima() {
+// The largest pile-head deflection and rotation over the solved cases; when
+// no case was solved there is no maximum to give, and the lines say so.
+void Write_Maxima(bool any_solved) {
     const PileHeadSummaryState& s = g_HeadSummary;
     Report_Blank(2);
+    if (!any_solved) {
+        Report_Line("No load case has a solution, so there is no maximum pile-head deflection or rotation.");
+        return;
+    }
     if (US_Run() || SI_Run())
         Report_Line("Maximum pile-head deflection = " + Left_Justified_Real(s.MaxHeadDeflection, 15, 10) +
                     (US_Run() ? " inches" : " meters"));
@@ -284,8 +290,10 @@ void Write_Pile_Head_Summary() {
     const PileHeadLoadData& loads = g_Input.PileHeadLoads;
     const LoadCaseResults& r = g_CaseResults;
     const int32_t n = loads.i_NumLoadCases < kMaxCaseSlots ? loads.i_NumLoadCases : kMaxCaseSlots;
+    bool any_solved = false;
     for (int32_t lc = 1; lc <= n; ++lc) {
         if (!fn_Case_Solved(lc)) continue;
+        any_solved = true;
         g_Solution.i_PileHeadLoadType = lrfd ? 1 : loads.i_LoadType[lc];
         if (lrfd) Write_LRFD_Summary_Row(lc);
         else Write_Summary_Row(lc);
@@ -297,7 +305,7 @@ void Write_Pile_Head_Summary() {
         Write_Plot(PlotRecord::Line13, {r.SummaryTopShear[lc], r.SummaryTopY[lc], r.SummaryMaxMoment[lc],
                                         r.SummaryMaxShear[lc], r.SummaryTopSlope[lc]});
     }
-    Write_Maxima();
+    Write_Maxima(any_solved);
     if (lrfd) Write_LRFD_Performance();
 }
 

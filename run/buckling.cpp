@@ -233,15 +233,26 @@ void Fit_Hyperbola(int32_t n) {
     b.b_Fitted = true;
 }
 
+// The fit over the first n of the stored trials.  The thrust reached is that
+// of every stored trial, as the table lists them; the capacity is limited by
+// the peak thrust of the trials the fit used, and where these are fewer the
+// report says which.
 void Write_Fit_Report(int32_t n) {
     BucklingState& b = g_Buckling;
+    const int32_t stored = b.i_NumStored;
+    const bool comma = g_Files.report.comma;
     Report_Blank(2);
     Report_Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
     Report_Blank(1);
     Write_Value_Line("Pile buckling capacity estimated from hyperbolic curve = ", b.BucklingCapacity, Force_Unit());
-    Write_Value_Line("Maximum axial thrust from analysis", b.StoredThrust[n], Force_Unit(), true);
-
+    Write_Value_Line("Maximum axial thrust from analysis", b.StoredThrust[stored], Force_Unit(), true);
     const double reached = b.StoredThrust[n];
+    if (n < stored) {
+        Write_Catalogue_Block("BUCKLING/fit-trials",
+                              {I0(n + 1), I0(n), Format_Fixed(reached, 0, 3, comma), Force_Unit()},
+                              {&g_Files.report});
+    }
+
     if (b.MaxLoad > reached) b.BucklingCapacity = reached;
     else b.BucklingCapacity = std::min(b.MaxLoad, b.BucklingCapacity);
     if (b.BucklingCapacity == b.MaxLoad) {
@@ -252,12 +263,21 @@ void Write_Fit_Report(int32_t n) {
     }
     if (b.BucklingCapacity == reached) {
         Report_Blank(1);
-        Report_Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
-        Report_Line("buckling analysis.");
+        if (n < stored) {
+            Report_Line("Axial Buckling capacity is limited by the peak axial thrust of the trials used ");
+            Report_Line("in the hyperbolic fit.");
+        } else {
+            Report_Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+            Report_Line("buckling analysis.");
+        }
         Report_Blank(1);
     }
-    Write_Value_Line("Fitting parameter a (slope)", b.BucklingFitA, Force_Unit(), true);
-    Write_Value_Line("Fitting parameter b (intercept)", b.BucklingFitB, Force_Unit(), true);
+    // Z = b + a X with X a deflection and Z a deflection per thrust: a is
+    // per force, b a length per force.
+    const std::string per_force = "1" + std::string(g_Units.c_UnitSlash) + Force_Unit();
+    const std::string length_per_force = Length_Unit() + std::string(g_Units.c_UnitSlash) + Force_Unit();
+    Write_Value_Line("Fitting parameter a (slope)", b.BucklingFitA, per_force, true);
+    Write_Value_Line("Fitting parameter b (intercept)", b.BucklingFitB, length_per_force, true);
     Write_Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", b.BucklingTopY[1], Length_Unit(), true);
     Write_Value_Line("R-squared for fitted curve", b.RSquared, "", true);
     Report_Blank(2);
@@ -277,10 +297,14 @@ void Write_Fit_Report(int32_t n) {
         Report_Line(line);
 }
 
-void Write_Plot_Records(int32_t n) {
+// "Line 17a" with the number of stored trials, the capacity and the fitting
+// parameters (zeros when no fit was made), and one "Line 18" per stored
+// trial: the trials of the report's table.
+void Write_Plot_Records() {
     const BucklingState& b = g_Buckling;
-    Write_Plot(PlotRecord::Line17aBuckling, {n, b.BucklingCapacity, b.BucklingFitA, b.BucklingFitB});
-    for (int32_t j = 1; j <= n; ++j)
+    const int32_t stored = b.i_NumStored;
+    Write_Plot(PlotRecord::Line17aBuckling, {stored, b.BucklingCapacity, b.BucklingFitA, b.BucklingFitB});
+    for (int32_t j = 1; j <= stored; ++j)
         Write_Plot(PlotRecord::Line18, {b.StoredThrust[j], b.BucklingTopY[j], b.BucklingMaxMoment[j], b.BucklingMaxShear[j]});
 }
 
@@ -305,13 +329,14 @@ void Pile_Buckling_Analysis() {
     }
     Write_Trial_Table();
 
-    // The fit needs three stored trials at growing thrusts.
+    // The fit needs three stored trials at growing thrusts; without it the
+    // stored trials are still reported and plotted.
     const int32_t stored = b.i_NumStored;
     if (stored < kMinFitTrials || !(b.StoredThrust[stored] > b.StoredThrust[1])) {
         Write_Catalogue_Block("BUCKLING/no-fit", {I0(stored >= 2 ? Trials_Of_One_Sign() : stored)}, {&g_Files.report});
         Write_Value_Line("Maximum axial thrust from analysis", b.StoredThrust[stored], Force_Unit(), true);
         Report_Blank(1);
-        Write_Plot(PlotRecord::Line17b, {0});
+        Write_Plot_Records();
         return;
     }
     // Only the trials before the first change of sign of the head
@@ -320,7 +345,7 @@ void Pile_Buckling_Analysis() {
     const int32_t n = Trials_Of_One_Sign();
     Fit_Hyperbola(n);
     Write_Fit_Report(n);
-    Write_Plot_Records(n);
+    Write_Plot_Records();
 }
 
 }  // namespace torvi

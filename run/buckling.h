@@ -46,9 +46,13 @@ void Reset_Buckling();
 // deflections are not finite ends the ladder (the trials stored before it are
 // reported); with fewer than three stored trials, or thrusts that do not
 // grow, the fit is skipped and the report says so.  The fit takes the
-// trials before the first change of sign of the head deflection; with only
-// one or two of them it has no slope and the capacity is their peak thrust.  Status: Input Data Error No. 73 (control data), Runtime
-// Error No. 47 (247, no trial stored) and the errors of the solution.
+// trials before the first change of sign of the head deflection, and the
+// report names them when they are fewer than the stored trials; with only
+// one or two of them it has no slope and the capacity is their peak thrust.
+// The table, the thrust reached and the plot records ("Line 17a" with their
+// number, a "Line 18" each) show every stored trial, fitted or not.
+// Status: Input Data Error No. 73 (control data), Runtime Error No. 47
+// (247, no trial stored) and the errors of the solution.
 void Pile_Buckling_Analysis();
 
 }  // namespace torvi

@@ -103,7 +103,9 @@ void Report_Deflection_Limit(int32_t lc) {
                           {ES(g_Nodes.YNode[1], g_Files.messages.comma), unit,
                            ES(g_Input.Options.MaxAllowDefl, g_Files.messages.comma), unit},
                           {&g_Files.messages});
-    Stop_Run_With_Error("RUN00009", 209);
+    // An error of this case alone: recorded without the error stop, whose
+    // line would say that the run ended.
+    g_Run.i_ErrorStatus = 209;
 }
 
 // Advice after a case that used up its iterations.
@@ -154,17 +156,14 @@ void Report_No_Convergence(int32_t lc) {
     Write_Convergence_Recommendations();
 }
 
+// The ending of a case without a solution: the error that failed it is
+// this case's alone, so the lines say that the case has no solution and that
+// the analysis goes on (never that it ended), and the status is cleared.
 void Failed_Case_Ending(int32_t lc) {
     const int32_t s = g_Run.i_ErrorStatus;
-    std::string text;
-    if (s >= 100 && s <= 199) text = "The analysis ended due to input error No. " + I0(s - 100) + ".";
-    else if (s >= 200 && s <= 299) text = "The analysis ended due to runtime error No. " + I0(s - 200) + ".";
-    if (!text.empty()) {
-        for (OutputChannel* ch : {&g_Files.messages, &g_Files.report}) {
-            Channel_Blank_Lines(*ch, 1);
-            Channel_Line(*ch, text);
-            Channel_Blank_Lines(*ch, 1);
-        }
+    if (s >= 100 && s <= 299) {
+        Write_Catalogue_Block(s < 200 ? "CASE/no-solution/input" : "CASE/no-solution/runtime",
+                              {I0(lc), I0(s < 200 ? s - 100 : s - 200)}, {&g_Files.messages, &g_Files.report});
     }
     g_Run.i_ErrorStatus = 0;
     Report_Load_Case_Results(lc, g_Case.iteration, false);

@@ -43,6 +43,7 @@ void Reset_Stiffness_Matrix() {
 namespace {
 
 constexpr int32_t kZeroReferenceWarning = -891;
+constexpr int32_t kFailedRunWarning = -892;
 
 std::string I0(long long v) { return Format_Integer(v, 0); }
 
@@ -110,7 +111,10 @@ void Store_Run(int32_t r) {
     Message_Line("   Pile-head rotation    = " + Format_Scientific(st.HeadSlope[r], 12, 3, comma));
 }
 
-// The report of a run that failed; the stop when its iterations ran out.
+// The report of a run that failed: the stop when its iterations ran out;
+// otherwise (the deflection limit) the run's pile-head condition, each value
+// under its own name, and warning 892, so that the run does not end as a
+// normal one.
 void Report_Failed_Run(int32_t r, int32_t iteration) {
     const StiffnessMatrixState& st = g_Stiffness;
     Write_Catalogue_Block("STIFF/failed", {I0(r), I0(iteration)}, {&g_Files.report});
@@ -119,10 +123,15 @@ void Report_Failed_Run(int32_t r, int32_t iteration) {
         Stop_Run_With_Error(Runtime_Error_Name(45), 245);
         return;
     }
+    // The run's two head values by its load type (2 shear and slope, 4
+    // deflection and moment, 5 deflection and slope): shears and moments
+    // with two decimals, deflections and slopes with five.
+    const int32_t type = st.i_RunLoadType[r] == 2 || st.i_RunLoadType[r] == 4 ? st.i_RunLoadType[r] : 5;
     const bool comma = g_Files.report.comma;
-    Write_Catalogue_Block("STIFF/failed-values",
-                          {Format_Fixed(st.RunValue1[r], 15, 2, comma), Format_Fixed(st.RunValue2[r], 15, 2, comma)},
-                          {&g_Files.report});
+    auto value = [&](double x, bool force) { return Format_Fixed(x, 15, force ? 2 : 5, comma); };
+    Write_Catalogue_Block("STIFF/failed-values/" + I0(type),
+                          {value(st.RunValue1[r], type == 2), value(st.RunValue2[r], type == 4)}, {&g_Files.report});
+    Record_Warning(kFailedRunWarning);
 }
 
 // Run r holds a stiffness value: solved, and its deflection (runs 1..N) or

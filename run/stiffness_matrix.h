@@ -44,7 +44,8 @@ void Reset_Stiffness_Matrix();
 // The 2N runs.  Does nothing unless the stiffness matrix was asked for.
 // A half whose reference deflection or rotation is zero (mode 1 or 2; or
 // load case 1 without a solution in mode 1) is not run: warning 891.  A run
-// that fails ends the runs (later runs stay unsolved).  Status: Input Data
+// that fails ends the runs (later runs stay unsolved); one stopped by the
+// deflection limit records warning 892.  Status: Input Data
 // Error No. 73 (control data), Runtime Error No. 28 (228, a deflection not
 // finite), No. 45 (iterations exhausted) and the errors of the solution.
 void Compute_Pile_Head_Stiffness_Matrix();

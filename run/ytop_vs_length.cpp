@@ -175,7 +175,7 @@ void Write_Report(int32_t lc) {
     Report_Blank(2);
     Report_Line("    Pile       Pile Head       Maximum       Maximum");
     Report_Line("   Length      Deflection      Moment         Shear ");
-    Report_Line(us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Report_Line(us ? "    feet         inches        in-lbs          lbs " : "   meters        meters         kN-m           kN  ");
     Report_Line("------------  ------------  ------------  ------------");
     for (int32_t c = 1; c <= count; ++c) {
         Write_Real_Field(us ? st.YtopTrialLength[c] / 12.0 : st.YtopTrialLength[c], 11);

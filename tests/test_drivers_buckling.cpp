@@ -108,7 +108,8 @@ TEST(Buckling, EachStoredTrialKeepsItsOwnThrust) {
     // The two trials before it give a fit of no slope (S_xx = 0 over the
     // one point after the first): a = 0, b = 1, and the capacity falls to
     // the peak thrust of those trials, 6.5e6 lb (below the 26e6 lb of the
-    // ladder).  The plot file carries the fit and those two trials.
+    // ladder).  The table, the thrust reached and the plot file show the
+    // same four stored trials; the report names the two the fit used.
     DriverPile p;
     p.defl_limit = 2.0;
     p.options = "ComputePileBuckling YES\n";
@@ -116,29 +117,38 @@ TEST(Buckling, EachStoredTrialKeepsItsOwnThrust) {
     const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    const std::vector<double> thrusts = {0.0, 6500000.0, 19500000.0, 26000000.0};
     for (const char* row : {"\n       1             0.0000 ", "\n       2           6500000. ",
                             "\n       3          19500000. ", "\n       4          26000000. "})
         EXPECT_NE(r.report.find(row), std::string::npos) << row << "\n" << r.report;
     EXPECT_EQ(r.report.find("13000000. "), std::string::npos);
     EXPECT_EQ(r.report.find("needs at least three solved trials"), std::string::npos);
-    EXPECT_NE(r.report.find("Maximum axial thrust from analysis                     =     6500000. lbs\n"),
+    EXPECT_NE(r.report.find("Maximum axial thrust from analysis                     =    26000000. lbs\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("The pile-head deflection changes sign at trial 3, so the hyperbolic fit uses only\n"
+                            "the 2 trial(s) before it, up to an axial thrust of 6500000.000 lbs.\n"),
               std::string::npos);
-    EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust reached in the \n"),
+    EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust of the trials used \n"
+                            "in the hyperbolic fit.\n"),
               std::string::npos);
     EXPECT_EQ(r.report.find("limited by the axial structural capacity"), std::string::npos);
     EXPECT_TRUE(Plot_Rows(r.plot, "Line 17b").empty());
     const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
     ASSERT_EQ(fit.size(), 1u);
-    EXPECT_EQ(fit[0].v, (std::vector<double>{2, 6500000.0, 0.0, 1.0}));
+    EXPECT_EQ(fit[0].v, (std::vector<double>{4, 6500000.0, 0.0, 1.0}));
     const std::vector<PlotRow> points = Plot_Rows(r.plot, "Line 18: axial");
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_EQ(points[0].v[0], 0.0);
-    EXPECT_EQ(points[1].v[0], 6500000.0);
+    ASSERT_EQ(points.size(), thrusts.size());
+    for (std::size_t j = 0; j < thrusts.size(); ++j) EXPECT_EQ(points[j].v[0], thrusts[j]) << j + 1;
     EXPECT_GT(points[1].v[1], points[0].v[1]);
     EXPECT_GT(points[0].v[1], 0.0);
+    EXPECT_LT(points[2].v[1], 0.0);
 }
 
-TEST(Buckling, FewerThanThreeTrialsGiveNoFit) {
+TEST(Buckling, FewerThanThreeTrialsGiveNoFitButKeepTheirPlotRecords) {
+    // Two trials, at 0 and 1e6 lb: the report lists both and fits nothing;
+    // the plot file carries the same two trials after a "Line 17a" of 2
+    // points with no capacity and no fitting parameters (zeros).
     DriverPile p;
     p.options = "ComputePileBuckling YES\n";
     p.blocks = Buckling_Block(2, 20000.0, 0.0, 1000000.0);
@@ -150,7 +160,19 @@ TEST(Buckling, FewerThanThreeTrialsGiveNoFit) {
         << r.report;
     EXPECT_EQ(r.report.find("Hyperbolic Fit of Pile Buckling Behavior"), std::string::npos);
     EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
-    EXPECT_EQ(Plot_Rows(r.plot, "Line 17b").size(), 1u);
+    EXPECT_NE(r.report.find("Maximum axial thrust from analysis                     =     1000000. lbs\n"),
+              std::string::npos);
+    EXPECT_TRUE(Plot_Rows(r.plot, "Line 17b").empty());
+    const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0].v, (std::vector<double>{2, 0.0, 0.0, 0.0}));
+    const std::vector<PlotRow> points = Plot_Rows(r.plot, "Line 18: axial");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].v[0], 0.0);
+    EXPECT_EQ(points[1].v[0], 1000000.0);
+    // Their head deflections are those of the closed form (k = 2400 lb/in^2).
+    for (int t = 0; t < 2; ++t)
+        EXPECT_NEAR(points[t].v[1] / Free_Head_Deflection(20000.0, points[t].v[0], 2400.0), 1.0, 0.01) << t + 1;
 }
 
 TEST(Buckling, NoTrialWithASolutionIsRuntimeError47) {

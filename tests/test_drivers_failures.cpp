@@ -91,6 +91,16 @@ TEST(NotFiniteSolutions, LoadCasesFailAloneAndDriversReportTheirStep) {
         EXPECT_EQ(test::Count_Text(r.report, "Top deflection is Not-A-Number after iteration 1"), 2);
         EXPECT_EQ(r.report.find("Runtime Error No. 11"), std::string::npos);
         EXPECT_NE(r.messages.find("Computing lateral response of pile for load number 2"), std::string::npos);
+        // Each failure is its case's alone, and with no case solved the
+        // summary gives no maximum.
+        for (const char* lc : {"1", "2"})
+            EXPECT_NE(r.report.find(std::string("\nLoad case ") + lc +
+                                    " has no solution due to runtime error No. 28; the analysis goes on.\n"),
+                      std::string::npos)
+                << lc;
+        EXPECT_NE(r.report.find("\nNo load case has a solution, so there is no maximum pile-head deflection or rotation.\n"),
+                  std::string::npos);
+        EXPECT_EQ(r.report.find("Maximum pile-head deflection"), std::string::npos);
         EXPECT_NE(r.report.find(c.text), std::string::npos) << r.report;
     }
 }

@@ -1,7 +1,7 @@
 // Pile-head stiffness matrix through the entry point: the closed forms of a
 // long elastic pile on a constant subgrade in each of the three modes, the
 // spacing of the runs, a zero reference displacement refused with a warning,
-// and a run that fails.
+// and a run that fails (warning 892, the failed run's head values by name).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +34,20 @@ int Table_Rows(const std::string& report, const std::string& heading) {
         line = end + 1;
     }
     return rows;
+}
+
+// A run of the driver pile with the stiffness matrix: load case 1, the
+// FOUNDATION STIFFNESS block, the soil layers (the fixture's subgrade when
+// empty) and the deflection limit.
+test::RunResult Stiffness_Run(const std::string& load, const std::string& block, const std::string& soil = "",
+                              double defl_limit = 100.0) {
+    DriverPile p;
+    if (!soil.empty()) p.soil = soil;
+    p.defl_limit = defl_limit;
+    p.options = "ComputeKmatrix YES\n";
+    p.cases = {load};
+    p.blocks = block;
+    return test::Run_LGO(test::Driver_Input(p));
 }
 
 struct ModeCase {
@@ -133,11 +147,7 @@ TEST(StiffnessMatrix, ZeroReferenceDisplacementIsRefusedWithAWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DriverPile p;
-        p.options = "ComputeKmatrix YES\n";
-        p.cases = {c.load};
-        p.blocks = c.block;
-        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        const test::RunResult r = Stiffness_Run(c.load, c.block);
         EXPECT_EQ(r.status, -891) << r.report;
         EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
         EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
@@ -155,27 +165,45 @@ TEST(StiffnessMatrix, ZeroReferenceDisplacementIsRefusedWithAWarning) {
     }
 }
 
-TEST(StiffnessMatrix, AFailedRunEndsTheRunsAndOnlySolvedRowsArePrinted) {
-    // Soft clay; the second deflection run (2 in) passes the deflection
-    // limit of 1.5 in after iteration 5 and fails; no rotation run is made.
-    DriverPile p;
-    p.soil = "1\n1 0.0 100.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n";
-    p.defl_limit = 1.5;
-    p.options = "ComputeKmatrix YES\n";
-    p.cases = {"1 10000.0 0.0 0.0 1"};
-    p.blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n2.0\n0.01\n";
-    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
-    EXPECT_NE(r.report.find("A computational error occurred when computing the pile-head stiffness matrix\n\n"
-                            "Loading step = 2\nIteration Count = "),
-              std::string::npos)
-        << r.report;
-    EXPECT_NE(r.report.find("Shear Force =            2.00\nMoment      =            0.00\n"), std::string::npos);
-    EXPECT_EQ(Table_Rows(r.report, "K[2,2] = abs(Shear Reaction/Top y)"), 1);
-    EXPECT_EQ(Table_Rows(r.report, "K[2,3] = abs(Shear Force/Top Rotation)"), 0);
-    EXPECT_EQ(Plot_Rows(r.plot, "Line 14")[0].v[0], 0);
-    EXPECT_EQ(Count_Text(r.messages, "Computing pile response for pile-head stiffness matrix case"), 2);
+TEST(StiffnessMatrix, AFailedRunEndsTheRunsWithAWarningAndOnlySolvedRowsArePrinted) {
+    // Soft clay.  Mode 2: the second deflection run (type 5, 2 in) passes
+    // the deflection limit of 1.5 in after iteration 5.  Mode 0: load case 1
+    // (60 kips held back by a moment of -8e6 in-lb) deflects 0.66 in, the
+    // fixed-head run of its full shear (type 2, 60 kips) more than the limit
+    // of 1 in.  Either failure ends the runs: no rotation run is made.  The
+    // failure block names the run's own head values (the second of N = 2
+    // uniform steps is the largest value itself), and warning 892 makes the
+    // status and the closing lines say that the run did not end cleanly.
+    struct Case {
+        const char* name;
+        double defl_limit;
+        std::string load, block;
+        const char* values;
+    } cases[] = {
+        {"deflection runs", 1.5, "1 10000.0 0.0 0.0 1", "FOUNDATION STIFFNESS\n2\n2\n1\n2.0\n0.01\n",
+         "Deflection  =         2.00000\nSlope       =         0.00000\n"},
+        {"shear runs", 1.0, "1 60000.0 -8000000.0 0.0 1", "FOUNDATION STIFFNESS\n0\n2\n1\n",
+         "Shear Force =        60000.00\nSlope       =         0.00000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RunResult r =
+            Stiffness_Run(c.load, c.block, "1\n1 0.0 100.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n", c.defl_limit);
+        EXPECT_EQ(r.status, -892) << r.report;
+        EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+        EXPECT_NE(r.report.find("A computational error occurred when computing the pile-head stiffness matrix\n\n"
+                                "Loading step = 2\nIteration Count = "),
+                  std::string::npos)
+            << r.report;
+        EXPECT_NE(r.report.find(std::string("\n") + c.values), std::string::npos) << r.report;
+        EXPECT_EQ(Table_Rows(r.report, "K[2,2] = abs(Shear Reaction/Top y)"), 1);
+        EXPECT_EQ(Table_Rows(r.report, "K[2,3] = abs(Shear Force/Top Rotation)"), 0);
+        EXPECT_EQ(Plot_Rows(r.plot, "Line 14")[0].v[0], 0);
+        EXPECT_EQ(Count_Text(r.messages, "Computing pile response for pile-head stiffness matrix case"), 2);
+        EXPECT_NE(r.report.find("A run of the pile-head stiffness matrix had no solution"), std::string::npos);
+        EXPECT_EQ(r.report.find("No error or warning messages were generated"), std::string::npos);
+        EXPECT_NE(r.messages.find("The analysis ended with one or more warning messages."), std::string::npos);
+    }
 }
 
 TEST(StiffnessMatrix, RunsCarryNoDistributedLoadOfTheLoadCases) {

@@ -98,7 +98,16 @@ TEST(LoadCaseLoop, DeflectionLimitFailsTheCaseAndTheNextCaseRuns) {
     EXPECT_NE(r.report.find("          The specified deflection iteration limit is      5.0000E+00 in \n"),
               std::string::npos)
         << r.report;
-    EXPECT_NE(r.messages.find("\nThe analysis ended due to runtime error No. 9.\n"), std::string::npos);
+    // The error is case 1's alone: the lines say that case 1 has no
+    // solution and that the analysis goes on, in both files, and nothing
+    // says that the run ended with the error.
+    const std::string no_solution = "\nLoad case 1 has no solution due to runtime error No. 9; the analysis goes on.\n";
+    EXPECT_NE(r.messages.find(no_solution), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(no_solution), std::string::npos);
+    for (const std::string* text : {&r.report, &r.messages}) {
+        EXPECT_EQ(text->find("ended prematurely"), std::string::npos);
+        EXPECT_EQ(text->find("The analysis ended due to"), std::string::npos);
+    }
     const std::string case1 = r.messages.substr(0, r.messages.find("for load number 2"));
     EXPECT_NE(case1.find("Iteration 11,"), std::string::npos);
     EXPECT_EQ(case1.find("Iteration 12,"), std::string::npos);

@@ -377,6 +377,33 @@ TEST(LoadCaseReport, CountsZeroDeflectionPointsOnlyAtStrictSignChanges) {
     EXPECT_EQ(test::Value_After(report, "Number of iterations             = "), 6.0);
 }
 
+// Deflections within 1e-10 of the largest deflection of the case are
+// round-off and count as zero, whatever the scale of the case; a deflection
+// just above that fraction still counts.  The image below the tip takes part
+// as any node.
+TEST(LoadCaseReport, ZeroDeflectionPointsLeaveOutRoundOffRelativeToTheLargestDeflection) {
+    struct Case {
+        const char* name;
+        double y[8];  // nodes 1..6 and the image below the tip (slot 0 unused)
+        double expected;
+    } cases[] = {
+        {"two waves, then round-off of both signs", {0, 1.0, -0.5, 0.2, -1e-11, 1e-11, -1e-12, 2e-12}, 2.0},
+        {"the same a million times smaller", {0, 1e-6, -0.5e-6, 0.2e-6, -1e-17, 1e-17, -1e-18, 2e-18}, 2.0},
+        {"small waves above the round-off", {0, 1.0, -0.5, 0.2, -2e-10, 2e-10, -1e-9, 2e-9}, 6.0},
+        {"round-off between two signs", {0, 1.0, -0.5, 5e-11, 0.2, 0.1, 0.05, 0.0}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ElasticPile p;
+        p.increments = 5;
+        test::Setup_Elastic_Pile(p);
+        test::Set_Load_Case(1, 1, 20000.0, 0.0);
+        for (int32_t i = 1; i <= 7; ++i) g_Nodes.YNode[i] = c.y[i];
+        const std::string report = test::Report_Case(1, 6, true).report;
+        EXPECT_EQ(test::Value_After(report, "Number of zero deflection points = "), c.expected);
+    }
+}
+
 // Deflections 0 everywhere but -1 at nodes 4 and 8 (h = 108 in, constant
 // EI = R): the moments are 2R/h^2 at nodes 4 and 8 and -R/h^2 beside them,
 // the shears (M(i+1) - M(i-1)) / 2h are +R/h^3 at nodes 3 and 7 and -R/h^3 at

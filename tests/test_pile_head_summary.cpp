@@ -263,7 +263,9 @@ TEST(PileHeadSummary, MaximaLinesAreLeftJustified) {
     }
 }
 
-TEST(PileHeadSummary, NoSolvedCaseGivesHeaderOnlyAndZeroMaxima) {
+// Without a solved case there is no maximum to give: no maxima lines that
+// would read as results, but a line that says so.
+TEST(PileHeadSummary, NoSolvedCaseGivesHeaderOnlyAndNoMaxima) {
     Fill(1, false,
          {{1, 100.0, 0.0, 0.0, 100.0, 0.4, 0.01, 100.0, 500.0, false},
           {2, 100.0, 0.0, 0.0, 100.0, -0.6, 0.02, 100.0, 500.0, false}});
@@ -271,8 +273,7 @@ TEST(PileHeadSummary, NoSolvedCaseGivesHeaderOnlyAndZeroMaxima) {
     const test::WriterOutput out = Run_Summary();
     EXPECT_EQ(Lines(out.report),
               Joined(Opening(1), {kWideRow1, kWideRow2, kWideUS, kWideDashes, "", "",
-                                  "Maximum pile-head deflection = 0.0000000000 inches",
-                                  "Maximum pile-head rotation   = 0.0000000000 radians = 0.000000 deg. "}));
+                                  "No load case has a solution, so there is no maximum pile-head deflection or rotation."}));
     EXPECT_EQ(out.plot, "");
     EXPECT_EQ(g_Solution.i_PileHeadLoadType, 0);
     EXPECT_EQ(g_Run.i_ErrorStatus, 0);

@@ -64,7 +64,7 @@ TEST(PlotRecordCatalogue, WritesEachLayoutColumnByColumn) {
          "  7.0000000E+00  8.0000000E+00  Line 15: V, M, K22, K23, K32, K33, ytop, theta"},
         {"Line 17: two I5 fields and six reals", Plot_Text(PlotRecord::Line17, {1, 4, 0.5, 1e4, 2e6, 1e4, 84.0, 180.0}, {}, 1),
          At105("    1    4  5.0000000E-01  1.0000000E+04  2.0000000E+06  1.0000000E+04  8.4000000E+01  1.8000000E+02",
-               "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft")},
+               "Line 17: point#, BC#, Top Y(in), Top V(lb), Mmax(in-lb), PO Shear(lb), X Mmax(in), X MaxV(in)")},
         {"Line 18 count record", Plot_Text(PlotRecord::Line18Count, {0, 0.0, 0.0}, {}, 2),
          At105("    0" + es0 + es0, "Line 18: Number of buckling points computed, Vtop, Mtop")},
     };

@@ -1,0 +1,220 @@
+// Figures that a run prints twice, checked against each other through the
+// entry point: the pile-head shear of a deflection-and-slope head against
+// the statics of its own node records and against a shear-and-slope case;
+// the count of zero deflection points against the printed node table; the
+// closing line of a report that holds a balance warning; the labels of the
+// pushover and buckling plot records and of the pile-length table against
+// the values they carry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/drivers_fixture.h"
+#include "tests/harness.h"
+#include "tests/pile_inputs.h"
+#include "tests/plot_file_parser.h"
+
+namespace torvi {
+namespace {
+
+using test::DriverPile;
+using test::Plot_Rows;
+using test::PlotRow;
+
+// The first line of the text that starts with `start` ("" when none).
+std::string Line_Starting(const std::string& text, const std::string& start) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, start.size(), start) == 0) return line;
+    return "";
+}
+
+// The number after "= " of a labelled report line, and its unit after it.
+double Labelled_Value(const std::string& line, std::string* unit = nullptr) {
+    const std::size_t at = line.find("= ");
+    if (at == std::string::npos) return std::nan("");
+    std::istringstream rest(line.substr(at + 2));
+    double value = std::nan("");
+    rest >> value;
+    if (unit) rest >> *unit;
+    return value;
+}
+
+// The "Line 10" records (x, y, M, V, p, EI) of load case lc.
+std::vector<std::vector<double>> Node_Records(const std::string& plot, int lc) {
+    std::vector<std::vector<double>> nodes;
+    int current = 0;
+    std::istringstream in(plot);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("Line 9a:") != std::string::npos) current = std::atoi(line.substr(0, 5).c_str());
+        if (current != lc || line.find("Line 10(") == std::string::npos) continue;
+        std::vector<double> v;
+        for (int k = 0; k < 6; ++k) v.push_back(std::strtod(line.substr(15 * k, 15).c_str(), nullptr));
+        nodes.push_back(v);
+    }
+    return nodes;
+}
+
+// A deflection-and-slope head (load type 5) prints the head shear that
+// balances the soil reactions of its own node records: with no distributed
+// load, V(head) = V(tip) - integral of p (trapezoids over the nodes, the
+// integration of the difference equations).  The same shear applied as a
+// shear-and-slope head (load type 2, slope 0) gives back the deflection of
+// the type-5 case.  A one-sided difference of the moments at the head
+// printed 1.3 % (stiff clay) and 10 % (vuggy limestone) more.
+TEST(PrintedFigures, HeadShearOfADeflectionAndSlopeHeadBalancesItsSoilReactions) {
+    struct Soil {
+        const char* name;
+        std::string layers;
+        double deflection;  // in
+    } soils[] = {
+        {"stiff clay with free water", "1\n3 0.0 100.0\n62.4 2000.0 0.005 500.0\n62.4 4000.0 0.005 500.0\n", 0.05},
+        {"vuggy limestone", "1\n11 0.0 100.0\n140.0 1500.0\n140.0 1500.0\n", 0.01},
+    };
+    for (const Soil& s : soils) {
+        SCOPED_TRACE(s.name);
+        DriverPile p;
+        p.soil = s.layers;
+        p.cases = {"5 " + std::to_string(s.deflection) + " 0.0 0.0 1"};
+        const test::RunResult fixed = test::Run_LGO(test::Driver_Input(p));
+        ASSERT_EQ(fixed.status, 0) << fixed.report;
+        const std::vector<std::vector<double>> nodes = Node_Records(fixed.plot, 1);
+        ASSERT_EQ(nodes.size(), 201u);
+        double integral = 0.0;
+        for (std::size_t i = 0; i + 1 < nodes.size(); ++i)
+            integral += 0.5 * (nodes[i + 1][0] - nodes[i][0]) * (nodes[i][4] + nodes[i + 1][4]);
+        const double head_shear = nodes.front()[3];
+        EXPECT_GT(head_shear, 0.0);
+        // Seven significant digits of each record: a few in 1e7 of the shear.
+        EXPECT_NEAR(head_shear, nodes.back()[3] - integral, 1e-6 * head_shear);
+        // The summary record carries the same shear.
+        ASSERT_EQ(Plot_Rows(fixed.plot, "Line 13").size(), 1u);
+        EXPECT_EQ(Plot_Rows(fixed.plot, "Line 13")[0].v[0], head_shear);
+
+        std::ostringstream shear;
+        shear.precision(9);
+        shear << head_shear;
+        p.cases = {"2 " + shear.str() + " 0.0 0.0 1"};
+        const test::RunResult free_to_move = test::Run_LGO(test::Driver_Input(p));
+        ASSERT_EQ(free_to_move.status, 0) << free_to_move.report;
+        const std::vector<std::vector<double>> moved = Node_Records(free_to_move.plot, 1);
+        ASSERT_FALSE(moved.empty());
+        // Within the convergence tolerance of 1e-5 in and the digits of the
+        // shear.
+        EXPECT_NEAR(moved.front()[1] / s.deflection, 1.0, 1e-3);
+    }
+}
+
+// Deflections of a rock socket keep changing sign down the pile in ever
+// smaller waves (below 1e-20 in); the count takes as zero what lies within
+// 1e-10 of the largest deflection, and so gives the sign changes that the
+// node table shows (every node printed; the table prints deflections below
+// 1e-12 in as 0.00).  Counting every strict sign change gave 31.
+TEST(PrintedFigures, ZeroDeflectionPointsAreTheSignChangesOfTheTable) {
+    DriverPile p;
+    p.soil = "1\n10 0.0 100.0\n140.0 500.0 50000.0 50.0 0.0005\n140.0 500.0 50000.0 50.0 0.0005\n";
+    p.cases = {"5 0.05 0.0 0.0 1"};
+    const std::string input = test::Replaced(test::Driver_Input(p), "PrintSummaryOnly NO\n10\n", "PrintSummaryOnly NO\n1\n");
+    const test::RunResult r = test::Run_LGO(input);
+    ASSERT_EQ(r.status, 0) << r.report;
+    // The deflection column of the table rows (the lines after the dashed
+    // underline of the table, up to the first empty line).
+    std::vector<double> y;
+    std::istringstream in(r.report);
+    std::string line;
+    bool rows = false;
+    while (std::getline(in, line)) {
+        if (!rows) {
+            rows = line.compare(0, 21, "---------- ----------") == 0;
+            continue;
+        }
+        if (line.empty()) break;
+        std::istringstream cells(line);
+        double depth = 0.0, deflection = 0.0;
+        cells >> depth >> deflection;
+        y.push_back(deflection);
+    }
+    ASSERT_EQ(y.size(), 201u);
+    int changes = 0;
+    for (std::size_t i = 0; i + 1 < y.size(); ++i)
+        if (y[i] * y[i + 1] < 0.0) ++changes;
+    EXPECT_GE(changes, 4);
+    EXPECT_EQ(Labelled_Value(Line_Starting(r.report, "Number of zero deflection points")), changes) << r.report;
+}
+
+// A pile of enormous bending stiffness (2e17 lb-in^2) prints the balance
+// warning 5501: its moment imbalance is rounding, yet above 1 in-lb.  The
+// warning is a report text that is not counted (status 0), and the closing
+// lines do not say that no warning was generated.
+TEST(PrintedFigures, AReportWithABalanceWarningDoesNotCloseWithoutWarnings) {
+    const std::string input =
+        "TORVIP10\n" + test::Pile_Options_US() +
+        "SECTIONS\n1\n1\n11\n18.0\n3\n200000000\n610.0\n610.0\n12.7\n12.7\n23831.2\n23831.2\n1063255000.0\n"
+        "1063255000.0\nSOIL LAYERS\n1\n1 0.0 70.0\n50.0 500.0 0.02\n60.0 1000.0 0.01\nLOADING\n1\n"
+        "1 1 20000.0 0.0 100000.0 1\nEND\n";
+    const test::RunResult r = test::Run_LGO(input);
+    EXPECT_EQ(r.status, 0) << r.report;
+    ASSERT_NE(r.report.find("**** Warning - POSSIBLE Solution ERROR 5501 ****"), std::string::npos) << r.report;
+    EXPECT_EQ(r.report.find("No error or warning messages were generated by this analysis."), std::string::npos);
+    EXPECT_NE(r.report.find("\n\nNo error messages and no counted warning messages were generated by this analysis.\n"
+                            "Warnings on the force and moment balance (5501) are printed with the load-case results.\n"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("The analysis ended normally. "), std::string::npos);
+}
+
+// The pushover steps' "Line 17" names its fourth field the pile-head shear
+// and its depths in inches, as they are: the report table prints the same
+// shear and the depths in feet.  The buckling fit's parameters carry their
+// own units (a per force, b a length per force), and the pile-length table
+// heads its moments in in-lbs.
+TEST(PrintedFigures, LabelsNameTheirValuesAndUnits) {
+    DriverPile p;
+    p.options = "ComputePushover YES\nComputePileBuckling YES\n";
+    p.cases = {"1 20000.0 0.0 0.0 0"};
+    p.blocks = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n1.5\n0.5\n0.0\n"
+               "DATA PILE BUCKLING ANALYSIS\n0\n5\n20000.0\n0.0\n0.0\n0.0\n0.0\n10000000.0\n";
+    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+
+    const std::vector<PlotRow> steps = Plot_Rows(r.plot, "Line 17:");
+    ASSERT_EQ(steps.size(), 3u);
+    const std::size_t table = r.report.find("Results of Push-over Analysis");
+    ASSERT_NE(table, std::string::npos);
+    for (const PlotRow& step : steps) {
+        EXPECT_EQ(step.text,
+                  "Line 17: point#, BC#, Top Y(in), Top V(lb), Mmax(in-lb), PO Shear(lb), X Mmax(in), X MaxV(in)");
+        // Row "    k     Pin-head  ytop  Vtop  Mmax  Vmax  x(Mmax) x(Vmax)".
+        const std::string start = "\n    " + std::to_string(static_cast<int>(step.v[0])) + "     Pin-head ";
+        const std::size_t at = r.report.find(start, table);
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream row(r.report.substr(at + start.size(), r.report.find('\n', at + 1) - at - start.size()));
+        double ytop = 0.0, shear = 0.0, moment = 0.0, max_shear = 0.0, depth_moment = 0.0;
+        row >> ytop >> shear >> moment >> max_shear >> depth_moment;
+        EXPECT_NEAR(step.v[3], shear, 0.5);                  // printed to the pound
+        EXPECT_NEAR(step.v[6] / 12.0, depth_moment, 1e-4);   // inches in the plot, feet in the report
+        EXPECT_GT(step.v[6], 12.0);
+    }
+
+    const std::vector<PlotRow> fit = Plot_Rows(r.plot, "Line 17a");
+    ASSERT_EQ(fit.size(), 1u);
+    std::string a_unit, b_unit;
+    const double a = Labelled_Value(Line_Starting(r.report, "Fitting parameter a (slope)"), &a_unit);
+    const double b = Labelled_Value(Line_Starting(r.report, "Fitting parameter b (intercept)"), &b_unit);
+    EXPECT_NEAR(a / fit[0].v[2], 1.0, 1e-4);
+    EXPECT_NEAR(b / fit[0].v[3], 1.0, 1e-4);
+    EXPECT_EQ(a_unit, "1/lbs");
+    EXPECT_EQ(b_unit, "in/lbs");
+
+    EXPECT_NE(r.report.find("\n    feet         inches        in-lbs          lbs \n"), std::string::npos);
+    EXPECT_EQ(r.report.find("ln-lbs"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace torvi
