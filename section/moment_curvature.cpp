@@ -356,7 +356,8 @@ bool Curve_Stops(int32_t j, int32_t k) {
 // strain: the largest moment computed stands in for it, the row is marked,
 // and warning -355 is recorded under compression and under tension alike (a
 // prestressed section in net tension may stop at its first point).  A zero
-// thrust records no warning; its long curve is the warning of its own.
+// thrust records none: there a curve that runs to its last point gets the
+// long-curve warning instead.
 void Set_Nominal_Capacity(int32_t j, int32_t n) {
     MPhiState& t = g_MPhi;
     t.b_MPhiCapNotReached[j] = false;
