@@ -1151,6 +1151,9 @@ const std::vector<CatalogueEntry> kCatalogue = {
                      "where all reinforcing steel has yielded.",
                      "The input data should be examined and the amount of steel reinforcement ",
                      "should be increased if necessary.", ""}},
+    // Line of the nominal-capacity summary of a thrust whose curve ended before
+    // the compression face reached 0.003.
+    {"NOTE/capacity-not-reached", {"{}  capacity not reached"}},
     {"NOTE/elastoplastic", {"", "The steel did not yield on the moment-curvature curve of axial thrust {}:",
                             "no equivalent elastoplastic (CALTRANS) curve can be fitted, and the computed",
                             "curve is used for this thrust.", ""}},

@@ -8,7 +8,9 @@
 // through the file after the format tag), byte 4 the replacement (an entry of
 // kExtremes, or for larger values the text of the remaining bytes, up to 24
 // printable characters), byte 5 the decimal mode; bytes 6-8, when present,
-// a second field and its replacement.
+// a second field and its replacement.  The faults are those of the input
+// file target (fuzz/fuzz_support.h), a non-finite number printed by a run
+// that ended normally or with warnings among them.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>

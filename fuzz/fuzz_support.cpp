@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 
+#include "fuzz/non_finite.h"
 #include "include/torvi.h"
 
 namespace torvi::fuzz {
@@ -52,6 +56,23 @@ bool Only_Run_Files() {
     return ok;
 }
 
+// A run that ended normally or with warnings (every status of 0 and below
+// but -500, a load case without a solution) printed finite numbers only.
+bool Results_Are_Finite(int32_t status, std::string_view input) {
+    if (status > 0 || status == -500) return true;
+    for (const char* name : {"report.out", "plot.plt"}) {
+        std::ifstream file(name, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        const std::string found = Find_Non_Finite_Number(text.str(), input);
+        if (!found.empty()) {
+            std::fprintf(stderr, "fuzz: status %d, but %s holds a non-finite number: %s\n", status, name, found.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -87,6 +108,7 @@ void Run_Input(const uint8_t* data, std::size_t size, int32_t decimal_mode) {
         std::abort();
     }
     if (!Only_Run_Files()) std::abort();
+    if (!Results_Are_Finite(status, std::string_view(reinterpret_cast<const char*>(data), size))) std::abort();
 }
 
 }  // namespace torvi::fuzz

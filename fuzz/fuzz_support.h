@@ -9,8 +9,10 @@
 namespace torvi::fuzz {
 
 // Writes the input file and runs LGO(version, decimal_mode) on it; aborts on
-// status 254 or a status outside the documented codes, and when a file other
-// than the four run files and NAMES.DAT appears in the folder.  The first
+// status 254 or a status outside the documented codes, when a file other
+// than the four run files and NAMES.DAT appears in the folder, and when a run
+// that ended normally or with warnings left a non-finite number in its
+// report or plot file (fuzz/non_finite.h).  The first
 // call creates a temporary folder, enters it, writes NAMES.DAT there (naming
 // input.dat, report.out, plot.plt and messages.msg) and has the folder
 // removed at process exit.  (Not at start: the process that only starts the

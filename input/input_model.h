@@ -593,9 +593,13 @@ inline constexpr StrandTable kStrandTable{
      137000000.0, 137000000.0, 127000000.0, 145000000.0},
     // CfccDiameterSI
     {0.005, 0.0075, 0.0105, 0.0125, 0.0152, 0.0172, 0.0205, 0.0255, 0.0285, 0.0355, 0.04},
-    // CfccAreaSI
+    // CfccAreaSI.  Every row's strength is its breaking load over its area
+    // (38 kN / 15.2 mm2 = 2500 MPa, ...); the 40-mm cable's 1502.441 MPa
+    // is 1200 kN over 798.7 mm2, the 1.238 in2 of the US row, so its area
+    // is 7.987e-4 m2 (7.087e-4, 1.0985 in2, would make the breaking load
+    // 1064.8 kN in SI against 1200 kN in US units).
     {1.52e-5, 3.11e-5, 5.78e-5, 7.6e-5, 1.156e-4, 1.511e-4, 2.062e-4, 3.047e-4, 4.01e-4, 5.912e-4,
-     7.087e-4},
+     7.987e-4},
 };
 
 // ---------------------------------------------------------------------------

@@ -165,13 +165,21 @@ void Write_Concrete_Summary() {
                     .Put("Strain")
                     .Str());
     Report_Line(" ----         ----------------     ------------------     ------------");
-    for (int32_t j = 1; j <= n; ++j)
-        Report_Line(FormattedLine(comma)
-                        .Int(j, 4)
-                        .Fixed(g_Section.ThrustList[j], 22, 3)
-                        .Fixed(t.MPhiNomCapacity[j], 22, 3)
-                        .Fixed(t.MPhiCapStrain[j], 21, 8)
-                        .Str());
+    for (int32_t j = 1; j <= n; ++j) {
+        const std::string row = FormattedLine(comma)
+                                    .Int(j, 4)
+                                    .Fixed(g_Section.ThrustList[j], 22, 3)
+                                    .Fixed(t.MPhiNomCapacity[j], 22, 3)
+                                    .Fixed(t.MPhiCapStrain[j], 21, 8)
+                                    .Str();
+        // Under tension the curve may stop long before the section fails
+        // (a prestressed section in net tension stops at its first point):
+        // its line says that the moment shown is no capacity.
+        if (t.b_MPhiCapNotReached[j] && g_Section.ThrustList[j] < 0.0)
+            Write_Catalogue_Block("NOTE/capacity-not-reached", {row}, {&g_Files.report});
+        else
+            Report_Line(row);
+    }
     Report_Blank(1);
     for (const char* line : {"Note that the values of moment capacity in the table above are not ",
                              "factored by a strength reduction factor (phi-factor).", "",

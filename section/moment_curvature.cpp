@@ -356,9 +356,16 @@ bool Curve_Stops(int32_t j, int32_t k) {
     return t.MPhiMoment[j][k] <= 0.0;
 }
 
-// Nominal moment capacity of row j from its n points.
+// Nominal moment capacity of row j from its n points.  A concrete curve that
+// ends before its compression face reaches 0.003 has no capacity at that
+// strain: the largest moment computed stands in for it, the row is marked,
+// and warning -355 is recorded under compression and under tension alike (a
+// prestressed section in net tension may stop at its first point).  A zero
+// thrust records none: there a curve that runs to its last point gets the
+// long-curve warning instead.
 void Set_Nominal_Capacity(int32_t j, int32_t n) {
     MPhiState& t = g_MPhi;
+    t.b_MPhiCapNotReached[j] = false;
     if (n < 1) {
         t.MPhiNomCapacity[j] = 0.0;
         t.MPhiCapStrain[j] = 0.0;
@@ -372,26 +379,28 @@ void Set_Nominal_Capacity(int32_t j, int32_t n) {
     if (n < 2) {
         t.MPhiNomCapacity[j] = t.MPhiMoment[j][1];
         t.MPhiCapStrain[j] = t.MPhiStrainTop[j][1];
-        return;
-    }
-    int32_t m = n - 1;
-    for (int32_t p = 1; p <= n - 1; ++p) {
-        if (t.MPhiStrainTop[j][p + 1] >= kCapacityStrain) {
-            m = p;
-            break;
+        t.b_MPhiCapNotReached[j] = !(t.MPhiStrainTop[j][1] >= kCapacityStrain);
+    } else {
+        int32_t m = n - 1;
+        for (int32_t p = 1; p <= n - 1; ++p) {
+            if (t.MPhiStrainTop[j][p + 1] >= kCapacityStrain) {
+                m = p;
+                break;
+            }
         }
+        m = std::min(m, kMaxCurvePoints - 1);
+        const double s0 = t.MPhiStrainTop[j][m], s1 = t.MPhiStrainTop[j][m + 1];
+        const double m0 = t.MPhiMoment[j][m], m1 = t.MPhiMoment[j][m + 1];
+        if (s1 > kCapacityStrain && m1 > 0.0) {
+            t.MPhiNomCapacity[j] = s1 != s0 ? m0 + (kCapacityStrain - s0) * (m1 - m0) / (s1 - s0) : m1;
+            t.MPhiCapStrain[j] = kCapacityStrain;
+            return;
+        }
+        t.MPhiNomCapacity[j] = m0;
+        t.MPhiCapStrain[j] = s0;
+        t.b_MPhiCapNotReached[j] = true;
     }
-    m = std::min(m, kMaxCurvePoints - 1);
-    const double s0 = t.MPhiStrainTop[j][m], s1 = t.MPhiStrainTop[j][m + 1];
-    const double m0 = t.MPhiMoment[j][m], m1 = t.MPhiMoment[j][m + 1];
-    if (s1 > kCapacityStrain && m1 > 0.0) {
-        t.MPhiNomCapacity[j] = s1 != s0 ? m0 + (kCapacityStrain - s0) * (m1 - m0) / (s1 - s0) : m1;
-        t.MPhiCapStrain[j] = kCapacityStrain;
-        return;
-    }
-    t.MPhiNomCapacity[j] = m0;
-    t.MPhiCapStrain[j] = s0;
-    if (g_Section.ThrustList[j] > 0.0) Record_Warning(-355);
+    if (t.b_MPhiCapNotReached[j] && g_Section.ThrustList[j] != 0.0) Record_Warning(-355);
 }
 
 // Axial tension that cracks the section by itself (concrete sections only).

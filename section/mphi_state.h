@@ -39,6 +39,10 @@ struct MPhiState {
     std::array<int32_t, kMaxSectionThrusts + 1> i_MPhiNumPoints{};
     std::array<double, kMaxSectionThrusts + 1> MPhiNomCapacity{};
     std::array<double, kMaxSectionThrusts + 1> MPhiCapStrain{};
+    // The curve of row j ended before its compression face reached the
+    // strain of the nominal capacity (0.003): the capacity is the largest
+    // moment computed, not the capacity of the section.
+    std::array<bool, kMaxSectionThrusts + 1> b_MPhiCapNotReached{};
     std::array<int32_t, kMaxSectionThrusts + 1> i_MPhiYieldPoint{};
     bool b_StopCurve = false;
 

@@ -1,8 +1,10 @@
 // Every input kept by a fuzz campaign (tests/fuzz_regressions/, filled by
 // scripts/run_fuzz.sh with each crash and hang it finds) runs through the
 // entry point again: it must end within the time limit with a documented
-// status, never 254 (an exception at the entry point), and write no file
-// besides the three output files.
+// status, never 254 (an exception at the entry point), write no file
+// besides the three output files, and, when it ends normally or with
+// warnings, print no non-finite number.  The search for non-finite numbers
+// that the fuzz targets share is checked on small texts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/non_finite.h"
 #include "include/torvi.h"
 #include "tests/harness.h"
 
@@ -61,11 +64,37 @@ TEST(FuzzRegressions, EveryKeptInputEndsInAnOrderlyWay) {
         int32_t status = 0;
         std::ifstream(dir / "status.txt") >> status;
         EXPECT_TRUE(Documented_Status(status)) << "status " << status;
+        if (status <= 0 && status != -500) {
+            const std::string input = test::Read_File(file);
+            EXPECT_EQ(fuzz::Find_Non_Finite_Number(test::Read_File(dir / "report.out"), input), "");
+            EXPECT_EQ(fuzz::Find_Non_Finite_Number(test::Read_File(dir / "plot.plt"), input), "");
+        }
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
         EXPECT_EQ(names, (std::set<std::string>{"NAMES.DAT", "input.dat", "messages.msg", "plot.plt", "report.out",
                                                  "status.txt"}));
     }
+}
+
+TEST(FuzzRegressions, NonFiniteNumbersAreFoundInTheirPrintedFormsButNotInEchoedTexts) {
+    struct Case {
+        const char* text;   // a run file
+        const char* input;  // the input of the run
+        const char* found;
+    };
+    const Case cases[] = {
+        {"Pile-head deflection    =     -Infinity in\n", "", "Infinity on line 1: Pile-head deflection    =     -Infinity in"},
+        {"a\n   1.2345670E+00            NaN Line 5acd\n", "", "NaN on line 2:    1.2345670E+00            NaN Line 5acd"},
+        {"x\ny\n  Not-a-Number  0.1\n", "", "Not-a-Number on line 3:   Not-a-Number  0.1"},
+        {"  12.5   -Inf  3.0\n", "", "Inf on line 1:   12.5   -Inf  3.0"},
+        {"     Inf\n", "", "Inf on line 1:      Inf"},
+        // Words that hold a form, and forms that the input gives as text.
+        {"Information on the Influence of the pile\n", "", ""},
+        {"Title: NaN and Infinity\n", "TITLE\nNaN and Infinity\n", ""},
+        {"Title: NaN\n  0.1  Not-a-Number\n", "TITLE\nNaN\n", "Not-a-Number on line 2:   0.1  Not-a-Number"},
+        {"  1.0  2.0\n", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fuzz::Find_Non_Finite_Number(c.text, c.input), c.found) << c.text;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // One-time conversion of US customary input to internal units (ft -> in,
-// psf -> psi, pcf -> pci), the SI path that converts nothing, and a US and an
-// SI version of the same pile reading to the same internal values.
+// psf -> psi, pcf -> pci), the SI path that converts nothing, a US and an SI
+// version of the same pile reading to the same internal values, every row
+// of the strand table giving one strand in both unit systems, and a
+// cable-prestressed pile with one capacity in both.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -223,6 +225,79 @@ TEST_F(SectionReaderTest, AUSAndAnSIPileReadToTheSameInternalValues) {
     EXPECT_DOUBLE_EQ(us->SectionData[2].SecStrandFpu, 270000.0);
     EXPECT_DOUBLE_EQ(us->SectionData[3].SecBarE, 29.0e6);
     EXPECT_NEAR(si.SectionData[3].SecStrandFpu, 145000.0 * kpa, 1e-6);
+}
+
+// Every row of the strand table describes one strand in both unit systems:
+// a strand read from US input and the same strand read from SI input agree
+// in strength and modulus (1 psi = 6.894757293168 kPa), in area and in
+// breaking load (strength x area; 1 lbf = 4.4482216152605 N), and in
+// diameter: exactly for the inch-sized types 0 to 5, and for the composite
+// cables (type 6) the US diameter is the metric one in inches to the
+// nearest 0.1 in (5 mm = 0.197 in is the 0.2-in cable) and the US area the
+// metric one in in2 to its printed four decimals.
+TEST_F(SectionReaderTest, EveryRowOfTheStrandTableIsOneStrandInBothUnitSystems) {
+    constexpr double kIn = 0.0254, kPsi = 6.894757293168361, kLbf = 4.4482216152605e-3;  // m, kPa, kN
+    const int largest_size[7] = {6, 7, 4, 5, 5, 5, 10};
+    struct Strand {
+        double fpu, e, diameter, area;
+    };
+    auto read = [&](int type, int size, int32_t units) {
+        const std::string section = units == 1 ? "1\n1\n5\n40\n0\n24\n6000\n0.75\n" : "1\n1\n5\n12\n0\n600\n41000\n20\n";
+        Read(section + "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                       "Manually-positioned strands\n" +
+                 std::to_string(type) + "\n1\n900\n0.2\n1 " + std::to_string(size) + " 0 0\n" +
+                 "Adjust Softening of Moment Curvature\n",
+             units);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0) << report;
+        return Strand{Sec(1).SecStrandFpu, Sec(1).SecBarE, Sec(1).SecBarDiameter[1], Sec(1).SecBarArea[1]};
+    };
+    for (int type = 0; type <= 6; ++type) {
+        for (int size = 0; size <= largest_size[type]; ++size) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", size " + std::to_string(size));
+            const Strand us = read(type, size, 1);  // psi, psi, in, in2
+            const Strand si = read(type, size, 2);  // kPa, kPa, m, m2
+            ASSERT_GT(us.area, 0.0);
+            EXPECT_NEAR(si.fpu, us.fpu * kPsi, 1e-5 * si.fpu);
+            EXPECT_NEAR(si.e, us.e * kPsi, 1e-5 * si.e);
+            const double us_breaking_kN = us.fpu * us.area * kLbf;
+            EXPECT_NEAR(si.fpu * si.area, us_breaking_kN, 0.002 * us_breaking_kN);
+            if (type < 6) {
+                EXPECT_NEAR(si.diameter, us.diameter * kIn, 1e-12 * si.diameter);
+                EXPECT_NEAR(si.area, us.area * kIn * kIn, 1e-12 * si.area);
+            } else {
+                EXPECT_NEAR(us.diameter, std::round(si.diameter / kIn * 10.0) / 10.0, 1e-12);
+                EXPECT_NEAR(us.area, si.area / (kIn * kIn), 0.00005);
+            }
+        }
+    }
+}
+
+// The capacity of a 36-in round pile prestressed by eight 40-mm composite
+// cables (800 kips less 20 %, cover 3 in) at zero thrust, from a US and an
+// SI input of the same pile: in-kips x 0.11298483 = kN-m.  The cables'
+// nominal diameters differ by 1.6 % (1.6 in against 40 mm), which moves
+// their circle by 0.1 % of its radius; nothing else differs.
+TEST(UnitConversion, ACablePrestressedPileHasOneCapacityInUSAndSIInput) {
+    const std::string us =
+        "TORVIP10\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nPrintSummaryOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n5\n"
+        "40.0\n0\n36.0\n6000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+        "Autoposition strands\n6\n10\n8\n800000\n0.2\n3.0\n0\nAdjust Softening of Moment Curvature\n"
+        "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n";
+    std::string si = test::Replaced(us, "Units USCS", "Units SI");
+    si = test::Replaced(si, "40.0\n0\n36.0\n6000\n0.75\n", "12.192\n0\n914.4\n41368.543759\n19.05\n");
+    si = test::Replaced(si, "8\n800000\n0.2\n3.0\n", "8\n3558.577\n0.2\n76.2\n");
+    auto capacity = [](const std::string& input) {
+        const test::RunResult r = test::Run_LGO(input);
+        EXPECT_EQ(r.status, 0) << r.report;
+        const std::size_t table = r.report.find(" ----         ----------------     ------------------     ------------\n");
+        if (table == std::string::npos) return 0.0;
+        const std::size_t row = r.report.find('\n', table) + 1;
+        return std::stod(r.report.substr(row + 26, 22));  // after the load number (I4) and the thrust (F22.3)
+    };
+    const double us_kNm = capacity(us) * 1000.0 * 0.0254 * 4.4482216152605e-3;
+    const double si_kNm = capacity(si);
+    ASSERT_GT(us_kNm, 0.0);
+    EXPECT_NEAR(si_kNm, us_kNm, 0.005 * us_kNm);
 }
 
 }  // namespace
