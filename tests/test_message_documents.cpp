@@ -2,14 +2,14 @@
 // the engine can report.  The numbers come from the catalogue of texts (keys
 // "Wnnnn", "INPnnn", "RUNnnn") and from the codes the engine stores without a
 // catalogued text (a runtime error named in the source as
-// Runtime_Error_Name(N) or "RUN000NN", or a status stored directly); every one
+// Runtime_Error_Name(N) or "RUN00NNN", or a status stored directly); every one
 // must have a row in its section of the page, and the page lists no number
 // the engine does not have.  A failure names the numbers plainly.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,18 +39,44 @@ std::set<int> Minus(const std::set<int>& a, const std::set<int>& b) {
     return d;
 }
 
+// The whole number written at text[pos...] (digits only), or -1; *end is set
+// to the position after it.
+int Number_At(const std::string& text, std::size_t pos, std::size_t* end = nullptr) {
+    std::size_t e = pos;
+    while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) ++e;
+    if (end) *end = e;
+    return e == pos || e - pos > 6 ? -1 : std::stoi(text.substr(pos, e - pos));
+}
+
+// Every number of at least `digits` digits written right after `lead` and
+// followed by `tail` in text.
+void Collect(const std::string& text, const std::string& lead, const std::string& tail, std::set<int>* into,
+             std::size_t digits = 1) {
+    for (std::size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+        std::size_t end = 0;
+        const std::size_t from = at + lead.size();
+        const int n = Number_At(text, from, &end);
+        if (n >= 0 && end - from >= digits && text.compare(end, tail.size(), tail) == 0) into->insert(n);
+    }
+}
+
 // The numbers of the catalogue keys: "W3072", "W354/echo/US" (a warning),
 // "INP058/value" (an input error), "RUN028/es" (a runtime error).  Keys of
 // other texts ("WSUM/none", "WGAMMA/min", "END/input") carry no number.
 Numbers Catalogue_Numbers() {
     Numbers n;
-    const std::regex key(R"(^(W|INP|RUN)(\d+)(/.*)?$)");
     for (const CatalogueEntry& e : Catalogue()) {
-        std::smatch m;
         const std::string k(e.key);
-        if (!std::regex_match(k, m, key)) continue;
-        const int number = std::stoi(m[2]);
-        (m[1] == "W" ? n.warnings : m[1] == "INP" ? n.input : n.runtime).insert(number);
+        const struct {
+            const char* prefix;
+            std::set<int>* into;
+        } kinds[] = {{"W", &n.warnings}, {"INP", &n.input}, {"RUN", &n.runtime}};
+        for (const auto& kind : kinds) {
+            if (!k.starts_with(kind.prefix)) continue;
+            std::size_t end = 0;
+            const int number = Number_At(k, std::string(kind.prefix).size(), &end);
+            if (number >= 0 && (end == k.size() || k[end] == '/')) kind.into->insert(number);
+        }
     }
     return n;
 }
@@ -59,21 +85,21 @@ Numbers Catalogue_Numbers() {
 // and the statuses set directly, in the engine's sources.
 Numbers Source_Numbers() {
     Numbers n;
-    const std::regex runtime_name(R"re(Runtime_Error_Name\((\d+)\)|"RUN(\d{5})")re");
-    const std::regex input_name(R"re(Input_Error_Name\((\d+)\)|"INP(\d{5})")re");
-    const std::regex status(R"(i_ErrorStatus = ([12])(\d\d);)");
     for (const char* floor : {"core", "input", "section", "pile", "soil", "report", "run"}) {
         for (const fs::directory_entry& f : fs::directory_iterator(fs::path(TORVI_SOURCE_DIR) / floor)) {
             if (f.path().extension() != ".cpp") continue;
             const std::string text = test::Read_File(f.path());
-            auto collect = [&](const std::regex& r, std::set<int>* into) {
-                for (std::sregex_iterator it(text.begin(), text.end(), r), end; it != end; ++it)
-                    into->insert(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()));
-            };
-            collect(runtime_name, &n.runtime);
-            collect(input_name, &n.input);
-            for (std::sregex_iterator it(text.begin(), text.end(), status), end; it != end; ++it)
-                ((*it)[1] == "1" ? n.input : n.runtime).insert(std::stoi((*it)[2]));
+            Collect(text, "Runtime_Error_Name(", ")", &n.runtime);
+            Collect(text, "Input_Error_Name(", ")", &n.input);
+            // Error names of eight characters, "RUN00999".
+            Collect(text, "\"RUN", "\"", &n.runtime, 5);
+            Collect(text, "\"INP", "\"", &n.input, 5);
+            std::set<int> status;
+            Collect(text, "i_ErrorStatus = ", ";", &status);
+            for (int code : status) {
+                if (code > 100 && code < 200) n.input.insert(code - 100);
+                if (code > 200 && code < 300) n.runtime.insert(code - 200);
+            }
         }
     }
     return n;
@@ -86,7 +112,6 @@ Numbers Documented_Numbers(const std::string& page) {
     std::set<int>* into = nullptr;
     std::istringstream lines(page);
     std::string line;
-    const std::regex row(R"(^\| (\d+) \|)");
     while (std::getline(lines, line)) {
         if (line.starts_with("## ")) {
             into = line == "## Warnings"            ? &n.warnings
@@ -95,8 +120,9 @@ Numbers Documented_Numbers(const std::string& page) {
                                                     : nullptr;
             continue;
         }
-        std::smatch m;
-        if (into && std::regex_search(line, m, row)) into->insert(std::stoi(m[1]));
+        std::size_t end = 0;
+        const int number = line.starts_with("| ") ? Number_At(line, 2, &end) : -1;
+        if (into && number >= 0 && line.compare(end, 2, " |") == 0) into->insert(number);
     }
     return n;
 }
