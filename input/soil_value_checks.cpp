@@ -145,9 +145,9 @@ bool Check_Modulus_Values(int32_t k, int32_t point, const std::string& where) {
     const char* stress = si ? "kPa" : "psi";
     const int32_t model = s.i_SoilLayer_py_Type[k];
     if (Soil_Model_Is(model, "KS Loess") && s.StrengthQc[point] < 0.0)
-        return Refuse(k, "loess", "cone tip resistance qc", where, s.StrengthQc[point], stress);
+        return Refuse(k, Model_Name(model), "cone tip resistance qc", where, s.StrengthQc[point], stress);
     if (Soil_Model_Is(model, "Elast SG") && s.StrengthEs[point] < 0.0)
-        return Refuse(k, "elastic subgrade", "subgrade modulus Es", where, s.StrengthEs[point], si ? "kN/m3" : "pci");
+        return Refuse(k, Model_Name(model), "subgrade modulus Es", where, s.StrengthEs[point], si ? "kN/m3" : "pci");
     if (Soil_Model_Is(model, "Piedmont")) {
         // The test of the layer's top line decides which value is used
         // (an unknown test is refused by the criterion).
@@ -162,14 +162,14 @@ bool Check_Modulus_Values(int32_t k, int32_t point, const std::string& where) {
                      {s.StrengthPMT[point], "pressuremeter modulus Epmt", stress}};
         if (test >= 1 && test <= 4 && tests[test - 1].value < 0.0) {
             const auto& t = tests[test - 1];
-            return Refuse(k, "residual soil of the Piedmont", t.what, where, t.value, t.unit);
+            return Refuse(k, Model_Name(model), t.what, where, t.value, t.unit);
         }
     }
     if (Soil_Model_Is(model, "User p-y")) {
         const int32_t np = std::clamp(s.i_NumUserPYPoints[point], 0, kMaxUserPYPoints);
         for (int32_t i = 1; i <= np; ++i)
             if (s.UserPY_p[point][i] < 0.0)
-                return Refuse(k, "user-input p-y curve", "soil resistance p of point " + Format_Integer(i, 0),
+                return Refuse(k, Model_Name(model), "soil resistance p of point " + Format_Integer(i, 0),
                               "of the p-y curve " + where, s.UserPY_p[point][i], si ? "kN/m" : "lb/in");
     }
     return true;
