@@ -103,7 +103,8 @@ constexpr std::string_view kHelp =
     "   4   the engine could not be run (library not loaded, status 99, working\n"
     "       folder not usable)\n"
     "  64   command-line error (unknown option, missing or extra argument, input\n"
-    "       file not found, input file that is the NAMES.DAT of DIR)\n"
+    "       file not found, a folder, pipe or device given as the input file, or\n"
+    "       an input file that is the NAMES.DAT of DIR)\n"
     "\n"
     "On an error, or a load case without solution, the error's lines from the\n"
     "report (its Problem: and Solution: lines) are also written to standard error.\n"
@@ -253,6 +254,26 @@ fs::path Normalised_File(const fs::path& p) {
     const fs::path absolute = fs::absolute(p, ec);
     if (!absolute.has_filename()) return Normalised_Folder(absolute);
     return Normalised_Folder(absolute.parent_path()) / absolute.filename();
+}
+
+// Why INPUT cannot be read as an input file, or an empty text for a regular
+// file (a symbolic link is followed).  A folder, a pipe, a socket or a device
+// is named as what it is rather than reported as missing.
+std::string Input_File_Problem(const fs::path& input) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(input, ec);
+    const std::string name = input.string();
+    switch (st.type()) {
+        case fs::file_type::regular: return {};
+        case fs::file_type::not_found: return "input file not found: " + name;
+        case fs::file_type::directory: return "the input is a folder, not a file: " + name;
+        case fs::file_type::fifo: return "the input is a pipe (FIFO), not a file: " + name;
+        case fs::file_type::socket: return "the input is a socket, not a file: " + name;
+        case fs::file_type::block:
+        case fs::file_type::character: return "the input is a device, not a file: " + name;
+        default:
+            return "the input file cannot be examined: " + name + (ec ? " (" + ec.message() + ")" : std::string());
+    }
 }
 
 // What a file was before the run, to tell a file the run wrote from one it
@@ -410,7 +431,7 @@ int main(int argc, char** argv) {
     if (workdir_given && workdir.empty()) return Usage_Error("an empty name of the working folder");
     input = Normalised_File(input);
     std::error_code ec;
-    if (!fs::is_regular_file(input, ec)) return Usage_Error("input file not found: " + input.string());
+    if (const std::string why = Input_File_Problem(input); !why.empty()) return Usage_Error(why);
     if (workdir.empty()) workdir = fs::current_path(ec);
     fs::create_directories(workdir, ec);
     if (!fs::is_directory(workdir, ec)) return Engine_Not_Run("cannot use the working folder " + workdir.string());

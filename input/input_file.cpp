@@ -13,12 +13,37 @@ namespace torvi {
 
 TORVI_CONSTINIT_WITH_TEXT InputCursor g_InputCursor;
 
+namespace {
+
+// The UTF-8 byte-order mark that some editors write before the first line.
+constexpr int kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+
+}  // namespace
+
 bool Read_Input_Line(std::string& line) {
     line.clear();
     if (!g_Files.input) return false;
+    // At the start of the file, up to three bytes are read ahead: a
+    // byte-order mark is dropped; any other bytes begin the first line.  A
+    // byte that ends the look-ahead early is its last, so the line below
+    // always takes every byte read ahead.
+    int ahead[3] = {0, 0, 0};
+    int num_ahead = 0, num_taken = 0;
+    if (g_InputCursor.line_number == 0) {
+        bool mark = true;
+        while (mark && num_ahead < 3) {
+            const int b = std::fgetc(g_Files.input);
+            if (b == EOF) break;
+            ahead[num_ahead] = b;
+            mark = b == kByteOrderMark[num_ahead];
+            ++num_ahead;
+        }
+        if (mark && num_ahead == 3) num_ahead = 0;
+    }
+    auto next_byte = [&]() { return num_taken < num_ahead ? ahead[num_taken++] : std::fgetc(g_Files.input); };
     int c = 0;
     bool any = false, cut = false;
-    while ((c = std::fgetc(g_Files.input)) != EOF) {
+    while ((c = next_byte()) != EOF) {
         any = true;
         if (c == '\n') break;
         if (line.size() < kInputLineWidth) {

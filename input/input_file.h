@@ -28,7 +28,8 @@ extern InputCursor g_InputCursor;
 
 // Reads the next line of the input file, its first kInputLineWidth columns
 // (one trailing CR removed); the rest of a longer line is read and dropped.
-// Returns false at the end of the file or on a read error.
+// A UTF-8 byte-order mark at the start of the file is not part of the first
+// line.  Returns false at the end of the file or on a read error.
 bool Read_Input_Line(std::string& line);
 
 // The first item of the input file, free format, as an 8-character tag

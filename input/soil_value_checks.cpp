@@ -17,64 +17,181 @@ namespace {
 
 constexpr int32_t kNegativeValueError = 58;
 
+// Why a negative value is refused, which selects the text of the block.
+enum class Reason {
+    NegativeModulus,  // the value enters the soil modulus linearly
+    NoMeaning,        // a strength, strain, modulus or unit weight below zero
+    ZeroIsDefault,    // 0 asks the criterion for its default; below zero means nothing
+};
+
 // The value as the reader of the report can check it against the input:
-// F0.3, or ES12.4 where F0.3 would need more than a dozen digits.
-std::string Value_Text(double v) {
+// F0.3, or ES12.4 where F0.3 would need more than a dozen digits.  Strains
+// (`strain`) keep five decimals, or ES12.4 below 0.001, so that a strain of a
+// few thousandths is not rounded away.
+std::string Value_Text(double v, bool strain = false) {
     const bool comma = g_Files.report.comma;
-    if (std::fabs(v) < 1.0e9) return Format_Fixed(v, 0, 3, comma);
+    const double a = std::fabs(v);
+    if (strain ? a >= 1.0e-3 && a < 1.0e9 : a < 1.0e9) return Format_Fixed(v, 0, strain ? 5 : 3, comma);
     const std::string field = Format_Scientific(v, 12, 4, comma);
     return field.substr(std::min(field.find_first_not_of(' '), field.size()));
 }
 
 // Writes the error of layer k and returns false.  `where` tells where in the
-// layer the value was given.
+// layer the value was given; `unit` is the unit text (empty for a
+// dimensionless value).
 bool Refuse(int32_t k, const char* model, const std::string& what, const std::string& where, double v,
-            const char* unit) {
-    Stop_With_Input_Error(kNegativeValueError, "INP058",
-                          {Format_Integer(k, 0), model, what, where, Value_Text(v), unit});
+            const char* unit, Reason reason = Reason::NegativeModulus, bool strain = false) {
+    if (reason == Reason::NegativeModulus) {
+        Stop_With_Input_Error(kNegativeValueError, "INP058",
+                              {Format_Integer(k, 0), model, what, where, Value_Text(v), unit});
+        return false;
+    }
+    const std::string unit_text = *unit ? std::string(" ") + unit : std::string();
+    Stop_With_Input_Error(kNegativeValueError, reason == Reason::NoMeaning ? "INP058/value" : "INP058/default",
+                          {Format_Integer(k, 0), model, what, where, Value_Text(v, strain), unit_text});
     return false;
+}
+
+// One value of a property line that must not be negative.
+struct LayerValue {
+    double value;
+    const char* what;
+    const char* unit;
+    Reason reason;
+    bool strain;
+};
+
+// The name of a model in the error text.
+const char* Model_Name(int32_t model) {
+    static constexpr struct {
+        const char* code;
+        const char* name;
+    } kNames[] = {{"SoftClay", "soft clay"},
+                  {"SoftClyJ", "soft clay with J"},
+                  {"StfClyBW", "stiff clay with free water"},
+                  {"StfClyAW", "stiff clay without free water"},
+                  {"StfClyAK", "stiff clay without free water, with k"},
+                  {"Sand", "sand, Reese criterion"},
+                  {"API Sand", "sand, API criterion"},
+                  {"Liq Sand", "liquefied sand"},
+                  {"HyLiqSnd", "hybrid liquefied sand"},
+                  {"WeakRock", "weak rock"},
+                  {"Vuggy LS", "vuggy limestone"},
+                  {"Piedmont", "residual soil of the Piedmont"},
+                  {"MassRock", "massive rock"},
+                  {"KS Loess", "loess"},
+                  {"Cem Silt", "cemented silt"},
+                  {"Elast SG", "elastic subgrade"},
+                  {"User p-y", "user-input p-y curve"}};
+    for (const auto& n : kNames)
+        if (Soil_Model_Is(model, n.code)) return n.name;
+    return "soil";
+}
+
+// The strengths, strains, moduli and unit weight of layer k at `point`
+// (2k-1 its top line, 2k its bottom line) that its criterion uses and for
+// which a negative value has no meaning, in the order of the line.  Values
+// whose criterion gives 0 or less a meaning of its own are left out: the
+// modulus k of the sands, of the stiff clays and of cemented silt (a default
+// k, or the top value at the bottom), the Poisson's ratio, GSI and RQD of the
+// rocks (each with its own range error) and the J of soft clay.
+int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
+    const SoilProfileData& s = g_Input.SoilProfile;
+    const bool si = g_Input.Options.IUNITS == 2;
+    const char* const clay_strength = si ? "kPa" : "psf";
+    const char* const stress = si ? "kPa" : "psi";
+    const char* const weight = si ? "kN/m3" : "pcf";
+    const int32_t model = s.i_SoilLayer_py_Type[k];
+    const bool top = point == 2 * k - 1;
+    int32_t n = 0;
+    auto add = [&](double v, const char* what, const char* unit, Reason reason = Reason::NoMeaning,
+                   bool strain = false) { out[n++] = {v, what, unit, reason, strain}; };
+
+    add(s.GammaEff[point], "effective unit weight", weight);
+    const bool clay = Soil_Model_Is(model, "SoftClay") || Soil_Model_Is(model, "SoftClyJ") ||
+                      Soil_Model_Is(model, "StfClyBW") || Soil_Model_Is(model, "StfClyAW") ||
+                      Soil_Model_Is(model, "StfClyAK");
+    if (clay) {
+        add(s.StrengthC[point], "undrained shear strength c", clay_strength);
+        add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
+    } else if (Soil_Model_Is(model, "Sand") || Soil_Model_Is(model, "API Sand")) {
+        add(s.StrengthPhi[point], "friction angle", "degrees");
+    } else if (Soil_Model_Is(model, "HyLiqSnd")) {
+        add(s.StrengthSPT[point], "blow count (N1)60-cs", si ? "blows/0.3 m" : "blows/ft");
+        add(s.StrengthSr[point], "residual shear strength Sr", clay_strength, Reason::ZeroIsDefault);
+        add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
+    } else if (Soil_Model_Is(model, "WeakRock")) {
+        add(s.StrengthC[point], "uniaxial compressive strength", stress);
+        add(top ? s.kTop[k] : s.kBottom[k], "initial rock modulus Eir", stress);
+        add(s.StrengthKrm[point], "strain factor krm", "", Reason::NoMeaning, true);
+    } else if (Soil_Model_Is(model, "Vuggy LS")) {
+        add(s.StrengthC[point], "uniaxial compressive strength", stress);
+    } else if (Soil_Model_Is(model, "MassRock")) {
+        add(s.StrengthQu[point], "uniaxial compressive strength", stress);
+        add(s.StrengthEi[point], "intact rock modulus Ei", stress);
+        add(s.StrengthErm[point], "rock mass modulus Erm", stress);
+    } else if (Soil_Model_Is(model, "Cem Silt")) {
+        // Its epsilon-50 is read but not used.
+        add(s.StrengthC[point], "undrained shear strength c", clay_strength);
+        add(s.StrengthPhi[point], "friction angle", "degrees");
+    }
+    return n;
+}
+
+// The values of layer k at `point` that enter its soil modulus linearly.
+bool Check_Modulus_Values(int32_t k, int32_t point, const std::string& where) {
+    const SoilProfileData& s = g_Input.SoilProfile;
+    const bool si = g_Input.Options.IUNITS == 2;
+    const char* stress = si ? "kPa" : "psi";
+    const int32_t model = s.i_SoilLayer_py_Type[k];
+    if (Soil_Model_Is(model, "KS Loess") && s.StrengthQc[point] < 0.0)
+        return Refuse(k, Model_Name(model), "cone tip resistance qc", where, s.StrengthQc[point], stress);
+    if (Soil_Model_Is(model, "Elast SG") && s.StrengthEs[point] < 0.0)
+        return Refuse(k, Model_Name(model), "subgrade modulus Es", where, s.StrengthEs[point], si ? "kN/m3" : "pci");
+    if (Soil_Model_Is(model, "Piedmont")) {
+        // The test of the layer's top line decides which value is used
+        // (an unknown test is refused by the criterion).
+        const int32_t test = s.i_PiedmontTestType[2 * k - 1];
+        const struct {
+            double value;
+            const char* what;
+            const char* unit;
+        } tests[] = {{s.StrengthSPT[point], "blow count N60 (SPT)", si ? "blows/0.3 m" : "blows/ft"},
+                     {s.StrengthQc[point], "cone tip resistance qc (CPT)", stress},
+                     {s.StrengthDMT[point], "dilatometer modulus Edmt", stress},
+                     {s.StrengthPMT[point], "pressuremeter modulus Epmt", stress}};
+        if (test >= 1 && test <= 4 && tests[test - 1].value < 0.0) {
+            const auto& t = tests[test - 1];
+            return Refuse(k, Model_Name(model), t.what, where, t.value, t.unit);
+        }
+    }
+    if (Soil_Model_Is(model, "User p-y")) {
+        const int32_t np = std::clamp(s.i_NumUserPYPoints[point], 0, kMaxUserPYPoints);
+        for (int32_t i = 1; i <= np; ++i)
+            if (s.UserPY_p[point][i] < 0.0)
+                return Refuse(k, Model_Name(model), "soil resistance p of point " + Format_Integer(i, 0),
+                              "of the p-y curve " + where, s.UserPY_p[point][i], si ? "kN/m" : "lb/in");
+    }
+    return true;
 }
 
 }  // namespace
 
 bool Check_Layer_Moduli_Signs() {
     const SoilProfileData& s = g_Input.SoilProfile;
-    const bool si = g_Input.Options.IUNITS == 2;
-    const char* stress = si ? "kPa" : "psi";
     const int32_t layers = std::clamp(s.i_Number_of_Layers, 0, kMaxLayers);
     for (int32_t k = 1; k <= layers; ++k) {
-        const int32_t model = s.i_SoilLayer_py_Type[k];
         for (const int32_t point : {2 * k - 1, 2 * k}) {
             const std::string where = point == 2 * k - 1 ? "at the top of the layer" : "at the bottom of the layer";
-            if (Soil_Model_Is(model, "KS Loess") && s.StrengthQc[point] < 0.0)
-                return Refuse(k, "loess", "cone tip resistance qc", where, s.StrengthQc[point], stress);
-            if (Soil_Model_Is(model, "Elast SG") && s.StrengthEs[point] < 0.0)
-                return Refuse(k, "elastic subgrade", "subgrade modulus Es", where, s.StrengthEs[point],
-                              si ? "kN/m3" : "pci");
-            if (Soil_Model_Is(model, "Piedmont")) {
-                // The test of the layer's top line decides which value is used
-                // (an unknown test is refused by the criterion).
-                const int32_t test = s.i_PiedmontTestType[2 * k - 1];
-                const struct {
-                    double value;
-                    const char* what;
-                    const char* unit;
-                } tests[] = {{s.StrengthSPT[point], "blow count N60 (SPT)", si ? "blows/0.3 m" : "blows/ft"},
-                             {s.StrengthQc[point], "cone tip resistance qc (CPT)", stress},
-                             {s.StrengthDMT[point], "dilatometer modulus Edmt", stress},
-                             {s.StrengthPMT[point], "pressuremeter modulus Epmt", stress}};
-                if (test >= 1 && test <= 4 && tests[test - 1].value < 0.0) {
-                    const auto& t = tests[test - 1];
-                    return Refuse(k, "residual soil of the Piedmont", t.what, where, t.value, t.unit);
-                }
+            LayerValue values[8];
+            const int32_t n = Layer_Values(k, point, values);
+            for (int32_t i = 0; i < n; ++i) {
+                const LayerValue& v = values[i];
+                if (v.value < 0.0)
+                    return Refuse(k, Model_Name(s.i_SoilLayer_py_Type[k]), v.what, where, v.value, v.unit, v.reason,
+                                  v.strain);
             }
-            if (Soil_Model_Is(model, "User p-y")) {
-                const int32_t np = std::clamp(s.i_NumUserPYPoints[point], 0, kMaxUserPYPoints);
-                for (int32_t i = 1; i <= np; ++i)
-                    if (s.UserPY_p[point][i] < 0.0)
-                        return Refuse(k, "user-input p-y curve", "soil resistance p of point " + Format_Integer(i, 0),
-                                      "of the p-y curve " + where, s.UserPY_p[point][i], si ? "kN/m" : "lb/in");
-            }
+            if (!Check_Modulus_Values(k, point, where)) return false;
         }
     }
     return true;

@@ -1,17 +1,33 @@
 // Checks of soil-layer values that no p-y criterion can use, made once the
-// input has been read and echoed (values as input: psi | kPa, pci | kN/m3,
-// lb/in | kN/m, blows per foot | per 0.3 m).
+// input has been read and echoed (values as input: c and Sr psf | kPa; rock
+// strengths and moduli, qc, Edmt, Epmt psi | kPa; unit weight pcf | kN/m3;
+// Es pci | kN/m3; user p lb/in | kN/m; angles in degrees; blows per foot |
+// per 0.3 m).
 #pragma once
 
 namespace torvi {
 
-// Input Data Error No. 58 for the first layer value that would give its layer
-// a negative soil modulus: a negative cone tip resistance of loess; a
-// negative value of the field test a Piedmont residual-soil layer uses (N60,
-// qc, Edmt or Epmt); a negative modulus of an elastic subgrade; a negative
-// soil resistance p of a point of a user-input p-y curve.  The block names
-// the layer, the value and where it was given, goes to the report and the
-// run-message file, and the function returns false (status 158).
+// Input Data Error No. 58 for the first negative layer value, layer by
+// layer, top line before bottom line, in the order of the line's items:
+//  - a value that enters the soil modulus linearly, so that a negative value
+//    is a negative modulus: the cone tip resistance of loess, the value of
+//    the field test a Piedmont residual-soil layer uses (N60, qc, Edmt or
+//    Epmt), the modulus of an elastic subgrade, the soil resistance p of a
+//    point of a user-input p-y curve;
+//  - a strength, strain, modulus or unit weight that cannot be negative: the
+//    effective unit weight of every layer; c of the clays and of cemented
+//    silt; the friction angle of the sands and of cemented silt; the
+//    uniaxial compressive strength, the initial modulus Eir and the strain
+//    factor krm of weak rock; the compressive strength of vuggy limestone;
+//    the compressive strength and the two moduli of massive rock; the blow
+//    count of hybrid liquefied sand;
+//  - epsilon-50 of the clays and of hybrid liquefied sand and Sr of hybrid
+//    liquefied sand, for which 0 asks the criterion for its default.
+// Values the criterion does not use, and values for which the criterion
+// gives 0 or less a meaning (the modulus k of the sands, stiff clays and
+// cemented silt), are not checked here.  The block names the layer, the
+// value and where it was given, goes to the report and the run-message file,
+// and the function returns false (status 158).
 bool Check_Layer_Moduli_Signs();
 
 }  // namespace torvi

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds the engine and runs every test, in a normal build and in a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer.  The builds and the
+# tests use every core; JOBS in the environment sets how many (JOBS=4
+# scripts/run_tests.sh on a shared machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
 bash scripts/check_floors.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "run_tests: JOBS must be a whole number of 1 or more, not '$jobs'" >&2
+  exit 2
+fi
 for variant in normal sanitize; do
   dir=build-$variant
   flag=OFF

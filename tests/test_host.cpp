@@ -122,6 +122,35 @@ TEST(HostCommandLine, CommandLineErrorsExit64AndWriteNothing) {
     }
 }
 
+// An input that exists but is no file is named as what it is, with the exit
+// status of a missing input; the host writes nothing and never opens it (a
+// pipe without a writer would block an open).
+TEST(HostCommandLine, InputThatIsNoFileIsNamedAsWhatItIs) {
+    const fs::path cwd = test::Fresh_Directory();
+    fs::create_directory(cwd / "folder.lp10");
+    ASSERT_EQ(std::system(("mkfifo '" + (cwd / "pipe.lp10").string() + "'").c_str()), 0);
+    fs::create_symlink(cwd / "folder.lp10", cwd / "link.lp10");
+    const std::set<std::string> before = Listing(cwd);
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"folder.lp10", "torvi: the input is a folder, not a file: " + (cwd / "folder.lp10").string() + "\n"},
+        {"folder.lp10/", "torvi: the input is a folder, not a file: " + (cwd / "folder.lp10").string() + "\n"},
+        {"link.lp10", "torvi: the input is a folder, not a file: " + (cwd / "link.lp10").string() + "\n"},
+        {"pipe.lp10", "torvi: the input is a pipe (FIFO), not a file: " + (cwd / "pipe.lp10").string() + "\n"},
+        {"/dev/null", "torvi: the input is a device, not a file: /dev/null\n"},
+        {"missing.lp10", "torvi: input file not found: " + (cwd / "missing.lp10").string() + "\n"},
+    };
+    for (const auto& c : cases) {
+        const HostRun r = Run_Host(c.args + " --workdir out", cwd);
+        EXPECT_EQ(r.exit, 64) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_TRUE(r.err.starts_with(c.message)) << c.args << ": " << r.err;
+        EXPECT_EQ(Listing(cwd), before) << c.args;
+    }
+}
+
 struct RunCase {
     const char* name;
     std::string input;

@@ -182,6 +182,38 @@ TEST(EntryPoint, FormatTagIsTheFirstFreeFormatItem) {
     }
 }
 
+// A file saved as "UTF-8 with BOM" starts with the bytes EF BB BF, which are
+// no part of the first line: such a file runs exactly as the file without
+// them.  Only one mark, only at the start of the file, and only a whole one
+// is passed over; the bytes of anything else stay in the line, as the quoted
+// line of Input Error 99 shows.
+TEST(EntryPoint, ByteOrderMarkAtTheStartOfTheFileIsSkipped) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const TagCase cases[] = {
+        {"\xEF\xBB\xBFTORVIP10\n", 191},
+        {"\xEF\xBB\xBF\n\nTORVIP10\n", 191},      // the mark alone on the first line
+        {"\xEF\xBB\xBF\xEF\xBB\xBFTORVIP10\n", 199},  // a second mark is text
+        {"\n\xEF\xBB\xBFTORVIP10\n", 199},         // a mark after the first line is text
+        {"\xEF\xBBTORVIP10\n", 199},               // part of a mark is text
+        {"\xEF\xBB\xBF", 199},                     // a mark and nothing else
+    };
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(Run_LGO(std::string(c.input)).status, c.status);
+    }
+    const test::RunResult part = Run_LGO(std::string("\xEF\xBB\nTITLE\n"));
+    EXPECT_NE(part.report.find("\n\\xEF\\xBB" + std::string(254, ' ') + "\n"), std::string::npos) << part.report;
+
+    const std::string pile = test::Read_File(std::string(TORVI_SOURCE_DIR) + "/examples/elastic_pile.lp10");
+    ASSERT_FALSE(pile.empty());
+    const test::RunResult plain = Run_LGO(pile), marked = Run_LGO(mark + pile);
+    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(marked.status, 0) << marked.messages;
+    EXPECT_TRUE(test::Without_Clock_Lines(marked.report) == test::Without_Clock_Lines(plain.report));
+    EXPECT_TRUE(marked.plot == plain.plot);
+    EXPECT_TRUE(test::Without_Clock_Lines(marked.messages) == test::Without_Clock_Lines(plain.messages));
+}
+
 struct LongNameCase {
     const char* what;
     std::string report_name;  // line 2 of NAMES.DAT
