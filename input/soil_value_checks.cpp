@@ -21,7 +21,8 @@ constexpr int32_t kNegativeValueError = 58;
 enum class Reason {
     NegativeModulus,  // the value enters the soil modulus linearly
     NoMeaning,        // a strength, strain, modulus or unit weight below zero
-    ZeroIsDefault,    // 0 asks the criterion for its default; below zero means nothing
+    ZeroIsDefault,    // 0 or less asks the criterion for its default, but the other
+                      // end of the layer is positive: the values pass through zero
 };
 
 // The value as the reader of the report can check it against the input:
@@ -181,13 +182,22 @@ bool Check_Layer_Moduli_Signs() {
     const SoilProfileData& s = g_Input.SoilProfile;
     const int32_t layers = std::clamp(s.i_Number_of_Layers, 0, kMaxLayers);
     for (int32_t k = 1; k <= layers; ++k) {
-        for (const int32_t point : {2 * k - 1, 2 * k}) {
-            const std::string where = point == 2 * k - 1 ? "at the top of the layer" : "at the bottom of the layer";
-            LayerValue values[8];
-            const int32_t n = Layer_Values(k, point, values);
+        // The same values at both ends of the layer, in the same order.
+        LayerValue ends[2][8];
+        const int32_t n = Layer_Values(k, 2 * k - 1, ends[0]);
+        Layer_Values(k, 2 * k, ends[1]);
+        for (const int32_t end : {0, 1}) {
+            const int32_t point = 2 * k - 1 + end;
+            const std::string where = end == 0 ? "at the top of the layer" : "at the bottom of the layer";
             for (int32_t i = 0; i < n; ++i) {
-                const LayerValue& v = values[i];
-                if (v.value < 0.0)
+                const LayerValue& v = ends[end][i];
+                // A value whose 0 or less asks for the criterion's default is
+                // taken so when the layer's other end asks for it too (or gives
+                // 0); against a positive other end the interpolated values
+                // would pass through zero, near which they mean nothing.
+                const bool refused =
+                    v.value < 0.0 && (v.reason != Reason::ZeroIsDefault || ends[1 - end][i].value > 0.0);
+                if (refused)
                     return Refuse(k, Model_Name(s.i_SoilLayer_py_Type[k]), v.what, where, v.value, v.unit, v.reason,
                                   v.strain);
             }

@@ -4,8 +4,9 @@
 // analysis, naming the layer, the value and where it was given (several of
 // these values were taken without a word, or were interpolated through zero
 // so that part of the layer used values near zero).  Where a criterion gives
-// 0 or less a meaning of its own (a default epsilon-50 for 0, a default k for
-// a k of 0 or less, the top k at the bottom), that rule stands.
+// 0 or less a meaning of its own (a default epsilon-50 or Sr where both ends
+// of the layer give 0 or less, a default k for a k of 0 or less, the top k at
+// the bottom), that rule stands.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -43,8 +44,11 @@ std::string No_Meaning(const std::string& layer, const std::string& what, const 
 std::string Zero_Is_Default(const std::string& layer, const std::string& what, const std::string& value) {
     return "**** Input Data Error No. 58 ****\n\nProblem:  Soil layer " + layer + ":\n          the " + what +
            "\n          is negative, " + value +
-           ".\n          A value of 0 asks the p-y criterion for its default; a negative value\n"
-           "          has no meaning.\nSolution: Enter 0 for the default, or a positive value.\n";
+           ", and the other end of the layer is positive.\n"
+           "          A value of 0 or less asks the p-y criterion for its default, but\n"
+           "          between a negative and a positive end the values pass through zero\n"
+           "          and have no meaning.\n"
+           "Solution: Enter 0 at both ends for the default, or positive values at both ends.\n";
 }
 
 struct NegativeCase {
@@ -55,8 +59,10 @@ struct NegativeCase {
 
 TEST(NegativeSoilValues, AreInputError58NamingLayerAndValue) {
     const NegativeCase cases[] = {
-        {"soft clay, epsilon-50 of -0.02 on both lines (ran with status 0)",
-         Pile_US(One_Layer(1, "50.0 500.0 -0.02", "60.0 1000.0 -0.02")),
+        // From -0.02 to 0.02: the nodes near mid-depth took strains near zero,
+        // a soil many times stiffer than either end.
+        {"soft clay, epsilon-50 of -0.02 at the top, 0.02 at the bottom (ran with status 0)",
+         Pile_US(One_Layer(1, "50.0 500.0 -0.02", "60.0 1000.0 0.02")),
          Zero_Is_Default("1 (soft clay)", "strain epsilon-50 at the top of the layer", "-0.02000")},
         {"stiff clay without free water, a small negative epsilon-50 (0)",
          Pile_US(One_Layer(4, "60.0 2000.0 0.005", "60.0 2000.0 -0.0005")),
@@ -165,6 +171,14 @@ TEST(NegativeSoilValues, RulesForZeroOrLessStand) {
          Pile_US(One_Layer(5, "60.0 2000.0 0.005 0.0", "60.0 2000.0 0.005 0.0")), 0},
         {"cemented silt, k of -50", Pile_US(One_Layer(15, "110.0 500.0 30.0 0.0 -50.0", "110.0 500.0 30.0 0.0 -50.0")),
          Pile_US(One_Layer(15, "110.0 500.0 30.0 0.0 0.0", "110.0 500.0 30.0 0.0 0.0")), 0},
+        // An epsilon-50 of 0 or less at both ends asks for the default all
+        // through the layer.
+        {"soft clay, epsilon-50 of -0.02 at both ends",
+         Pile_US(One_Layer(1, "50.0 500.0 -0.02", "60.0 1000.0 -0.02")),
+         Pile_US(One_Layer(1, "50.0 500.0 0.0", "60.0 1000.0 0.0")), 0},
+        {"hybrid liquefied sand, Sr of -20 and 0",
+         Pile_US(One_Layer(9, "60.0 10.0 -20.0 0.0", "60.0 10.0 0.0 0.0")),
+         Pile_US(One_Layer(9, "60.0 10.0 0.0 0.0", "60.0 10.0 0.0 0.0")), -354},
         // Cemented silt reads an epsilon-50 but does not use it.
         {"cemented silt, epsilon-50 of -0.01",
          Pile_US(One_Layer(15, "110.0 500.0 30.0 -0.01 0.0", "110.0 500.0 30.0 -0.01 0.0")),
