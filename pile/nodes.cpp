@@ -73,6 +73,12 @@ void Place_Nodes() {
     nd.ZNode[nd.i_NumNodes] = length * cos_batter;
 }
 
+double fn_Regular_Node_Depth(int32_t m) {
+    const NodeState& nd = g_Nodes;
+    const double along = m == nd.i_NumNodes ? g_Input.Sections.PileLength : (m - 1) * nd.PileIncrement;
+    return along * std::cos(g_Input.BatterSlope.BatterAngle);
+}
+
 void Place_Nodes_With_Properties(int32_t c) {
     Place_Nodes();
     if (Run_Failed()) return;

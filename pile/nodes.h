@@ -24,6 +24,12 @@ void Generate_Nodes();
 // load-case set-up and the drivers call it; Input Data Error No. 43 as above.
 void Place_Nodes();
 
+// Vertical depth (in | m) of node m of the regular layout Place_Nodes makes
+// for the current pile length, increment and batter: (m - 1) h cos(batter),
+// node N at the pile length times cos(batter).  For callers whose ZNode
+// slots hold something else (the printed p-y depths).
+double fn_Regular_Node_Depth(int32_t m);
+
 // The nodes of one pile solution: Place_Nodes, then for every node its
 // distributed lateral load of profile c (NodalLoad and DistLoadNode, every
 // slot cleared first; none in an LRFD run, whose factored loads are set

@@ -25,6 +25,7 @@
 #include "core/run_state.h"
 #include "core/unit_labels.h"
 #include "core/warnings.h"
+#include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/criteria_common.h"
 #include "soil/py_frame.h"
@@ -298,20 +299,15 @@ double fn_Reese_Sand_Direction_Sign(int32_t i) {
     if (!PY_Print_Mode() || g_PY.i_Num_py_Directions == 2) return PY_Direction_Sign(i);
     if (i < 1 || i > kMaxPYOutputDepths) return 0.0;
     // The printed curves hold their own depths in the first slots of ZNode,
-    // so the node depths are taken from the regular layout: (m - 1) h along
-    // the pile, the last node at the pile length.
+    // so the node depths are taken from the regular layout.
     const NodeState& nd = g_Nodes;
     const int32_t n = std::clamp(nd.i_NumNodes, 0, kMaxNodes);
     if (n < 1) return 0.0;
-    const double cos_batter = std::cos(g_Input.BatterSlope.BatterAngle);
-    auto node_depth = [&](int32_t m) {
-        return (m == n ? g_Input.Sections.PileLength : (m - 1) * nd.PileIncrement) * cos_batter;
-    };
     const double z = g_PY.PYOutputDepth[i];
     int32_t below = 1;
-    while (below < n && node_depth(below) < z) ++below;
+    while (below < n && fn_Regular_Node_Depth(below) < z) ++below;
     if (below == 1) return nd.YNode[1];
-    const double z0 = node_depth(below - 1), z1 = node_depth(below);
+    const double z0 = fn_Regular_Node_Depth(below - 1), z1 = fn_Regular_Node_Depth(below);
     if (!(z1 > z0) || z >= z1) return nd.YNode[below];
     return nd.YNode[below - 1] + (z - z0) / (z1 - z0) * (nd.YNode[below] - nd.YNode[below - 1]);
 }

@@ -344,6 +344,10 @@ bool Evaluate_Curve(int32_t k, int32_t i, Variant variant, SoftClayCurve& v) {
     const double y = unit_multipliers ? deflection : deflection / v.ym;
     const bool limiting = y < kLinearBelow * v.y50;
     double Es;
+    // On the straight part the p-multiplier does not enter, and a y-multiplier
+    // below 1 is taken as 1: the line meets the multiplied curve at the
+    // threshold only for a p-multiplier of 1 and a y-multiplier of 1 or more
+    // (otherwise p steps by pm there, or by pm / ym).
     if (limiting) Es = v.ym <= 1.0 ? v.K_lim : v.K_lim / v.ym;
     else if (unit_multipliers) Es = Soft_Clay_p(v, y) / y;
     else Es = v.pm * Soft_Clay_p(v, y) / (v.ym * y);
