@@ -92,6 +92,10 @@ TEST(FuzzRegressions, NonFiniteNumbersAreFoundInTheirPrintedFormsButNotInEchoedT
         {"Information on the Influence of the pile\n", "", ""},
         {"Title: NaN and Infinity\n", "TITLE\nNaN and Infinity\n", ""},
         {"Title: NaN\n  0.1  Not-a-Number\n", "TITLE\nNaN\n", "Not-a-Number on line 2:   0.1  Not-a-Number"},
+        // A form inside an echoed word does not hide the same form printed as
+        // a number.
+        {"Title: Infinity-Pile\n  0.1  Infinity\n", "TITLE\nInfinity-Pile\n", "Infinity on line 2:   0.1  Infinity"},
+        {"Title: A pile of NaNsen\n     NaN\n", "TITLE\nA pile of NaNsen\n", "NaN on line 2:      NaN"},
         {"  1.0  2.0\n", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(fuzz::Find_Non_Finite_Number(c.text, c.input), c.found) << c.text;
