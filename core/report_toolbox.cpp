@@ -29,7 +29,7 @@ double Power_Of_Ten(int e) {
 std::string Real_Field_Text(double x, int32_t w, bool comma) {
     if (std::isnan(x)) return Format_Text("  Not-a-Number", w);
     double a = std::fabs(x);
-    if (a < 1e-12) return " " + Format_Fixed(0.0, w - 1, w - 8, comma);
+    if (a < kPrintedAsZero) return " " + Format_Fixed(0.0, w - 1, w - 8, comma);
     const double big = Power_Of_Ten(w - 3) - 1.0;
     const double mid = Power_Of_Ten(9 - w);
     const double small = Power_Of_Ten(7 - w);

@@ -9,8 +9,13 @@
 
 namespace torvi {
 
-// A blank and x in w-1 columns, fixed or scientific by magnitude;
-// NaN as "  Not-a-Number" cut or padded to w.  Line left open.
+// Magnitudes below this are written as 0 by the real-number fields of the
+// report (the units of the field).
+constexpr double kPrintedAsZero = 1e-12;
+
+// A blank and x in w-1 columns, fixed or scientific by magnitude (below
+// kPrintedAsZero as 0); NaN as "  Not-a-Number" cut or padded to w.  Line
+// left open.
 void Write_Real_Field(double x, int32_t w);
 // The field text alone, for tests and for writers that build a line.
 std::string Real_Field_Text(double x, int32_t w, bool comma);

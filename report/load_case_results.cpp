@@ -327,22 +327,27 @@ void Process_Node(int32_t lc, int32_t i) {
 }
 
 // Deflections within this fraction of the largest deflection of the case
-// are round-off and taken as zero.  Down the pile the solution goes on
-// changing sign in ever smaller waves (deflections of 1e-20 in under a head
-// deflection of 0.05 in, in rock); those far below the precision the
-// iteration gives the deflections (it stops at a change of the convergence
-// tolerance) are no bending of the pile, and the tables print them as zero.
-constexpr double kRoundOffFraction = 1e-10;
+// are floating-point round-off (some fifty times the relative precision of a
+// double) and taken as zero.
+constexpr double kRoundOffFraction = 1e-14;
 
 // Pairs of neighbouring nodes (the last with the image node below the tip)
-// whose deflections have strictly opposite signs, a deflection within the
-// round-off of the largest taken as zero (a zero never counts).
+// whose deflections have strictly opposite signs (a zero never counts).  Down
+// the pile the solution goes on changing sign in ever smaller waves
+// (deflections of 1e-20 in under a head deflection of 0.05 in, in rock); a
+// deflection the node table prints as 0 (below kPrintedAsZero in the units
+// of the run) is taken as zero, so that the count is the table's sign
+// changes, and so is one within the round-off of the largest.
 int32_t Zero_Deflection_Points() {
     const NodeState& nd = g_Nodes;
     double largest = 0.0;
     for (int32_t i = 1; i <= nd.i_NumNodes + 1; ++i) largest = std::max(largest, std::fabs(nd.YNode[i]));
     const double round_off = kRoundOffFraction * largest;
-    auto sign = [&](double y) { return y > round_off ? 1 : y < -round_off ? -1 : 0; };
+    auto sign = [&](double y) {
+        const double a = std::fabs(y);
+        if (a < kPrintedAsZero || a <= round_off) return 0;
+        return y > 0.0 ? 1 : -1;
+    };
     int32_t count = 0;
     for (int32_t i = 1; i <= nd.i_NumNodes; ++i)
         if (sign(nd.YNode[i]) * sign(nd.YNode[i + 1]) < 0) ++count;

@@ -377,20 +377,22 @@ TEST(LoadCaseReport, CountsZeroDeflectionPointsOnlyAtStrictSignChanges) {
     EXPECT_EQ(test::Value_After(report, "Number of iterations             = "), 6.0);
 }
 
-// Deflections within 1e-10 of the largest deflection of the case are
-// round-off and count as zero, whatever the scale of the case; a deflection
-// just above that fraction still counts.  The image below the tip takes part
-// as any node.
+// A deflection the node table prints as 0.00 (below 1e-12 in the units of
+// the run) counts as zero, however large or small the case, and so does one
+// within 1e-14 of the largest deflection (floating-point round-off); a
+// deflection the table shows counts with its sign.  The image below the tip
+// takes part as any node.
 TEST(LoadCaseReport, ZeroDeflectionPointsLeaveOutRoundOffRelativeToTheLargestDeflection) {
     struct Case {
         const char* name;
         double y[8];  // nodes 1..6 and the image below the tip (slot 0 unused)
         double expected;
     } cases[] = {
-        {"two waves, then round-off of both signs", {0, 1.0, -0.5, 0.2, -1e-11, 1e-11, -1e-12, 2e-12}, 2.0},
-        {"the same a million times smaller", {0, 1e-6, -0.5e-6, 0.2e-6, -1e-17, 1e-17, -1e-18, 2e-18}, 2.0},
-        {"small waves above the round-off", {0, 1.0, -0.5, 0.2, -2e-10, 2e-10, -1e-9, 2e-9}, 6.0},
-        {"round-off between two signs", {0, 1.0, -0.5, 5e-11, 0.2, 0.1, 0.05, 0.0}, 1.0},
+        {"two waves, then values printed as 0.00", {0, 1.0, -0.5, 0.2, -1e-13, 5e-13, -9.9e-13, 2e-14}, 2.0},
+        {"the same waves at 1e-12 and more are printed", {0, 1.0, -0.5, 0.2, -1e-12, 5e-12, -1e-11, 2e-12}, 6.0},
+        {"a large case: its round-off is above 1e-12", {0, 1e4, -5e3, 2e3, -1e-10, 1e-10, -1e-11, 5e-11}, 2.0},
+        {"a small case: waves just above 1e-12 count", {0, 1e-6, -0.5e-6, 0.2e-6, -2e-12, 2e-12, -3e-12, 3e-12}, 6.0},
+        {"a zero between two signs", {0, 1.0, -0.5, 5e-13, 0.2, 0.1, 0.05, 0.0}, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,40 +112,44 @@ TEST(PrintedFigures, HeadShearOfADeflectionAndSlopeHeadBalancesItsSoilReactions)
 }
 
 // Deflections of a rock socket keep changing sign down the pile in ever
-// smaller waves (below 1e-20 in); the count takes as zero what lies within
-// 1e-10 of the largest deflection, and so gives the sign changes that the
-// node table shows (every node printed; the table prints deflections below
-// 1e-12 in as 0.00).  Counting every strict sign change gave 31.
+// smaller waves (below 1e-20 in); the count takes as zero what the node
+// table prints as 0.00 (below 1e-12 in), and so gives the sign changes that
+// the table shows (every node printed), at a small and at a large head
+// deflection alike.  Counting every strict sign change gave 31 at 0.05 in.
 TEST(PrintedFigures, ZeroDeflectionPointsAreTheSignChangesOfTheTable) {
-    DriverPile p;
-    p.soil = "1\n10 0.0 100.0\n140.0 500.0 50000.0 50.0 0.0005\n140.0 500.0 50000.0 50.0 0.0005\n";
-    p.cases = {"5 0.05 0.0 0.0 1"};
-    const std::string input = test::Replaced(test::Driver_Input(p), "PrintSummaryOnly NO\n10\n", "PrintSummaryOnly NO\n1\n");
-    const test::RunResult r = test::Run_LGO(input);
-    ASSERT_EQ(r.status, 0) << r.report;
-    // The deflection column of the table rows (the lines after the dashed
-    // underline of the table, up to the first empty line).
-    std::vector<double> y;
-    std::istringstream in(r.report);
-    std::string line;
-    bool rows = false;
-    while (std::getline(in, line)) {
-        if (!rows) {
-            rows = line.compare(0, 21, "---------- ----------") == 0;
-            continue;
+    for (const char* head : {"0.001", "0.05", "1.0"}) {
+        SCOPED_TRACE(head);
+        DriverPile p;
+        p.soil = "1\n10 0.0 100.0\n140.0 500.0 50000.0 50.0 0.0005\n140.0 500.0 50000.0 50.0 0.0005\n";
+        p.cases = {std::string("5 ") + head + " 0.0 0.0 1"};
+        const std::string input =
+            test::Replaced(test::Driver_Input(p), "PrintSummaryOnly NO\n10\n", "PrintSummaryOnly NO\n1\n");
+        const test::RunResult r = test::Run_LGO(input);
+        ASSERT_EQ(r.status, 0) << r.report;
+        // The deflection column of the table rows (the lines after the dashed
+        // underline of the table, up to the first empty line).
+        std::vector<double> y;
+        std::istringstream in(r.report);
+        std::string line;
+        bool rows = false;
+        while (std::getline(in, line)) {
+            if (!rows) {
+                rows = line.compare(0, 21, "---------- ----------") == 0;
+                continue;
+            }
+            if (line.empty()) break;
+            std::istringstream cells(line);
+            double depth = 0.0, deflection = 0.0;
+            cells >> depth >> deflection;
+            y.push_back(deflection);
         }
-        if (line.empty()) break;
-        std::istringstream cells(line);
-        double depth = 0.0, deflection = 0.0;
-        cells >> depth >> deflection;
-        y.push_back(deflection);
+        ASSERT_EQ(y.size(), 201u);
+        int changes = 0;
+        for (std::size_t i = 0; i + 1 < y.size(); ++i)
+            if (y[i] * y[i + 1] < 0.0) ++changes;
+        EXPECT_GE(changes, 4);
+        EXPECT_EQ(Labelled_Value(Line_Starting(r.report, "Number of zero deflection points")), changes);
     }
-    ASSERT_EQ(y.size(), 201u);
-    int changes = 0;
-    for (std::size_t i = 0; i + 1 < y.size(); ++i)
-        if (y[i] * y[i + 1] < 0.0) ++changes;
-    EXPECT_GE(changes, 4);
-    EXPECT_EQ(Labelled_Value(Line_Starting(r.report, "Number of zero deflection points")), changes) << r.report;
 }
 
 // A pile of enormous bending stiffness (2e17 lb-in^2) prints the balance
