@@ -1102,6 +1102,11 @@ const std::vector<CatalogueEntry> kCatalogue = {
               "reached the deflection limit. The stiffness values of this run and of the runs",
               "after it were not computed. Please check the pile-head stiffness data and the",
               "deflection limit of the program options.", ""}},
+    {"W893", {"**** Warning ****", "",
+              "A trial of the pile buckling analysis or of the pile-head deflection versus pile",
+              "length had no solution: the runtime error block printed with that analysis says",
+              "which trial and why. That analysis ended at this trial; the trials before it are",
+              "reported, and the rest of the run is not affected.", ""}},
     // ---- Soil criteria: sands, stiff clays, cemented silt, layering correction ----
     {"INP001", {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.", "curve using the API sand criteria for layer {}.", "", "Problem:  A zero was input for the friction angle for sand.", "", "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""}},
     {"INP002", {"**** Input Data Error No. 2 ****", "", "An error was detected in the input data when computing a p-y curve using the ", "API criteria for sand for layer {}.", "", "Problem:  The combined angles of pile batter and ground slope can not be ", "          greater than the internal friction angle of the sand.", "", "Solution: Set the combined values for pile batter and ground slope angle to ", "          be less than the angle of friction.", ""}},

@@ -116,6 +116,7 @@ bool Run_Trials() {
                                       {I0(t), Format_Fixed(P, 0, 3, g_Files.report.comma), Force_Unit(),
                                        I0(result.iteration)},
                                       {&g_Files.report});
+                Record_Warning(kTrialWithoutSolutionWarning);
                 return true;
             case DriverRunOutcome::Converged:
                 if (std::fabs(g_Nodes.YNode[1]) <= o.MaxAllowDefl && o.DeflTolerance > std::fabs(g_Solution.dYmax))

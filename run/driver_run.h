@@ -57,6 +57,12 @@ struct DriverRunResult {
 // the stiffness update (outcome Stopped).
 DriverRunResult Solve_Driver_Run(const DriverRun& run);
 
+// Warning of a buckling or pile-length trial whose failure is reported with
+// a runtime error block (not-finite deflections, a small pivot): that driver
+// ends at the trial and the run goes on, so the run's status and closing
+// lines must say that something was reported.
+constexpr int32_t kTrialWithoutSolutionWarning = -893;
+
 // Moment and shear of largest magnitude over the nodes of a converged run,
 // with their signs (the first node wins a tie); the node results are
 // computed in node order.  No failure.

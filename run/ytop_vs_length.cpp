@@ -20,6 +20,7 @@
 #include "core/report_toolbox.h"
 #include "core/run_files.h"
 #include "core/unit_labels.h"
+#include "core/warnings.h"
 #include "input/plot_units.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
@@ -95,11 +96,13 @@ bool Run_Trials(int32_t lc, double L0) {
             case DriverRunOutcome::Failed:
                 // A trial without a solution ends the sweep; the trials
                 // before it are reported and the run goes on.
-                if (result.outcome == DriverRunOutcome::NotFinite || result.small_pivot)
+                if (result.outcome == DriverRunOutcome::NotFinite || result.small_pivot) {
                     Write_Catalogue_Block(result.small_pivot ? "RUN011/length" : "RUN088/length",
                                           {Format_Fixed(o.IUNITS == 1 ? L / 12.0 : L, 0, 3, g_Files.report.comma),
                                            Trim_Right(g_Units.c_UnitFeet), I0(result.iteration)},
                                           {&g_Files.report});
+                    Record_Warning(kTrialWithoutSolutionWarning);
+                }
                 Report_Line(" exit 180");
                 return true;
             case DriverRunOutcome::Converged:

@@ -169,7 +169,9 @@ TEST(YtopVsLength, LaterDriversSolveTheFullPileInEveryCriterion) {
 // trial, the longest that lies wholly in the liquefied layer, which carries
 // no load.  The sweep ends there with a word in the report; the longer
 // trials, L_M = (21 - M)/20 x 720 in down to 6 ft, or down to 21 ft (M =
-// 14), are tabulated, and the second load case and the summary follow.
+// 14), are tabulated, and the second load case and the summary follow; the
+// run ends with warning 893, so that its closing lines do not say that
+// nothing was reported.
 TEST(YtopVsLength, ATrialWithoutSolutionEndsTheSweepAndTheRunGoesOn) {
     struct Case {
         const char* name;
@@ -192,8 +194,12 @@ TEST(YtopVsLength, ATrialWithoutSolutionEndsTheSweepAndTheRunGoesOn) {
         p.soil = c.soil;
         p.cases = {"2 " + c.shear + " 0.0 0.0 0", "1 20000.0 0.0 0.0 1"};
         const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
-        EXPECT_EQ(r.status, 0) << r.report;
-        if (r.status != 0) continue;
+        EXPECT_EQ(r.status, -893) << r.report;
+        if (r.status != -893) continue;
+        EXPECT_EQ(r.report.find("No error or warning messages were generated"), std::string::npos);
+        EXPECT_NE(r.report.find("**** Warning ****\n\nA trial of the pile buckling analysis or of the pile-head "
+                                "deflection versus pile\n"),
+                  std::string::npos);
         EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
         EXPECT_NE(r.report.find("**** Runtime Error No. 11 ****\n\nProblem:  The solution of the trial with a pile "
                                 "length of " +

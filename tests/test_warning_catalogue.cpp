@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "tests/drivers_fixture.h"
 #include "tests/harness.h"
 #include "tests/pile_inputs.h"
 
@@ -108,6 +109,19 @@ std::string Stiffness_Matrix(const char* deflection) {
            deflection + "\n0.01\nEND\n";
 }
 
+// A fixed head on a 60 ft pipe in stiff clay with free water under 30 kips,
+// with (`sweep` "0") or without ("1") the head deflection versus pile length:
+// the 3 ft trial pile has no support that could carry the shear, and its
+// solution meets a small pivot.
+std::string Length_Sweep(const char* sweep) {
+    test::DriverPile p;
+    p.length_ft = 60.0;
+    p.increments = 100;
+    p.soil = "1\n3 0.0 70.0\n60.0 1000.0 0.007 500.0\n60.0 3000.0 0.005 1000.0\n";
+    p.cases = {std::string("2 30000.0 0.0 0.0 ") + sweep};
+    return test::Driver_Input(p);
+}
+
 struct WarningCase {
     int32_t number;
     std::string raises;     // an input that records the warning (and no other)
@@ -185,6 +199,7 @@ std::vector<WarningCase> Cases() {
         // The first of five deflection runs up to 500 in imposes 100 in, the
         // deflection limit of the options: the run fails.
         {892, Stiffness_Matrix("500.0"), Stiffness_Matrix("1.0")},
+        {893, Length_Sweep("0"), Length_Sweep("1")},
     };
 }
 
