@@ -217,8 +217,7 @@ const std::vector<CatalogueEntry> kCatalogue = {
 
     // ---- Pile solution ----
     // Failed load cases: reported, cleared, and the next case runs.
-    {"CASE/no-solution/input", {"", "Load case {} has no solution due to input error No. {}; the analysis goes on.", ""}},
-    {"CASE/no-solution/runtime", {"", "Load case {} has no solution due to runtime error No. {}; the analysis goes on.", ""}},
+    {"CASE/no-solution", {"", "Load case {} has no solution due to runtime error No. {}; the analysis goes on.", ""}},
     {"CASE/heading", {"", "", "--------------------------------------------------------------------------------",
                       "                   Lateral Loading Analysis for Load Case Number {}",
                       "--------------------------------------------------------------------------------", ""}},

@@ -39,6 +39,11 @@ void Reset_Load_Case_State() { g_Case = LoadCaseState{}; }
 
 namespace {
 
+// The runtime errors that fail one load case, after which the next case runs.
+constexpr int32_t kDeflectionLimitError = 9;
+constexpr int32_t kNoConvergenceError = 10;
+constexpr int32_t kNotFiniteError = 28;
+
 std::string I0(long long v) { return Format_Integer(v, 0); }
 std::string ES(double x, bool comma) { return Format_Scientific(x, 12, 4, comma); }
 std::string Length_Unit() { return Trim_Right(g_Units.c_UnitLength); }
@@ -88,7 +93,7 @@ void Report_Not_A_Number(int32_t lc, const NonFiniteResult* bad = nullptr) {
         if (!std::isfinite(g_Nodes.EsNode[j])) Write_Catalogue_Block("RUN028/es", {it, node}, {&g_Files.messages});
         if (!std::isfinite(g_Nodes.EINode[j])) Write_Catalogue_Block("RUN028/ei", {it, node}, {&g_Files.messages});
     }
-    g_Run.i_ErrorStatus = 228;
+    g_Run.i_ErrorStatus = 200 + kNotFiniteError;
 }
 
 void Report_Deflection_Limit(int32_t lc) {
@@ -105,7 +110,7 @@ void Report_Deflection_Limit(int32_t lc) {
                           {&g_Files.messages});
     // An error of this case alone: recorded without the error stop, whose
     // line would say that the run ended.
-    g_Run.i_ErrorStatus = 209;
+    g_Run.i_ErrorStatus = 200 + kDeflectionLimitError;
 }
 
 // Advice after a case that used up its iterations.
@@ -156,15 +161,12 @@ void Report_No_Convergence(int32_t lc) {
     Write_Convergence_Recommendations();
 }
 
-// The ending of a case without a solution: the error that failed it is
-// this case's alone, so the lines say that the case has no solution and that
-// the analysis goes on (never that it ended), and the status is cleared.
-void Failed_Case_Ending(int32_t lc) {
-    const int32_t s = g_Run.i_ErrorStatus;
-    if (s >= 100 && s <= 299) {
-        Write_Catalogue_Block(s < 200 ? "CASE/no-solution/input" : "CASE/no-solution/runtime",
-                              {I0(lc), I0(s < 200 ? s - 100 : s - 200)}, {&g_Files.messages, &g_Files.report});
-    }
+// The ending of a case without a solution, failed by Runtime Error No.
+// `error` (9, 10 or 28): the error is this case's alone, so the lines say
+// that the case has no solution and that the analysis goes on (never that it
+// ended), and the status is cleared.
+void Failed_Case_Ending(int32_t lc, int32_t error) {
+    Write_Catalogue_Block("CASE/no-solution", {I0(lc), I0(error)}, {&g_Files.messages, &g_Files.report});
     g_Run.i_ErrorStatus = 0;
     Report_Load_Case_Results(lc, g_Case.iteration, false);
 }
@@ -267,7 +269,7 @@ bool Analyse_Case(int32_t lc) {
         if (Run_Failed()) return false;
         if (!fn_Deflections_Finite()) {
             Report_Not_A_Number(lc);
-            Failed_Case_Ending(lc);
+            Failed_Case_Ending(lc, kNotFiniteError);
             return !Run_Failed();
         }
         Message_Line(Trace_Line(false));
@@ -292,7 +294,7 @@ bool Analyse_Case(int32_t lc) {
                 const NonFiniteResult bad = fn_First_Non_Finite_Result();
                 if (bad.node != 0) {
                     Report_Not_A_Number(lc, &bad);
-                    Failed_Case_Ending(lc);
+                    Failed_Case_Ending(lc, kNotFiniteError);
                     return !Run_Failed();
                 }
                 g_Case.b_Converged = true;
@@ -301,7 +303,7 @@ bool Analyse_Case(int32_t lc) {
             }
         } else if (it > 10 && std::fabs(g_Nodes.YNode[1]) >= opt.MaxAllowDefl) {
             Report_Deflection_Limit(lc);
-            Failed_Case_Ending(lc);
+            Failed_Case_Ending(lc, kDeflectionLimitError);
             return !Run_Failed();
         }
         Dispatch_PY_Layers();
@@ -310,7 +312,7 @@ bool Analyse_Case(int32_t lc) {
         if (Run_Failed()) return false;
     }
     Report_No_Convergence(lc);
-    Failed_Case_Ending(lc);
+    Failed_Case_Ending(lc, kNoConvergenceError);
     return !Run_Failed();
 }
 

@@ -83,8 +83,12 @@ TEST(LoadCaseLoop, LastFiveIterationLinesOnlyForACaseThatFailed) {
     EXPECT_NE(failed.report.find("Specified convergence tolerance on nodal deflections     =   1.0000E-08  in\n"),
               std::string::npos)
         << failed.report;
-    // Runtime Error No. 10 records no status and prints no ending line.
+    // Runtime Error No. 10 records no status and prints no ending line; both
+    // files say that the case has no solution and that the analysis goes on.
     EXPECT_EQ(failed.messages.find("The analysis ended due to runtime error No. 10"), std::string::npos);
+    const std::string no_solution = "Load case 1 has no solution due to runtime error No. 10; the analysis goes on.\n";
+    EXPECT_NE(failed.report.find(no_solution), std::string::npos);
+    EXPECT_NE(failed.messages.find(no_solution), std::string::npos);
     EXPECT_EQ(Count(failed.plot, "Line 9a:"), 1);
     EXPECT_NE(failed.plot.find("    1    0"), std::string::npos);
 }
