@@ -2,7 +2,6 @@
 #include "input/soil_value_checks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/error_stop.h"
@@ -17,21 +16,13 @@ namespace {
 
 constexpr int32_t kNegativeValueError = 58;
 
-// The value as the reader of the report can check it against the input:
-// F0.3, or ES12.4 where F0.3 would need more than a dozen digits.
-std::string Value_Text(double v) {
-    const bool comma = g_Files.report.comma;
-    if (std::fabs(v) < 1.0e9) return Format_Fixed(v, 0, 3, comma);
-    const std::string field = Format_Scientific(v, 12, 4, comma);
-    return field.substr(std::min(field.find_first_not_of(' '), field.size()));
-}
-
 // Writes the error of layer k and returns false.  `where` tells where in the
 // layer the value was given.
 bool Refuse(int32_t k, const char* model, const std::string& what, const std::string& where, double v,
             const char* unit) {
     Stop_With_Input_Error(kNegativeValueError, "INP058",
-                          {Format_Integer(k, 0), model, what, where, Value_Text(v), unit});
+                          {Format_Integer(k, 0), model, what, where,
+                           Format_Message_Real(v, 3, g_Files.report.comma), unit});
     return false;
 }
 
