@@ -1133,6 +1133,14 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"RUN082", {"", "", "**** Runtime Error No. 82 ****", "", "The computed value of soil modulus computed in stiff clay with free water is", "not-a-number for node number {}.", "", "This problem is usually due to a required soil property or a y-multiplier equal to zero.", ""}},
     {"RUN083", {"", "", "**** Runtime Error No. 83 ****", "", "Problem:  {} cannot be computed in generic units", "          for the p-y criterion {}.", "Solution: Please select US customary or SI units for the computations.", ""}},
     {"RUN084", {"", "", "**** Runtime Error No. 84 ****", "", "Problem:  The soil modulus computed in cemented silt for node number {} is {}.", "          A soil modulus must be a finite number of zero or more.", "Solution: Please check the cohesion, friction angle, unit weight and k of the", "          cemented silt layers.", ""}},
+    // A printed p-y curve with a figure that is not a finite number.
+    {"RUN089", {"", "", "**** Runtime Error No. 89 ****", "",
+                "Problem:  A figure of the p-y curve printed above for soil layer {} at a depth",
+                "          of {} below the pile head is not a finite number:",
+                "          {} = {}",
+                "Solution: Please check the soil properties of this layer and the p- and",
+                "          y-multipliers: a value far outside the range of its p-y criterion can",
+                "          make a figure of the curve too large to be represented.", ""}},
 
 
     // ---- Section reports, equivalent elastoplastic curve, input bending curves ----

@@ -434,6 +434,16 @@ std::string Format_Scientific(double value, int width, int decimals, bool comma)
     }
 }
 
+std::string Format_Message_Real(double value, int decimals, bool comma) {
+    if (std::fabs(value) < kMessageFixedBelow) return Format_Fixed(value, 0, decimals, comma);
+    try {
+        const std::string field = Scientific(value, 12, 4, comma);
+        return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+    } catch (...) {
+        return std::string();
+    }
+}
+
 std::string Format_Text(std::string_view text, int width) {
     try {
         if (width < 0) return std::string(text);

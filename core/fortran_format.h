@@ -38,6 +38,13 @@ std::string Format_Fixed(double value, int width, int decimals, bool comma = fal
 // ESw.d of a real.
 std::string Format_Scientific(double value, int width, int decimals, bool comma = false);
 
+// A real inside the text of a message, as the reader checks it against the
+// input: F0.d below kMessageFixedBelow in magnitude, otherwise ES12.4 without
+// its leading blanks (F0.d of a large value would print all of its up to
+// 309 digits).
+inline constexpr double kMessageFixedBelow = 1.0e9;
+std::string Format_Message_Real(double value, int decimals, bool comma = false);
+
 // Aw of a text (width < 0: the text at its own length).
 std::string Format_Text(std::string_view text, int width);
 

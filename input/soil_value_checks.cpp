@@ -2,7 +2,6 @@
 #include "input/soil_value_checks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/error_stop.h"
@@ -31,10 +30,11 @@ enum class Reason {
 // few thousandths is not rounded away.
 std::string Value_Text(double v, bool strain = false) {
     const bool comma = g_Files.report.comma;
-    const double a = std::fabs(v);
-    if (strain ? a >= 1.0e-3 && a < 1.0e9 : a < 1.0e9) return Format_Fixed(v, 0, strain ? 5 : 3, comma);
-    const std::string field = Format_Scientific(v, 12, 4, comma);
-    return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+    if (strain && std::fabs(v) < 1.0e-3) {
+        const std::string field = Format_Scientific(v, 12, 4, comma);
+        return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+    }
+    return Format_Message_Real(v, strain ? 5 : 3, comma);
 }
 
 // Writes the error of layer k and returns false.  `where` tells where in the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/ladder.h"
 #include "core/run_state.h"
 #include "input/input_model.h"
 
@@ -56,10 +57,9 @@ void Build_EI_Thrust_List() {
             l = (nb + c - 1) / c;
         }
         for (int64_t k = 0; k < l; ++k) {
-            const double value =
-                nb == 1 ? dr.BucklingMinLoad
-                        : dr.BucklingMinLoad + static_cast<double>(k * c) * (dr.BucklingMaxLoad - dr.BucklingMinLoad) /
-                                                   static_cast<double>(nb - 1);
+            const double value = nb == 1 ? dr.BucklingMinLoad
+                                         : Ladder_Value(dr.BucklingMinLoad, dr.BucklingMaxLoad,
+                                                        static_cast<double>(k * c), static_cast<double>(nb - 1));
             ++m;
             t.EIThrustList[m] = List_Value(value);
         }

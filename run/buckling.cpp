@@ -17,6 +17,7 @@
 #include "core/catalogue.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
+#include "core/ladder.h"
 #include "core/plot_file.h"
 #include "core/report_toolbox.h"
 #include "core/run_files.h"
@@ -97,7 +98,7 @@ bool Run_Trials() {
                           : d.i_BucklingFixity == 1 ? d.BucklingHeadSlope
                                                     : d.BucklingRotStiffness;
     for (int32_t t = 1; t <= T; ++t) {
-        const double P = T == 1 ? b.MinLoad : b.MinLoad + (b.MaxLoad - b.MinLoad) * (t - 1) / (T - 1);
+        const double P = T == 1 ? b.MinLoad : Ladder_Value(b.MinLoad, b.MaxLoad, t - 1, T - 1);
         b.BucklingThrust[t] = P;
         DriverRun run;
         run.kind = DriverKind::Buckling;
@@ -112,8 +113,9 @@ bool Run_Trials() {
             case DriverRunOutcome::Stopped: return false;
             case DriverRunOutcome::Failed: return true;
             case DriverRunOutcome::NotFinite:
+                b.b_TrialNotFinite = true;
                 Write_Catalogue_Block("RUN088/buckling",
-                                      {I0(t), Format_Fixed(P, 0, 3, g_Files.report.comma), Force_Unit(),
+                                      {I0(t), Format_Message_Real(P, 3, g_Files.report.comma), Force_Unit(),
                                        I0(result.iteration)},
                                       {&g_Files.report});
                 Record_Warning(kTrialWithoutSolutionWarning);
@@ -250,7 +252,7 @@ void Write_Fit_Report(int32_t n) {
     const double reached = b.StoredThrust[n];
     if (n < stored) {
         Write_Catalogue_Block("BUCKLING/fit-trials",
-                              {I0(n + 1), I0(n), Format_Fixed(reached, 0, 3, comma), Force_Unit()},
+                              {I0(n + 1), I0(n), Format_Message_Real(reached, 3, comma), Force_Unit()},
                               {&g_Files.report});
     }
 
@@ -318,6 +320,7 @@ void Pile_Buckling_Analysis() {
     b.MaxLoad = g_Input.Drivers.BucklingMaxLoad;
     b.i_NumStored = 0;
     b.b_Fitted = false;
+    b.b_TrialNotFinite = false;
     Limit_Loads_To_Capacity();
     if (!Run_Trials()) return;
 
@@ -337,16 +340,21 @@ void Pile_Buckling_Analysis() {
         Write_Catalogue_Block("BUCKLING/no-fit", {I0(stored >= 2 ? Trials_Of_One_Sign() : stored)}, {&g_Files.report});
         Write_Value_Line("Maximum axial thrust from analysis", b.StoredThrust[stored], Force_Unit(), true);
         Report_Blank(1);
-        Write_Plot_Records();
-        return;
+    } else {
+        // Only the trials before the first change of sign of the head
+        // deflection enter the fit.  With one or two of them the fit has no
+        // slope (a = 0, b = 1) and the capacity is the largest of their
+        // thrusts.
+        const int32_t n = Trials_Of_One_Sign();
+        Fit_Hyperbola(n);
+        Write_Fit_Report(n);
     }
-    // Only the trials before the first change of sign of the head
-    // deflection enter the fit.  With one or two of them the fit has no
-    // slope (a = 0, b = 1) and the capacity is the largest of their thrusts.
-    const int32_t n = Trials_Of_One_Sign();
-    Fit_Hyperbola(n);
-    Write_Fit_Report(n);
     Write_Plot_Records();
+    // A trial without finite deflections is a thrust the pile cannot be
+    // solved for (far beyond any buckling load): its error block was
+    // written when it was met, and once the trials before it are reported
+    // the run ends with that error rather than as a sound analysis.
+    if (b.b_TrialNotFinite) Stop_Run_With_Error(Runtime_Error_Name(88), 288);
 }
 
 }  // namespace torvi

@@ -35,6 +35,9 @@ struct BucklingState {
     double BucklingFitA = 0.0;
     double BucklingFitB = 0.0;
     double RSquared = 0.0;
+
+    // A trial whose deflections were not finite numbers ended the ladder.
+    bool b_TrialNotFinite = false;
 };
 
 extern BucklingState g_Buckling;
@@ -52,7 +55,10 @@ void Reset_Buckling();
 // The table, the thrust reached and the plot records ("Line 17a" with their
 // number, a "Line 18" each) show every stored trial, fitted or not.
 // Status: Input Data Error No. 73 (control data), Runtime Error No. 47
-// (247, no trial stored) and the errors of the solution.
+// (247, no trial stored), Runtime Error No. 88 (288, set after the stored
+// trials are reported, when a trial's deflections were not finite numbers:
+// its block is written when the trial is met) and the errors of the
+// solution.
 void Pile_Buckling_Analysis();
 
 }  // namespace torvi

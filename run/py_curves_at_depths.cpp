@@ -117,7 +117,7 @@ void Compute_PY_Curves_At_Output_Depths(int32_t mode) {
     if (!Depths_In_Soil_Layers(n)) return;
     for (int32_t k = 1; k <= Num_Layers(); ++k) {
         Print_PY_Curves_Of_Layer(k);
-        if (Run_Failed()) return;
+        if (Run_Failed() || !PY_Printed_Figures_Finite(k)) return;
         if (g_Nodes.i_TopNodeInLayer[k] != 0) Report_Blank(3);
     }
     Restore_Regular_Nodes();

@@ -16,7 +16,9 @@ namespace torvi {
 // to the largest deflection at its depth, read from the envelope of the
 // solved load cases at the depth's position along the pile.  Modes 0 and 2
 // put the regular nodes back afterwards.  Status: Input Data Error No. 73
-// for a depth below the deepest soil layer, and every error of the criteria.
+// for a depth below the deepest soil layer, Runtime Error No. 89 after a
+// layer whose printed curves hold a figure that is not a finite number, and
+// every error of the criteria.
 void Compute_PY_Curves_At_Output_Depths(int32_t mode);
 
 }  // namespace torvi

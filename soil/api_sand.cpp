@@ -91,6 +91,7 @@ double API_Sand_p(const APISandCurve& v, double x, double y) {
 
 void Print_API_Sand(int32_t k, int32_t j, const SandCurveSoil& s, const APISandCurve& v, double z, double pmult,
                     double ymult, bool default_k, double dy) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const UnitLabels& u = g_Units;
     const bool si = o.IUNITS == 2;

@@ -282,6 +282,7 @@ void Write_Cemented_Silt_Parameters(int32_t k, const CementedSiltSoil& s, const 
 
 void Print_Cemented_Silt(int32_t k, int32_t j, const CementedSiltSoil& s, const CementedSiltCurve& v, double z,
                          double pmult, double ymult) {
+    Begin_PY_Printed_Curve(j);
     Write_PY_Title(s.cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                             : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
     Write_Cemented_Silt_Parameters(k, s, v, z, pmult, ymult, true);

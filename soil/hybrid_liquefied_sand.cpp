@@ -169,6 +169,7 @@ void Write_Point_Lines(const HybridCurve& v, const char* y_label, double y, cons
 }
 
 void Print_Curve(int32_t k, int32_t j, const HybridCurve& v, double z_internal, double x_internal) {
+    Begin_PY_Printed_Curve(j);
     const bool us = v.us;
     const bool comma = g_Files.report.comma;
     Report_Blank(2);
@@ -193,7 +194,7 @@ void Print_Curve(int32_t k, int32_t j, const HybridCurve& v, double z_internal, 
     }
     Write_PY_Real_Line(v.e50_input ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                        v.e50, 12, 4);
-    if (v.r.A <= 0.0001) Write_PY_Text_Line("A Coefficient ", Format_Scientific(v.r.A, 12, 5, comma));
+    if (v.r.A <= 0.0001) Write_PY_Text_Line("A Coefficient ", v.r.A, Format_Scientific(v.r.A, 12, 5, comma));
     else Write_PY_Real_Line("A Coefficient ", v.r.A, 12, 6);
     Write_PY_Real_Line("B Coefficient ", v.r.B, 12, 6);
     Write_PY_Real_Line("C Coefficient ", v.r.C, 12, 6);

@@ -50,6 +50,7 @@ double Liquefied_Sand_p(const LiquefiedSandCurve& v, double y) {
 }
 
 void Print_Curve(int32_t k, int32_t j, const LiquefiedSandCurve& v, double z, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const bool si = !v.us;
     const UnitLabels& u = g_Units;
     Report_Blank(2);

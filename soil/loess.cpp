@@ -44,6 +44,7 @@ double Loess_p(const LoessCurve& v, double y) {
 }
 
 void Print_Curve(int32_t k, int32_t j, const LoessCurve& v, double X, double z, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const bool si = g_Input.Options.IUNITS == 2;
     const UnitLabels& u = g_Units;
     Write_PY_Title("p-y Curve for Loess");

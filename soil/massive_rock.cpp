@@ -194,10 +194,11 @@ double Print_Mode_EI(int32_t j, double z) {
 }
 
 void Line_W(std::string_view label, double value, std::string_view unit) {
-    Write_PY_Text_Line(label, Real_Field_Text(value, 12, g_Files.report.comma) + std::string(unit));
+    Write_PY_Text_Line(label, value, Real_Field_Text(value, 12, g_Files.report.comma) + std::string(unit));
 }
 
 void Print_Curve(int32_t k, int32_t j, const MassiveRockCurve& v, double z, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const bool si = o.IUNITS == 2;
     const UnitLabels& u = g_Units;

@@ -64,6 +64,7 @@ double Test_Value(int32_t k, int32_t t, double z) {
 }
 
 void Print_Curve(int32_t k, int32_t j, const PiedmontCurve& v, double z, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const bool si = g_Input.Options.IUNITS == 2;
     const UnitLabels& u = g_Units;
     const bool comma = g_Files.report.comma;
@@ -77,7 +78,7 @@ void Print_Curve(int32_t k, int32_t j, const PiedmontCurve& v, double z, double 
     static const char* const kLabel[5] = {"", "SPT  N60-value", "CPT qc", "DMT Edmt", "DMT Epmt    "};
     const char* unit = v.test == 1 ? (si ? " blows/0.3 m" : " blows/ft") : (si ? " kPa" : " psi");
     Write_PY_Text_Line("Type of Field Test", kTest[v.test]);
-    Write_PY_Text_Line(kLabel[v.test], Format_Fixed(v.value, 12, 3, comma) + " " + unit);
+    Write_PY_Text_Line(kLabel[v.test], v.value, Format_Fixed(v.value, 12, 3, comma) + " " + unit);
     Write_PY_Real_Line("Initial p-y Modulus from Field Tests", v.ki, 12, 3,
                        Trim_Right(u.c_UnitStress) + Trim_Right(u.c_UnitSlash) + Trim_Right(u.c_UnitLength));
     Write_PY_Real_Line("p-multiplier", v.pm, 12, 5);

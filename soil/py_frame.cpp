@@ -155,6 +155,25 @@ double PY_Stretch_Factor(int32_t j, double y_last) {
 
 // ---- Report lines and plot records -----------------------------------------
 
+void Begin_PY_Printed_Curve(int32_t j) { g_PY.i_PrintedCurve = j; }
+
+void Check_PY_Figure(std::string_view label, double value) {
+    if (std::isfinite(value) || g_PY.i_NonFiniteCurve != 0 || !PY_Print_Mode()) return;
+    // A curve printed before any was begun is named as the first.
+    g_PY.i_NonFiniteCurve = std::clamp(g_PY.i_PrintedCurve, 1, kMaxPYOutputDepths);
+    g_PY.c_NonFiniteLabel = Trim_Right(label);
+    g_PY.NonFiniteFigure = value;
+}
+
+bool PY_Printed_Figures_Finite(int32_t k) {
+    if (g_PY.i_NonFiniteCurve == 0) return true;
+    const bool comma = g_Files.report.comma;
+    Stop_With_Runtime_Error(89, "RUN089",
+                            {Format_Integer(k, 0), PY_Depth_Text(g_PY.PYOutputDepth[g_PY.i_NonFiniteCurve]),
+                             g_PY.c_NonFiniteLabel, Format_Fixed(g_PY.NonFiniteFigure, 0, 3, comma)});
+    return false;
+}
+
 void Write_PY_Title(std::string_view title) {
     Report_Blank(2);
     Report_Line(title);
@@ -162,6 +181,7 @@ void Write_PY_Title(std::string_view title) {
 }
 
 void Write_PY_Real_Line(std::string_view label, double value, int width, int decimals, std::string_view unit) {
+    Check_PY_Figure(label, value);
     FormattedLine line = New_Line(g_Files.report);
     line.Put(label).Tab(56).Put("= ").Fixed(value, width, decimals);
     const std::string u = Trim_Right(unit);
@@ -216,7 +236,13 @@ void Write_PY_Text_Line(std::string_view label, std::string_view rest) {
     Report_Line(line.Str());
 }
 
+void Write_PY_Text_Line(std::string_view label, double value, std::string_view rest) {
+    Check_PY_Figure(label, value);
+    Write_PY_Text_Line(label, rest);
+}
+
 void Write_PY_Line_7(int32_t j, std::string_view text, bool with_direction) {
+    if (g_PY.i_NonFiniteCurve != 0) return;  // the run ends after this layer
     const double depth =
         (j >= 1 && j <= kMaxPYOutputDepths) ? g_Input.PYOutputDepths.SpecifiedPYDepth[j].Depth : 0.0;
     if (with_direction) {
@@ -242,6 +268,16 @@ std::string PY_Line_8_Text(std::string_view what) {
 }
 
 void Write_PY_Line_8(int32_t n, double y, double p, std::string_view text) {
+    // The points of the report's table are these (a criterion writes the
+    // row and the record of a point together).
+    if (!std::isfinite(y) || !std::isfinite(p)) {
+        const std::string point = " of point " + Format_Integer(n, 0) + " of the p-y table";
+        Check_PY_Figure("Deflection y" + point, y);
+        Check_PY_Figure("Soil resistance p" + point, p);
+    }
+    // From the first figure that is not a number on, the plot file takes no
+    // more points: it ends, as after any error, at its last sound record.
+    if (g_PY.i_NonFiniteCurve != 0) return;
     Write_Plot_Record({PlotField::Real(y), PlotField::Real(p)}, "Line 8(" + Format_Integer(n, 0) + std::string(text));
 }
 

@@ -70,6 +70,13 @@ struct PYFrameState {
     // largest computed deflection there (in | m), for extended curves.
     std::array<double, kMaxPYOutputDepths + 1> PYOutputDepth{};
     std::array<double, kMaxPYOutputDepths + 1> PYOutputMaxDefl{};
+    // Printed curves: the index j of the curve being printed, and the first
+    // printed figure that was not a finite number (the curve it belongs to,
+    // 0 for none yet, its label and its value).
+    int32_t i_PrintedCurve = 0;
+    int32_t i_NonFiniteCurve = 0;
+    std::string c_NonFiniteLabel;
+    double NonFiniteFigure = 0.0;
 };
 
 extern PYFrameState g_PY;
@@ -217,6 +224,28 @@ void For_Each_PY_Curve(Curve&& curve) {
 double PY_Stretch_Factor(int32_t j, double y_last);
 
 // ---- Report lines and plot records of printed curves -----------------------
+//
+// Every figure of a printed curve goes through the writers below (a value
+// formatted by the caller through the Write_PY_Text_Line that takes the
+// value too), which note the first figure that is not a finite number: a
+// curve must not show "Infinity" or "NaN" in a run that ends normally, as
+// no modulus of the solution may be one.  The report shows the figure, and
+// the error after the layer names it; the plot records "Line 7" and "Line 8"
+// are no longer written from there on, so that the plot file holds numbers
+// only and ends, as after any error, at its last sound record.
+
+// Curve j (printed-curve number) is printed from here on: the figures that
+// follow belong to it.  Each criterion calls it before the first line of a
+// curve.  No failure.
+void Begin_PY_Printed_Curve(int32_t j);
+// Notes `value`, printed as the figure `label` of the current curve, when it
+// is not a finite number and no figure was noted before.  No failure.
+void Check_PY_Figure(std::string_view label, double value);
+// After the criterion of layer k printed its curves: false, after Runtime
+// Error No. 89 naming the first figure noted (the layer, the depth of its
+// curve, its label and value; block to the report and the run-message file,
+// status 289), when a figure was not a finite number; true otherwise.
+bool PY_Printed_Figures_Finite(int32_t k);
 
 // Two empty lines, the title, one empty line.
 void Write_PY_Title(std::string_view title);
@@ -237,9 +266,10 @@ void Write_PY_Common_Header(int32_t k, double z, double x_g, double x);
 // below the pile head (z) and below the ground surface (x_g), in feet (US)
 // or metres (SI), F12.3.
 void Write_PY_Depth_Lines(int32_t k, double z, double x_g);
-// label, "= " at column 56, then `rest` as given (a value already formatted
-// and its unit).
+// label, "= " at column 56, then `rest` as given (a text, or a value already
+// formatted and its unit; with `value`, the figure it shows, checked).
 void Write_PY_Text_Line(std::string_view label, std::string_view rest);
+void Write_PY_Text_Line(std::string_view label, double value, std::string_view rest);
 // The ground slope, pile batter and effective slope angles in degrees and,
 // with two directions, the direction of movement.
 void Write_PY_Angle_Lines();

@@ -155,6 +155,7 @@ PrintedPoints Reese_Sand_Points(const ReeseSandCurve& v, double b, int32_t j) {
 
 void Print_Reese_Sand(int32_t k, int32_t j, const SandCurveSoil& s, const ReeseSandCurve& v, double z, double pmult,
                       double ymult, bool default_k) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const UnitLabels& u = g_Units;
     const bool si = o.IUNITS == 2;

@@ -147,6 +147,7 @@ long long Whole_Cycles() {
 }
 
 void Print_Curve(int32_t k, int32_t j, Variant variant, const SoftClayCurve& v, double z, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const bool us = o.IUNITS == 1, si = o.IUNITS == 2;
     const bool cyclic_lines = o.NumCycles >= 2.0;

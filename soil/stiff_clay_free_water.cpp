@@ -103,6 +103,7 @@ double Printed_Deflection(const StiffClayWaterCurve& v, int32_t n) {
 
 void Print_Stiff_Clay_Water(int32_t k, int32_t j, const StiffClayWaterSoil& s, const StiffClayWaterCurve& v, double z,
                             double pmult, double ymult) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const UnitLabels& u = g_Units;
     const bool si = o.IUNITS == 2;

@@ -102,6 +102,7 @@ void Cohesion_Error(Variant variant) {
 
 void Print_Stiff_Clay(Variant variant, int32_t k, int32_t j, const StiffClaySoil& s, const StiffClayCurve& v, double z,
                       double pmult, double ymult) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const UnitLabels& u = g_Units;
     const bool si = o.IUNITS == 2;

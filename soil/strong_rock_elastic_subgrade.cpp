@@ -105,6 +105,7 @@ void Compute_PY_Vuggy_Limestone(int32_t k) {
         }
 
         const bool si = o.IUNITS == 2;
+        Begin_PY_Printed_Curve(j);
         Write_PY_Title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
         Write_Rock_Header(k, 12, z, x_g);
         if (si) Write_PY_Real_Line("Pile diameter", 1000.0 * b, 12, 3, g_Units.c_UnitInch);
@@ -163,6 +164,7 @@ void Compute_PY_Elastic_Subgrade(int32_t k) {
         }
 
         const bool si = o.IUNITS == 2;
+        Begin_PY_Printed_Curve(j);
         Write_PY_Title("p-y Curve for Elastic Subgrade");
         Write_Rock_Header(k, 10, z, z - s.GroundSurfaceDepth);
         Write_PY_Real_Line("Pile diameter", b, 12, 3, g_Units.c_UnitLength);

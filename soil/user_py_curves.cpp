@@ -78,6 +78,7 @@ double User_p(const UserCurve& v, double y) {
 }
 
 void Print_Curve(int32_t j, const UserCurve& v, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const bool si = g_Input.Options.IUNITS == 2;
     const UnitLabels& u = g_Units;
     const std::string depth_unit = si ? u.c_UnitLength : u.c_UnitFeet;

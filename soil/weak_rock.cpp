@@ -126,6 +126,7 @@ bool Check_Strength(int32_t k, const WeakRockCurve& v, bool at_interface) {
 }
 
 void Print_Curve(int32_t k, int32_t j, const WeakRockCurve& v, double z, double x_g) {
+    Begin_PY_Printed_Curve(j);
     const InputOptions& o = g_Input.Options;
     const bool si = o.IUNITS == 2;
     const bool comma = g_Files.report.comma;
@@ -136,7 +137,7 @@ void Print_Curve(int32_t k, int32_t j, const WeakRockCurve& v, double z, double 
     Write_PY_Int_Line("Soil Layer Number", k, 12);
     Write_PY_Depth_Lines(k, z, x_g);
     if (si) Write_PY_Real_Line("Pile diameter", 1000.0 * v.b, 12, 3, u.c_UnitInch);
-    else Write_PY_Text_Line("Pile diameter", Format_Fixed(v.b, 12, 3, comma) + " in ");
+    else Write_PY_Text_Line("Pile diameter", v.b, Format_Fixed(v.b, 12, 3, comma) + " in ");
     if (si) Write_PY_Real_Line("Average effective unit weight", v.gamma, 12, 5, u.c_UnitSubgradeModulus);
     else Write_PY_Real_Line("Average effective unit weight", 1728.0 * v.gamma, 12, 3, u.c_UnitWeight);
     Write_PY_Real_Line("Unconfined compressive strength", v.qur, 12, 3, stress);
@@ -144,12 +145,12 @@ void Print_Curve(int32_t k, int32_t j, const WeakRockCurve& v, double z, double 
     Write_PY_Real_Line("RQD", v.rqd, 12, 3, "%");
     Write_PY_Real_Line("k_rm", v.krm, 12, 5);
     Write_PY_Real_Line("Alpha_r", v.alpha, 12, 3);
-    Write_PY_Text_Line("Xr", Format_Fixed(v.xr, 12, 3, comma) + " " + Pad_Right(u.c_UnitLength, 3));
+    Write_PY_Text_Line("Xr", v.xr, Format_Fixed(v.xr, 12, 3, comma) + " " + Pad_Right(u.c_UnitLength, 3));
     Write_PY_Real_Line("kir", v.kir, 12, 0);
-    Write_PY_Text_Line("Mir", Format_Scientific(v.Kir, 12, 5, comma) + " " + stress);
+    Write_PY_Text_Line("Mir", v.Kir, Format_Scientific(v.Kir, 12, 5, comma) + " " + stress);
     Write_PY_Real_Line("Yu", 3.0 * v.b / 80.0, 12, 5, length);
     Write_PY_Real_Line("Yrm", v.yrm, 12, 5, length);
-    Write_PY_Text_Line("Y_A", Format_Scientific(v.yA, 12, 5, comma) + " " + length);
+    Write_PY_Text_Line("Y_A", v.yA, Format_Scientific(v.yA, 12, 5, comma) + " " + length);
     Write_PY_Real_Line("Pu", v.pur, 12, 3, u.c_UnitForcePerLength);
     Write_PY_Real_Line("p-multiplier", v.pm, 12, 5);
     Write_PY_Real_Line("y-multiplier", v.ym, 12, 5);

@@ -2,8 +2,8 @@
 // a long elastic pile on a constant subgrade, the printed capacity of the
 // hyperbolic fit against the same fit of the closed-form deflections (for
 // ladders from zero and from a first thrust above it), trials kept with
-// their own thrusts, too few trials for a fit, and no trial at all
-// (Runtime Error No. 47).
+// their own thrusts, too few trials for a fit, a ladder up to the largest
+// loads, and no trial at all (Runtime Error No. 47).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/non_finite.h"
 #include "tests/drivers_fixture.h"
 #include "tests/plot_file_parser.h"
 
@@ -173,6 +174,61 @@ TEST(Buckling, FewerThanThreeTrialsGiveNoFitButKeepTheirPlotRecords) {
     // Their head deflections are those of the closed form (k = 2400 lb/in^2).
     for (int t = 0; t < 2; ++t)
         EXPECT_NEAR(points[t].v[1] / Free_Head_Deflection(20000.0, points[t].v[0], 2400.0), 1.0, 0.01) << t + 1;
+}
+
+TEST(Buckling, LoadsNearTheLargestDoubleGiveFiniteThrusts) {
+    // Five loads between limits near the largest double (1.797e308): the
+    // thrusts min + k (max - min) / 4 are numbers, though max - min or
+    // k (max - min) is not; each has a bending-stiffness table ("Line 4e",
+    // in kips).  The first trial without finite deflections ends the ladder
+    // with Runtime Error No. 88; its thrust is given as ES12.4 (a
+    // three-digit exponent drops the E), not by all its 308 digits.
+    //  - 0 to 1e308 lb: k 2.5e307 lb; trial 2 (2.5e307 lb) ends the ladder
+    //    after trial 1 (no thrust) was kept; that trial is reported, and
+    //    then the run ends with the error.
+    //  - -1e308 to 1e308 lb: (k - 2) 5e307 lb; trial 1 (-1e308 lb) ends it
+    //    with no trial kept (Runtime Error No. 47).
+    struct Case {
+        const char* min_load;
+        const char* max_load;
+        std::vector<std::string> tables;  // thrusts of the Line 4e records
+        const char* failed_trial;         // "trial {} (axial thrust {} lbs)"
+        int status;
+        std::size_t kept;
+    } cases[] = {
+        {"0.0", "1e308", {" 0.0000000E+00", " 2.5000000+304", " 5.0000000+304", " 7.5000000+304", " 1.0000000+305"},
+         "trial 2 (axial thrust 2.5000+307 lbs)", 288, 1},
+        {"-1e308", "1e308", {"-1.0000000+305", "-5.0000000+304", " 0.0000000E+00", " 5.0000000+304", " 1.0000000+305"},
+         "trial 1 (axial thrust -1.0000+308 lbs)", 247, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min_load);
+        DriverPile p;
+        p.defl_limit = 2.0;
+        p.options = "ComputePileBuckling YES\n";
+        p.blocks = std::string("DATA PILE BUCKLING ANALYSIS\n0\n5\n20000.0\n0.0\n0.0\n0.0\n") + c.min_load + "\n" +
+                   c.max_load + "\n";
+        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        EXPECT_EQ(r.status, c.status) << r.report;
+        ASSERT_EQ(Plot_Rows(r.plot, "Line 4e").size(), c.tables.size());
+        for (const std::string& thrust : c.tables)
+            EXPECT_NE(r.plot.find("  150           " + thrust), std::string::npos) << thrust;
+        EXPECT_NE(r.report.find(std::string("Problem:  The pile deflections of buckling ") + c.failed_trial +
+                                " are not\n"),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(fuzz::Find_Non_Finite_Number(r.report, ""), "");
+        EXPECT_EQ(fuzz::Find_Non_Finite_Number(r.plot, ""), "");
+        EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+        EXPECT_EQ(Plot_Rows(r.plot, "Line 18: axial").size(), c.kept);
+        if (c.kept > 0) {
+            const std::size_t table = r.report.find("\n       1             0.0000 ");
+            const std::size_t stop = r.report.find("Torvi ended prematurely due to runtime error number RUN00088");
+            EXPECT_NE(table, std::string::npos) << r.report;
+            EXPECT_NE(stop, std::string::npos) << r.report;
+            EXPECT_LT(table, stop);
+        }
+    }
 }
 
 TEST(Buckling, NoTrialWithASolutionIsRuntimeError47) {

@@ -1,7 +1,8 @@
 // p-y curves printed at requested depths through the entry point: the
 // points of the soft clay, vuggy limestone and elastic subgrade criteria
 // against the criteria's formulas, the curve count of level and sloping
-// ground, the depth checks (Input Data Errors 29, 30 and 73), and curves
+// ground, the depth checks (Input Data Errors 29, 30 and 73), a figure of a
+// curve that is not a finite number (Runtime Error No. 89), and curves
 // stretched to the largest deflection of the load cases, read along a
 // battered pile.
 #include <gtest/gtest.h>
@@ -148,6 +149,61 @@ TEST(PrintedPYCurves, DepthsOutsideThePileOrTheSoilAreInputErrors) {
         const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
         EXPECT_EQ(r.status, c.status) << r.report;
         EXPECT_NE(r.report.find(c.text), std::string::npos) << r.report;
+        EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    }
+}
+
+TEST(PrintedPYCurves, AFigureThatIsNotANumberEndsTheRunWithRuntimeError89) {
+    // Limits of the double: 1.797e308.
+    //  - Soft clay of c = 500 psf (3.4722 psi), J = 0.5 and gamma' = 8e307
+    //    pcf on the 24-in pile: pu_s = c b (gamma' x / c + 3 + J x / b)
+    //    = gamma' b x + 3 c b + J c x is 1.333e308 lb/in at 10 ft (x = 120
+    //    in, 8e307 / 1728 pci) but 2.667e308 at 20 ft, beyond the limit
+    //    (the solution would use 9 c b, finite).
+    //  - Elastic subgrade of 2e306 pci below 30 ft: point n of its table is
+    //    y = 0.0125 b (n - 1) = 0.3 (n - 1) in, p = k b y = 1.44e307 (n - 1)
+    //    lb/in, 1.728e308 at point 13 and beyond the limit at point 14.
+    //  - Elastic subgrade of 1e308 pci: k b is beyond the limit, and times
+    //    the deflection 0 of point 1 not a number.
+    struct Case {
+        const char* name;
+        std::string soil;
+        std::vector<double> depths;
+        const char* layer_depth;  // "layer {} at a depth / of {}"
+        const char* figure;
+        std::size_t plot_points;  // Line 8 records: the points before the first figure
+        const char* finite;       // a large figure printed before it, or ""
+    } cases[] = {
+        {"unit weight",
+         "1\n1 0.0 100.0\n8e307 500.0 0.02\n8e307 500.0 0.02\n", {10.0, 20.0},
+         "layer 1 at a depth\n          of 20.000 ft", "Static pu_s for flat ground = Infinity", 17,
+         "\nStatic pu_s for flat ground                            = 1.333333+308 lb/in\n"},
+        {"subgrade modulus in the second layer",
+         "2\n1 0.0 30.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n16 30.0 100.0\n62.4 2e306\n62.4 2e306\n",
+         {10.0, 40.0}, "layer 2 at a depth\n          of 40.000 ft",
+         "Soil resistance p of point 14 of the p-y table = Infinity", 17 + 13, ""},
+        {"subgrade modulus at the limit", "1\n16 0.0 100.0\n62.4 1e308\n62.4 1e308\n", {10.0},
+         "layer 1 at a depth\n          of 10.000 ft", "Soil resistance p of point 1 of the p-y table = NaN", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverPile p;
+        p.soil = c.soil;
+        p.options = "PrintPYCurves YES\n";
+        p.blocks = Depths_Block(c.depths);
+        const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+        EXPECT_EQ(r.status, 289) << r.report;
+        const std::string block = std::string("**** Runtime Error No. 89 ****\n\n") +
+                                  "Problem:  A figure of the p-y curve printed above for soil " + c.layer_depth +
+                                  " below the pile head is not a finite number:\n          " + c.figure + "\n";
+        EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+        EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+        EXPECT_NE(r.report.find("Torvi ended prematurely due to runtime error number RUN00089"), std::string::npos);
+        EXPECT_NE(r.report.find(c.finite), std::string::npos) << r.report;
+        // The plot file ends before the figure (and holds numbers only); no
+        // load case is solved.
+        EXPECT_EQ(Plot_Rows(r.plot, "Line 8(").size(), c.plot_points);
+        EXPECT_EQ(r.report.find("Computed Values of Pile Loading"), std::string::npos);
         EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
     }
 }

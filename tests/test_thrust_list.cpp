@@ -168,5 +168,37 @@ TEST(ThrustList, LadderIsThinnedToFitOneHundredThrusts) {
     EXPECT_EQ(g_Input.Thrusts.i_NumEIThrusts, 0);
 }
 
+TEST(ThrustList, LadderBetweenTheLargestLoadsStaysFinite) {
+    // Every value of a ladder lies between its limits, so it is a number
+    // whenever they are, although (max - min) or k (max - min) may not be:
+    // 5 loads up to 1e308 lb are k 1e308 / 4 lb, k = 0 .. 4 (k 2.5e304
+    // kips); from -1e308 lb, (2 k - 4) 1e308 / 4 lb.  Loads near the
+    // largest double below 1.8e308 lb.
+    struct Case {
+        double min_load, max_load;
+        std::vector<double> kips;
+    };
+    const Case cases[] = {
+        {0.0, 1.0e308, {0.0, 2.5e304, 5.0e304, 7.5e304, 1.0e305}},
+        {-1.0e308, 1.0e308, {-1.0e305, -5.0e304, 0.0, 5.0e304, 1.0e305}},
+        {1.0e308, 1.7e308, {1.0e305, 1.175e305, 1.35e305, 1.525e305, 1.7e305}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min_load);
+        Reset_Run_Control();
+        Reset_Input_Model();
+        g_Input.Options.IUNITS = 1;
+        g_Input.Options.i_Analysis_Type = 3;
+        g_Input.Options.b_ComputeBuckling = true;
+        g_Input.Drivers.NumBucklingLoads = 5;
+        g_Input.Drivers.BucklingMinLoad = c.min_load;
+        g_Input.Drivers.BucklingMaxLoad = c.max_load;
+        Build_EI_Thrust_List();
+        const std::vector<double> list = List();
+        ASSERT_EQ(list.size(), c.kips.size());
+        for (std::size_t k = 0; k < list.size(); ++k) EXPECT_DOUBLE_EQ(list[k], c.kips[k]) << k;
+    }
+}
+
 }  // namespace
 }  // namespace torvi
