@@ -2,6 +2,7 @@
 #include "input/soil_value_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/error_stop.h"

@@ -113,8 +113,7 @@ bool Run_Trials() {
             case DriverRunOutcome::Stopped: return false;
             case DriverRunOutcome::Failed: return true;
             case DriverRunOutcome::NotFinite:
-                b.b_TrialNotFinite = true;
-                Write_Catalogue_Block("RUN088/buckling",
+                Write_Catalogue_Block("TRIAL/buckling/not-finite",
                                       {I0(t), Format_Message_Real(P, 3, g_Files.report.comma), Force_Unit(),
                                        I0(result.iteration)},
                                       {&g_Files.report});
@@ -320,7 +319,6 @@ void Pile_Buckling_Analysis() {
     b.MaxLoad = g_Input.Drivers.BucklingMaxLoad;
     b.i_NumStored = 0;
     b.b_Fitted = false;
-    b.b_TrialNotFinite = false;
     Limit_Loads_To_Capacity();
     if (!Run_Trials()) return;
 
@@ -350,11 +348,6 @@ void Pile_Buckling_Analysis() {
         Write_Fit_Report(n);
     }
     Write_Plot_Records();
-    // A trial without finite deflections is a thrust the pile cannot be
-    // solved for (far beyond any buckling load): its error block was
-    // written when it was met, and once the trials before it are reported
-    // the run ends with that error rather than as a sound analysis.
-    if (b.b_TrialNotFinite) Stop_Run_With_Error(Runtime_Error_Name(88), 288);
 }
 
 }  // namespace torvi

@@ -35,9 +35,6 @@ struct BucklingState {
     double BucklingFitA = 0.0;
     double BucklingFitB = 0.0;
     double RSquared = 0.0;
-
-    // A trial whose deflections were not finite numbers ended the ladder.
-    bool b_TrialNotFinite = false;
 };
 
 extern BucklingState g_Buckling;
@@ -54,11 +51,10 @@ void Reset_Buckling();
 // one or two of them it has no slope and the capacity is their peak thrust.
 // The table, the thrust reached and the plot records ("Line 17a" with their
 // number, a "Line 18" each) show every stored trial, fitted or not.
-// Status: Input Data Error No. 73 (control data), Runtime Error No. 47
-// (247, no trial stored), Runtime Error No. 88 (288, set after the stored
-// trials are reported, when a trial's deflections were not finite numbers:
-// its block is written when the trial is met) and the errors of the
-// solution.
+// A trial whose deflections are not finite numbers is reported in a warning
+// block where it is met and records warning 893.  Status: Input Data Error
+// No. 73 (control data), Runtime Error No. 47 (247, no trial stored) and
+// the errors of the solution.
 void Pile_Buckling_Analysis();
 
 }  // namespace torvi

@@ -97,7 +97,7 @@ bool Run_Trials(int32_t lc, double L0) {
                 // A trial without a solution ends the sweep; the trials
                 // before it are reported and the run goes on.
                 if (result.outcome == DriverRunOutcome::NotFinite || result.small_pivot) {
-                    Write_Catalogue_Block(result.small_pivot ? "RUN011/length" : "RUN088/length",
+                    Write_Catalogue_Block(result.small_pivot ? "TRIAL/length/small-pivot" : "TRIAL/length/not-finite",
                                           {Format_Fixed(o.IUNITS == 1 ? L / 12.0 : L, 0, 3, g_Files.report.comma),
                                            Trim_Right(g_Units.c_UnitFeet), I0(result.iteration)},
                                           {&g_Files.report});

@@ -181,11 +181,11 @@ TEST(Buckling, LoadsNearTheLargestDoubleGiveFiniteThrusts) {
     // thrusts min + k (max - min) / 4 are numbers, though max - min or
     // k (max - min) is not; each has a bending-stiffness table ("Line 4e",
     // in kips).  The first trial without finite deflections ends the ladder
-    // with Runtime Error No. 88; its thrust is given as ES12.4 (a
+    // with a warning block (warning 893); its thrust is given as ES12.4 (a
     // three-digit exponent drops the E), not by all its 308 digits.
     //  - 0 to 1e308 lb: k 2.5e307 lb; trial 2 (2.5e307 lb) ends the ladder
     //    after trial 1 (no thrust) was kept; that trial is reported, and
-    //    then the run ends with the error.
+    //    the run ends with the warning.
     //  - -1e308 to 1e308 lb: (k - 2) 5e307 lb; trial 1 (-1e308 lb) ends it
     //    with no trial kept (Runtime Error No. 47).
     struct Case {
@@ -197,7 +197,7 @@ TEST(Buckling, LoadsNearTheLargestDoubleGiveFiniteThrusts) {
         std::size_t kept;
     } cases[] = {
         {"0.0", "1e308", {" 0.0000000E+00", " 2.5000000+304", " 5.0000000+304", " 7.5000000+304", " 1.0000000+305"},
-         "trial 2 (axial thrust 2.5000+307 lbs)", 288, 1},
+         "trial 2 (axial thrust 2.5000+307 lbs)", -893, 1},
         {"-1e308", "1e308", {"-1.0000000+305", "-5.0000000+304", " 0.0000000E+00", " 5.0000000+304", " 1.0000000+305"},
          "trial 1 (axial thrust -1.0000+308 lbs)", 247, 0},
     };
@@ -213,8 +213,8 @@ TEST(Buckling, LoadsNearTheLargestDoubleGiveFiniteThrusts) {
         ASSERT_EQ(Plot_Rows(r.plot, "Line 4e").size(), c.tables.size());
         for (const std::string& thrust : c.tables)
             EXPECT_NE(r.plot.find("  150           " + thrust), std::string::npos) << thrust;
-        EXPECT_NE(r.report.find(std::string("Problem:  The pile deflections of buckling ") + c.failed_trial +
-                                " are not\n"),
+        EXPECT_NE(r.report.find(std::string("**** Warning ****\n\nProblem:  The pile deflections of buckling ") +
+                                c.failed_trial + " are not\n"),
                   std::string::npos)
             << r.report;
         EXPECT_EQ(fuzz::Find_Non_Finite_Number(r.report, ""), "");
@@ -222,11 +222,8 @@ TEST(Buckling, LoadsNearTheLargestDoubleGiveFiniteThrusts) {
         EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
         EXPECT_EQ(Plot_Rows(r.plot, "Line 18: axial").size(), c.kept);
         if (c.kept > 0) {
-            const std::size_t table = r.report.find("\n       1             0.0000 ");
-            const std::size_t stop = r.report.find("Torvi ended prematurely due to runtime error number RUN00088");
-            EXPECT_NE(table, std::string::npos) << r.report;
-            EXPECT_NE(stop, std::string::npos) << r.report;
-            EXPECT_LT(table, stop);
+            EXPECT_NE(r.report.find("\n       1             0.0000 "), std::string::npos) << r.report;
+            EXPECT_EQ(r.report.find("Torvi ended prematurely"), std::string::npos) << r.report;
         }
     }
 }

@@ -75,7 +75,7 @@ TEST(NotFiniteSolutions, LoadCasesFailAloneAndDriversReportTheirStep) {
          228},
         {"buckling", "ComputePileBuckling YES\n",
          "DATA PILE BUCKLING ANALYSIS\n0\n3\n20000.0\n0.0\n0.0\n0.0\n0.0\n1000000.0\n",
-         "**** Runtime Error No. 88 ****\n\nProblem:  The pile deflections of buckling trial 1 (axial thrust 0.000 lbs) are not",
+         "**** Warning ****\n\nProblem:  The pile deflections of buckling trial 1 (axial thrust 0.000 lbs) are not",
          247},
     };
     for (const Case& c : cases) {

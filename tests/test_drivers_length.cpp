@@ -201,7 +201,7 @@ TEST(YtopVsLength, ATrialWithoutSolutionEndsTheSweepAndTheRunGoesOn) {
                                 "deflection versus pile\n"),
                   std::string::npos);
         EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
-        EXPECT_NE(r.report.find("**** Runtime Error No. 11 ****\n\nProblem:  The solution of the trial with a pile "
+        EXPECT_NE(r.report.find("**** Warning ****\n\nProblem:  The solution of the trial with a pile "
                                 "length of " +
                                 c.last_length + " ft failed due to a small\n"),
                   std::string::npos)
