@@ -161,7 +161,10 @@ void Check_PY_Figure(std::string_view label, double value) {
     if (std::isfinite(value) || g_PY.i_NonFiniteCurve != 0 || !PY_Print_Mode()) return;
     // A curve printed before any was begun is named as the first.
     g_PY.i_NonFiniteCurve = std::clamp(g_PY.i_PrintedCurve, 1, kMaxPYOutputDepths);
-    g_PY.c_NonFiniteLabel = Trim_Right(label);
+    const std::string text = Trim_Right(label);
+    const std::size_t n = std::min<std::size_t>(text.size(), kMaxFigureLabel);
+    std::copy_n(text.data(), n, g_PY.c_NonFiniteLabel.data());
+    g_PY.c_NonFiniteLabel[n] = '\0';
     g_PY.NonFiniteFigure = value;
 }
 
@@ -170,7 +173,8 @@ bool PY_Printed_Figures_Finite(int32_t k) {
     const bool comma = g_Files.report.comma;
     Stop_With_Runtime_Error(89, "RUN089",
                             {Format_Integer(k, 0), PY_Depth_Text(g_PY.PYOutputDepth[g_PY.i_NonFiniteCurve]),
-                             g_PY.c_NonFiniteLabel, Format_Fixed(g_PY.NonFiniteFigure, 0, 3, comma)});
+                             std::string(g_PY.c_NonFiniteLabel.data()),
+                             Format_Fixed(g_PY.NonFiniteFigure, 0, 3, comma)});
     return false;
 }
 

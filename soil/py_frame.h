@@ -42,6 +42,9 @@ struct KeptDepthTerms {
     alignas(std::max_align_t) std::byte bytes[kDepthTermsBytes];
 };
 
+// Characters kept of the label of a printed figure (a report line is 80).
+inline constexpr std::size_t kMaxFigureLabel = 80;
+
 struct PYFrameState {
     int32_t i_LayerTopNode = 0;       // first index handled by the current call
     int32_t i_LayerBottomNode = 0;    // last index handled by the current call
@@ -75,7 +78,7 @@ struct PYFrameState {
     // 0 for none yet, its label and its value).
     int32_t i_PrintedCurve = 0;
     int32_t i_NonFiniteCurve = 0;
-    std::string c_NonFiniteLabel;
+    std::array<char, kMaxFigureLabel + 1> c_NonFiniteLabel{};  // ends with '\0'
     double NonFiniteFigure = 0.0;
 };
 
