@@ -47,7 +47,12 @@ namespace fs = std::filesystem;
 // The largest fixture runs in well under a second, also in the sanitizer
 // build: a run still going after a minute is a hang.
 constexpr auto kRunLimit = std::chrono::seconds(60);
-constexpr int kParallelRuns = 4;
+
+// Children run side by side, one per core and at least four: over a
+// thousand fixtures run serially in the sanitizer build would take minutes.
+std::size_t Parallel_Runs() {
+    return std::max<std::size_t>(4, std::thread::hardware_concurrency());
+}
 
 // Every input file of the folders, relative to the source tree, sorted.
 std::vector<fs::path> Fixture_Files() {
@@ -219,7 +224,7 @@ TEST(FixtureStatuses, EveryFixtureEndsWithAStatusItsInputMayHave) {
     std::vector<ChildRun> running;
     std::size_t next = 0;
     while (next < files.size() || !running.empty()) {
-        while (next < files.size() && running.size() < kParallelRuns) {
+        while (next < files.size() && running.size() < Parallel_Runs()) {
             ChildRun r = Start(files[next++]);
             if (r.pid < 0) {
                 faults.push_back(r.input.string() + ": could not start a child process");
