@@ -1143,7 +1143,14 @@ const std::vector<CatalogueEntry> kCatalogue = {
                 "Solution: Please check the soil properties of this layer and the p- and",
                 "          y-multipliers: a value far outside the range of its p-y criterion can",
                 "          make a figure of the curve too large to be represented.", ""}},
-
+    // A run that found no error of its own, yet wrote a figure that is not a
+    // finite number to the report or the plot file.
+    {"RUN090", {"", "", "**** Runtime Error No. 90 ****", "",
+                "Problem:  Line {} of the {} holds a figure that is not a finite number:",
+                "          {}",
+                "Solution: Please check the input values of the part of the analysis written",
+                "          there: a value far outside its usual range can make a figure computed",
+                "          from it too large to be represented.", ""}},
 
     // ---- Section reports, equivalent elastoplastic curve, input bending curves ----
     {"INP052", {"", "", "**** Input Data Error No. 52 ****", "",

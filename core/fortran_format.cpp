@@ -64,7 +64,12 @@ void Append_Right(std::string& out, std::string_view text, int width, bool comma
     if (comma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '.', ',');
 }
 
+// A value that is not a finite number was rendered since the flag was last
+// taken (see Take_Non_Finite_Rendered).
+constinit bool g_NonFiniteRendered = false;
+
 void Append_Non_Finite(std::string& out, double value, int width) {
+    g_NonFiniteRendered = true;
     const std::string_view longForm = std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     const std::string_view shortForm = std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
     if (width == 0 || static_cast<int>(longForm.size()) <= width) Append_Right(out, longForm, width);
@@ -409,6 +414,12 @@ std::string Integer(long long value, int width, int minDigits) {
 }
 
 }  // namespace
+
+bool Take_Non_Finite_Rendered() {
+    const bool rendered = g_NonFiniteRendered;
+    g_NonFiniteRendered = false;
+    return rendered;
+}
 
 std::string Format_Integer(long long value, int width, int min_digits) {
     try {

@@ -45,6 +45,12 @@ std::string Format_Scientific(double value, int width, int decimals, bool comma 
 inline constexpr double kMessageFixedBelow = 1.0e9;
 std::string Format_Message_Real(double value, int decimals, bool comma = false);
 
+// True when a real that is not a finite number (NaN, an infinity) was
+// rendered, as "NaN", "Infinity", "Inf" or asterisks, since the last call;
+// the call clears the flag.  The run files use it to find the first line of
+// the report and the plot file that holds such a figure.
+bool Take_Non_Finite_Rendered();
+
 // Aw of a text (width < 0: the text at its own length).
 std::string Format_Text(std::string_view text, int width);
 

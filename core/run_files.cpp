@@ -24,7 +24,20 @@ void Mark_Failed(OutputChannel& ch, int error) {
 
 // Writes text and an end of line.  A run file belongs to the one thread of
 // the run, so its stream is written without taking the stream's lock.
+// Keeps the line as the first one of the report or the plot file with a
+// figure that is not a finite number, when it is.
+void Note_Non_Finite_Line(const OutputChannel& ch, long long line, std::string_view text) {
+    NonFiniteLine& first = g_Files.first_non_finite;
+    if (first.file != 0) return;
+    const int file = &ch == &g_Files.report ? 1 : &ch == &g_Files.plot ? 2 : 0;
+    if (file == 0) return;
+    first = NonFiniteLine{file, line, std::string(text)};
+}
+
 void Emit(OutputChannel& ch, std::string_view text) {
+    // A figure rendered since the last line belongs to this line.
+    if (Take_Non_Finite_Rendered()) Note_Non_Finite_Line(ch, ch.lines + 1, text);
+    ++ch.lines;
     if (ch.failed) return;  // the file is incomplete already: nothing more goes to it
     errno = 0;
     ch.written = true;
@@ -263,6 +276,8 @@ void Rewind_Report() {
     OutputChannel& ch = g_Files.report;
     ch.line.clear();
     ch.line_open = false;
+    ch.lines = 0;
+    if (g_Files.first_non_finite.file == 1) g_Files.first_non_finite = NonFiniteLine{};
     // A report that nothing was written to since it was opened (and
     // truncated) is empty already.
     if (!ch.file || !ch.written) return;
@@ -309,9 +324,19 @@ void Close_Run_Files() {
     for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) Close_Output_Channel(*ch);
 }
 
+NonFiniteLine First_Non_Finite_Line() {
+    if (Take_Non_Finite_Rendered()) {
+        // Rendered into a line that no writer has ended yet.
+        if (g_Files.report.line_open) Note_Non_Finite_Line(g_Files.report, g_Files.report.lines + 1, g_Files.report.line);
+        else if (g_Files.plot.line_open) Note_Non_Finite_Line(g_Files.plot, g_Files.plot.lines + 1, g_Files.plot.line);
+    }
+    return g_Files.first_non_finite;
+}
+
 void Reset_Run_Files() {
     Close_Run_Files();
     g_Files = RunFiles{};
+    Take_Non_Finite_Rendered();  // nothing of an earlier run carries over
 }
 
 }  // namespace torvi

@@ -29,6 +29,15 @@ struct OutputChannel {
     bool failed = false;
     int error = 0;           // errno of the failure
     int failure_order = 0;   // 1 for the first channel that failed, 2 for the next
+    long long lines = 0;     // lines emitted since the file was opened or rewound
+};
+
+// The first line of the report or the plot file that holds a figure that is
+// not a finite number (file 0: none yet).
+struct NonFiniteLine {
+    int file = 0;         // 1 the report, 2 the plot file
+    long long line = 0;   // line number in that file
+    std::string text;     // the line as written
 };
 
 struct RunFiles {
@@ -38,6 +47,7 @@ struct RunFiles {
     OutputChannel messages;  // unit 8, the run-message file
     int failures = 0;        // output channels that failed so far
     bool failure_reported = false;  // Runtime Error No. 60 has been written
+    NonFiniteLine first_non_finite;
 };
 
 extern RunFiles g_Files;
@@ -113,6 +123,10 @@ bool Close_Output_Channel(OutputChannel& ch);
 
 // The output channel that failed first (nullptr when none has failed).
 const OutputChannel* First_Failed_Channel();
+
+// The first line of the report or plot file with a figure that is not a
+// finite number, counting a line still open there (file 0: none).
+NonFiniteLine First_Non_Finite_Line();
 
 // Ends open lines, flushes and closes every run file.
 void Close_Run_Files();

@@ -448,6 +448,19 @@ int32_t Common_Ending() {
     return Run_Return_Code(g_Run.i_ErrorStatus, any_warning ? g_Warnings.i_NumWarnings : 0, only_warning, all_solved);
 }
 
+// A run that ends without an error of its own must not pass as a success
+// when it wrote a figure that is not a finite number (extreme input values
+// whose product or conversion overflows): it ends with Runtime Error No. 90,
+// which quotes the first such line of the report or the plot file.
+void Refuse_Non_Finite_Figures() {
+    if (g_Run.i_ErrorStatus != 0) return;
+    const NonFiniteLine first = First_Non_Finite_Line();
+    if (first.file == 0) return;
+    Stop_With_Runtime_Error(90, "RUN090",
+                            {Format_Integer(first.line, 0), first.file == 1 ? "output report" : "plot file",
+                             Trim_Right(first.text)});
+}
+
 int32_t Run_Analysis(int32_t version, int32_t decimal_mode) {
     const double t0 = Wall_Clock_Seconds();
     if (version != kInterfaceVersion) return 99;
@@ -455,6 +468,7 @@ int32_t Run_Analysis(int32_t version, int32_t decimal_mode) {
     g_Run.t0 = t0;
     g_Run.c_DecimalSymbol = decimal_mode == 2 ? "COMMA" : "POINT";
     Run_Sequence();
+    Refuse_Non_Finite_Figures();
     return Common_Ending();
 }
 
