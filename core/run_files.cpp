@@ -22,8 +22,6 @@ void Mark_Failed(OutputChannel& ch, int error) {
     ch.failure_order = ++g_Files.failures;
 }
 
-// Writes text and an end of line.  A run file belongs to the one thread of
-// the run, so its stream is written without taking the stream's lock.
 // Keeps the line as the first one of the report or the plot file with a
 // figure that is not a finite number, when it is.
 void Note_Non_Finite_Line(const OutputChannel& ch, long long line, std::string_view text) {
@@ -34,6 +32,8 @@ void Note_Non_Finite_Line(const OutputChannel& ch, long long line, std::string_v
     first = NonFiniteLine{file, line, std::string(text)};
 }
 
+// Writes text and an end of line.  A run file belongs to the one thread of
+// the run, so its stream is written without taking the stream's lock.
 void Emit(OutputChannel& ch, std::string_view text) {
     // A figure rendered since the last line belongs to this line.
     if (Take_Non_Finite_Rendered()) Note_Non_Finite_Line(ch, ch.lines + 1, text);

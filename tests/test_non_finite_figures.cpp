@@ -71,6 +71,8 @@ TEST(NonFiniteFigures, AFigureBeyondTheLargestDoubleEndsTheRunWithRuntimeError90
         EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
         EXPECT_NE(r.report.find("Torvi ended prematurely due to runtime error number RUN00090"), std::string::npos);
     }
+    // Nothing of those runs reaches the next call.
+    EXPECT_EQ(test::Run_LGO(Shaft_Length_Input("1.4e307")).status, 0);
 }
 
 TEST(NonFiniteFigures, FiguresJustBelowTheLargestDoubleRunNormally) {
