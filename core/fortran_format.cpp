@@ -69,7 +69,7 @@ void Append_Right(std::string& out, std::string_view text, int width, bool comma
 constinit bool g_NonFiniteRendered = false;
 
 void Append_Non_Finite(std::string& out, double value, int width) {
-    g_NonFiniteRendered = true;
+    Note_Non_Finite_Rendered();
     const std::string_view longForm = std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     const std::string_view shortForm = std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
     if (width == 0 || static_cast<int>(longForm.size()) <= width) Append_Right(out, longForm, width);
@@ -414,6 +414,8 @@ std::string Integer(long long value, int width, int minDigits) {
 }
 
 }  // namespace
+
+void Note_Non_Finite_Rendered() { g_NonFiniteRendered = true; }
 
 bool Take_Non_Finite_Rendered() {
     const bool rendered = g_NonFiniteRendered;

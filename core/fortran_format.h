@@ -50,6 +50,9 @@ std::string Format_Message_Real(double value, int decimals, bool comma = false);
 // the call clears the flag.  The run files use it to find the first line of
 // the report and the plot file that holds such a figure.
 bool Take_Non_Finite_Rendered();
+// Sets that flag, for a writer that renders such a value as its own text
+// (a report field's "Not-a-Number").
+void Note_Non_Finite_Rendered();
 
 // Aw of a text (width < 0: the text at its own length).
 std::string Format_Text(std::string_view text, int width);

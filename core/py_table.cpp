@@ -46,7 +46,10 @@ void Write_PY_Table_Heading(int32_t units) {
 }
 
 std::string PY_Table_Cell(double v, bool comma) {
-    if (std::isnan(v)) return "Not-a-Number";
+    if (std::isnan(v)) {
+        Note_Non_Finite_Rendered();
+        return "Not-a-Number";
+    }
     const double a = std::fabs(v);
     if (a < 1e-12) return " " + Format_Fixed(0.0, 11, 5, comma);
     if (a > 99999999.99) return Format_Scientific(v, 12, 5, comma);

@@ -27,7 +27,10 @@ double Power_Of_Ten(int e) {
 }  // namespace
 
 std::string Real_Field_Text(double x, int32_t w, bool comma) {
-    if (std::isnan(x)) return Format_Text("  Not-a-Number", w);
+    if (std::isnan(x)) {
+        Note_Non_Finite_Rendered();
+        return Format_Text("  Not-a-Number", w);
+    }
     double a = std::fabs(x);
     if (a < kPrintedAsZero) return " " + Format_Fixed(0.0, w - 1, w - 8, comma);
     const double big = Power_Of_Ten(w - 3) - 1.0;

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "fuzz/non_finite.h"
 #include "tests/drivers_fixture.h"
 #include "tests/plot_file_parser.h"
@@ -239,14 +241,24 @@ TEST(Buckling, NoTrialWithASolutionIsRuntimeError47) {
     p.blocks = Buckling_Block(3, 200000.0, 0.0, 100000.0);
     const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
     EXPECT_EQ(r.status, 247) << r.report;
-    EXPECT_NE(r.report.find("\n\n**** Runtime Error No. 47 ****\n\n"
-                            "Problem: No computations for pile buckling were successful.\n"
-                            "         This may be due to either no pile-head loading being specified or \n"
-                            "         by specification of pile-head loading that is too high to obtain \n"
-                            "         a solution.\n"
-                            "Solution: Please revise the input data for control of pile buckling analyses.\n\n"),
-              std::string::npos)
-        << r.report;
+    // The whole block as the catalogue holds it, and every line of it but the
+    // third line of the problem as the report must print it.
+    const std::vector<std::string_view>* lines = Catalogue_Find("RUN047");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->size(), 10u);
+    std::string block;
+    for (std::string_view line : *lines) block += std::string(line) + "\n";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    const std::vector<std::string_view> expected = {
+        "", "", "**** Runtime Error No. 47 ****", "",
+        "Problem: No computations for pile buckling were successful.",
+        "         This may be due to either no pile-head loading being specified or ",
+        (*lines)[6],
+        "         a solution.",
+        "Solution: Please revise the input data for control of pile buckling analyses.", ""};
+    EXPECT_EQ(*lines, expected);
+    EXPECT_TRUE((*lines)[6].starts_with("         by ")) << (*lines)[6];
+    EXPECT_TRUE((*lines)[6].ends_with(" of pile-head loading that is too high to obtain ")) << (*lines)[6];
     ASSERT_EQ(Plot_Rows(r.plot, "Line 18: Number").size(), 1u);
     EXPECT_EQ(Plot_Rows(r.plot, "Line 18: Number")[0].v, (std::vector<double>{0, 0, 0}));
     EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);

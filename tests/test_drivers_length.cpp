@@ -162,12 +162,16 @@ TEST(YtopVsLength, LaterDriversSolveTheFullPileInEveryCriterion) {
     }
 }
 
-// A fixed head (slope 0) on a 60 ft pipe.  The shortest trial piles find no
-// support that could carry the head shear, and the head system of the
-// solution is singular: in stiff clay with free water (30 kips) the 3 ft
-// trial (0.05 L0); with 19 ft of liquefied sand over sand (5 kips) the 18 ft
-// trial, the longest that lies wholly in the liquefied layer, which carries
-// no load.  The sweep ends there with a word in the report; the longer
+// A fixed head (slope 0) on a 60 ft pipe.  A short trial pile whose soil
+// gives no stiffness to carry the head shear makes the head system of the
+// solution singular: in stiff clay with free water (30 kips) the 3 ft trial
+// (0.05 L0), whose soil carries less than the shear; with 19 ft of
+// liquefied sand over sand (5 kips) the 18 ft trial, the longest that lies
+// wholly in the liquefied layer.  There the solution starts from zero
+// deflections, where the liquefied-sand curve p = A (B y)^C (C > 1), and the
+// hybrid curve that takes the smaller of it and the sand curve, have no
+// stiffness: every soil modulus of the first pass is 0, whatever the layer
+// could carry at larger deflections.  The sweep ends there with a word in the report; the longer
 // trials, L_M = (21 - M)/20 x 720 in down to 6 ft, or down to 21 ft (M =
 // 14), are tabulated, and the second load case and the summary follow; the
 // run ends with warning 893, so that its closing lines do not say that

@@ -450,7 +450,7 @@ TEST(LoadCaseResults, TheFirstResultThatIsNotAFiniteNumber) {
         std::string quantity;
     } cases[] = {
         {"every result finite", 1.0, 24.0, 0.0, 0, ""},
-        {"moment of node 4 beyond the doubles", 1.5e308 / R, 24.0, 0.0, 3, "shear force"},
+        {"product 2 R Y of the moment of node 4 beyond the doubles", 1.5e308 / R, 24.0, 0.0, 3, "shear force"},
         {"stress of a half-width of 5e307 in", 1.0, 1.0e308, 0.0, 3, "total stress"},
         {"infinite soil modulus", 1.0, 24.0, HUGE_VAL, 4, "soil reaction"},
     };

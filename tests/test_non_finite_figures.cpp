@@ -4,9 +4,15 @@
 // quotes the first such line; just below the limit the same input runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "core/fortran_format.h"
+#include "core/py_table.h"
+#include "core/report_toolbox.h"
 #include "tests/harness.h"
 
 namespace torvi {
@@ -45,12 +51,14 @@ std::size_t Line_Number_Of(const std::string& text, const std::string& what) {
     return 0;
 }
 
+struct FigureCase {
+    const char* name;
+    std::string input;
+    const char* line;  // the line of the figure, as the report prints it
+};
+
 TEST(NonFiniteFigures, AFigureBeyondTheLargestDoubleEndsTheRunWithRuntimeError90) {
-    struct Case {
-        const char* name;
-        std::string input;
-        const char* line;  // the quoted line, as the report prints it
-    } cases[] = {
+    const FigureCase cases[] = {
         // 1.5E307 ft is 1.8E308 in.
         {"section length in feet", Shaft_Length_Input("1.5e307"),
          "Length of Section                                      =     Infinity ft"},
@@ -58,7 +66,7 @@ TEST(NonFiniteFigures, AFigureBeyondTheLargestDoubleEndsTheRunWithRuntimeError90
         {"Fy Z of an AISC shape", AISC_Plastic_Modulus_Input("4e306"),
          "Plastic Moment Capacity = Fy Z                         =     Infinityin-kip"},
     };
-    for (const Case& c : cases) {
+    for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
         const test::RunResult r = test::Run_LGO(c.input);
         EXPECT_EQ(r.status, 290) << r.report;
@@ -76,11 +84,7 @@ TEST(NonFiniteFigures, AFigureBeyondTheLargestDoubleEndsTheRunWithRuntimeError90
 }
 
 TEST(NonFiniteFigures, FiguresJustBelowTheLargestDoubleRunNormally) {
-    struct Case {
-        const char* name;
-        std::string input;
-        const char* line;
-    } cases[] = {
+    const FigureCase cases[] = {
         // 1.4E307 ft is 1.68E308 in, and prints back as 1.4E307 ft.
         {"section length in feet", Shaft_Length_Input("1.4e307"),
          "Length of Section                                      =   1.4000+307 ft"},
@@ -88,12 +92,43 @@ TEST(NonFiniteFigures, FiguresJustBelowTheLargestDoubleRunNormally) {
         {"Fy Z of an AISC shape", AISC_Plastic_Modulus_Input("3e306"),
          "Plastic Moment Capacity = Fy Z                         =   1.5000+308in-kip"},
     };
-    for (const Case& c : cases) {
+    for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
         const test::RunResult r = test::Run_LGO(c.input);
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_NE(r.report.find(std::string("\n") + c.line + "\n"), std::string::npos) << r.report;
         EXPECT_EQ(r.report.find("Runtime Error No. 90"), std::string::npos);
+    }
+}
+
+TEST(NonFiniteFigures, EveryWriterOfANumberFlagsAValueThatIsNotFinite) {
+    // Each way a number reaches the report or the plot file, with the forms
+    // it prints for NaN and an infinity: the flag that Runtime Error 90
+    // rests on is set by these, and by no finite value.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Writer {
+        const char* name;
+        std::function<std::string(double)> render;
+    } writers[] = {
+        {"F field", [](double v) { return Format_Fixed(v, 12, 3); }},
+        {"ES field", [](double v) { return Format_Scientific(v, 12, 4); }},
+        {"narrow F field (asterisks)", [](double v) { return Format_Fixed(v, 2, 0); }},
+        {"message real", [](double v) { return Format_Message_Real(v, 3); }},
+        {"report real field", [](double v) { return Real_Field_Text(v, 12, false); }},
+        {"p-y table cell", [](double v) { return PY_Table_Cell(v, false); }},
+    };
+    Take_Non_Finite_Rendered();
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        for (double v : {nan, inf, -inf}) {
+            const std::string text = w.render(v);
+            EXPECT_TRUE(Take_Non_Finite_Rendered()) << v << " printed as '" << text << "'";
+        }
+        for (double v : {0.0, -1.5, 1.797e308, 4.9e-324}) {
+            const std::string text = w.render(v);
+            EXPECT_FALSE(Take_Non_Finite_Rendered()) << v << " printed as '" << text << "'";
+        }
     }
 }
 

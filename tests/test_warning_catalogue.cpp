@@ -196,9 +196,9 @@ std::vector<WarningCase> Cases() {
         // 5.5e6 / 5.4e6 = 1.019 fails; 5.3e6 / 5.4e6 = 0.981 passes.
         {400, LRFD_Moment("5.5E6"), LRFD_Moment("5.3E6")},
         {891, Stiffness_Matrix("0.0"), Stiffness_Matrix("1.0")},
-        // The first of five deflection runs up to 500 in imposes 100 in, the
-        // deflection limit of the options: the run fails.
-        {892, Stiffness_Matrix("500.0"), Stiffness_Matrix("1.0")},
+        // The first of five deflection runs up to 600 in imposes 120 in,
+        // beyond the deflection limit of 100 in of the options: the run fails.
+        {892, Stiffness_Matrix("600.0"), Stiffness_Matrix("1.0")},
         {893, Length_Sweep("0"), Length_Sweep("1")},
     };
 }
