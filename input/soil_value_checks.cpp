@@ -54,14 +54,30 @@ bool Refuse(int32_t k, const char* model, const std::string& what, const std::st
     return false;
 }
 
-// One value of a property line that must not be negative.
+// One value of a property line that must not be negative.  `own_check`:
+// the layer's p-y criterion refuses the value itself, with an input error of
+// its own, at the first node or printed depth where the value it uses is
+// negative (or zero).
 struct LayerValue {
     double value;
     const char* what;
     const char* unit;
     Reason reason;
     bool strain;
+    bool own_check;
 };
+
+// The first negative value that the layer's own criterion refuses where it
+// meets it (layer by layer, top line first): layer 0 for none.  Kept as input
+// (with its point and its place in the line) until the criteria have been
+// through every layer once; none of them met it when the run gets there.
+struct PendingNegativeValue {
+    int32_t layer = 0;
+    int32_t point = 0;
+    int32_t item = 0;
+    double value = 0.0;
+};
+constinit PendingNegativeValue g_PendingNegative;
 
 // The name of a model in the error text.
 const char* Model_Name(int32_t model) {
@@ -107,37 +123,52 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
     const bool top = point == 2 * k - 1;
     int32_t n = 0;
     auto add = [&](double v, const char* what, const char* unit, Reason reason = Reason::NoMeaning,
-                   bool strain = false) { out[n++] = {v, what, unit, reason, strain}; };
+                   bool strain = false) { out[n++] = {v, what, unit, reason, strain, false}; };
+    // A strength or modulus whose criterion refuses a negative value itself.
+    auto add_checked = [&](double v, const char* what, const char* unit, bool strain = false) {
+        out[n++] = {v, what, unit, Reason::NoMeaning, strain, true};
+    };
 
     add(s.GammaEff[point], "effective unit weight", weight);
     const bool clay = Soil_Model_Is(model, "SoftClay") || Soil_Model_Is(model, "SoftClyJ") ||
                       Soil_Model_Is(model, "StfClyBW") || Soil_Model_Is(model, "StfClyAW") ||
                       Soil_Model_Is(model, "StfClyAK");
     if (clay) {
-        add(s.StrengthC[point], "undrained shear strength c", clay_strength);
+        add_checked(s.StrengthC[point], "undrained shear strength c", clay_strength);
         add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
     } else if (Soil_Model_Is(model, "Sand") || Soil_Model_Is(model, "API Sand")) {
-        add(s.StrengthPhi[point], "friction angle", "degrees");
+        add_checked(s.StrengthPhi[point], "friction angle", "degrees");
     } else if (Soil_Model_Is(model, "HyLiqSnd")) {
         add(s.StrengthSPT[point], "blow count (N1)60-cs", si ? "blows/0.3 m" : "blows/ft");
         add(s.StrengthSr[point], "residual shear strength Sr", clay_strength, Reason::ZeroIsDefault);
         add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
     } else if (Soil_Model_Is(model, "WeakRock")) {
-        add(s.StrengthC[point], "uniaxial compressive strength", stress);
-        add(top ? s.kTop[k] : s.kBottom[k], "initial rock modulus Eir", stress);
-        add(s.StrengthKrm[point], "strain factor krm", "", Reason::NoMeaning, true);
+        add_checked(s.StrengthC[point], "uniaxial compressive strength", stress);
+        add_checked(top ? s.kTop[k] : s.kBottom[k], "initial rock modulus Eir", stress);
+        add_checked(s.StrengthKrm[point], "strain factor krm", "", true);
     } else if (Soil_Model_Is(model, "Vuggy LS")) {
-        add(s.StrengthC[point], "uniaxial compressive strength", stress);
+        add_checked(s.StrengthC[point], "uniaxial compressive strength", stress);
     } else if (Soil_Model_Is(model, "MassRock")) {
-        add(s.StrengthQu[point], "uniaxial compressive strength", stress);
-        add(s.StrengthEi[point], "intact rock modulus Ei", stress);
-        add(s.StrengthErm[point], "rock mass modulus Erm", stress);
+        add_checked(s.StrengthQu[point], "uniaxial compressive strength", stress);
+        add_checked(s.StrengthEi[point], "intact rock modulus Ei", stress);
+        add_checked(s.StrengthErm[point], "rock mass modulus Erm", stress);
     } else if (Soil_Model_Is(model, "Cem Silt")) {
         // Its epsilon-50 is read but not used.
-        add(s.StrengthC[point], "undrained shear strength c", clay_strength);
-        add(s.StrengthPhi[point], "friction angle", "degrees");
+        add_checked(s.StrengthC[point], "undrained shear strength c", clay_strength);
+        add_checked(s.StrengthPhi[point], "friction angle", "degrees");
     }
     return n;
+}
+
+// Input Data Error No. 58 for value `item` of the line at `point` of layer k,
+// given as `value`; returns false.
+bool Refuse_Layer_Value(int32_t k, int32_t point, int32_t item, double value) {
+    LayerValue values[8];
+    Layer_Values(k, point, values);
+    const LayerValue& v = values[item];
+    const char* where = point == 2 * k - 1 ? "at the top of the layer" : "at the bottom of the layer";
+    return Refuse(k, Model_Name(g_Input.SoilProfile.i_SoilLayer_py_Type[k]), v.what, where, value, v.unit, v.reason,
+                  v.strain);
 }
 
 // The values of layer k at `point` that enter its soil modulus linearly.
@@ -179,7 +210,8 @@ bool Check_Modulus_Values(int32_t k, int32_t point, const std::string& where) {
 
 }  // namespace
 
-bool Check_Layer_Moduli_Signs() {
+bool Check_Layer_Moduli_Signs(bool criteria_will_run) {
+    g_PendingNegative = PendingNegativeValue{};
     const SoilProfileData& s = g_Input.SoilProfile;
     const int32_t layers = std::clamp(s.i_Number_of_Layers, 0, kMaxLayers);
     for (int32_t k = 1; k <= layers; ++k) {
@@ -198,14 +230,26 @@ bool Check_Layer_Moduli_Signs() {
                 // would pass through zero, near which they mean nothing.
                 const bool refused =
                     v.value < 0.0 && (v.reason != Reason::ZeroIsDefault || ends[1 - end][i].value > 0.0);
-                if (refused)
-                    return Refuse(k, Model_Name(s.i_SoilLayer_py_Type[k]), v.what, where, v.value, v.unit, v.reason,
-                                  v.strain);
+                if (!refused) continue;
+                if (v.own_check && criteria_will_run) {
+                    if (g_PendingNegative.layer == 0) g_PendingNegative = {k, point, i, v.value};
+                    continue;
+                }
+                return Refuse_Layer_Value(k, point, i, v.value);
             }
             if (!Check_Modulus_Values(k, point, where)) return false;
         }
     }
     return true;
 }
+
+bool Refuse_Pending_Negative_Value() {
+    const PendingNegativeValue p = g_PendingNegative;
+    if (p.layer == 0) return true;
+    g_PendingNegative = PendingNegativeValue{};
+    return Refuse_Layer_Value(p.layer, p.point, p.item, p.value);
+}
+
+void Reset_Soil_Value_Checks() { g_PendingNegative = PendingNegativeValue{}; }
 
 }  // namespace torvi

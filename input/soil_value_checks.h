@@ -15,19 +15,36 @@ namespace torvi {
 //    Epmt), the modulus of an elastic subgrade, the soil resistance p of a
 //    point of a user-input p-y curve;
 //  - a strength, strain, modulus or unit weight that cannot be negative: the
-//    effective unit weight of every layer; c of the clays and of cemented
-//    silt; the friction angle of the sands and of cemented silt; the
-//    uniaxial compressive strength, the initial modulus Eir and the strain
-//    factor krm of weak rock; the compressive strength of vuggy limestone;
-//    the compressive strength and the two moduli of massive rock; the blow
-//    count of hybrid liquefied sand;
+//    effective unit weight of every layer; the blow count of hybrid
+//    liquefied sand;
 //  - epsilon-50 of the clays and of hybrid liquefied sand and Sr of hybrid
-//    liquefied sand, for which 0 asks the criterion for its default.
+//    liquefied sand, for which 0 asks the criterion for its default, against
+//    a positive value at the other end of the layer;
+//  - with `criteria_will_run` false (a run of the bending properties only,
+//    where no criterion sees the soil), also the values below.
 // Values the criterion does not use, and values for which the criterion
 // gives 0 or less a meaning (the modulus k of the sands, stiff clays and
 // cemented silt), are not checked here.  The block names the layer, the
 // value and where it was given, goes to the report and the run-message file,
 // and the function returns false (status 158).
-bool Check_Layer_Moduli_Signs();
+//
+// A pile analysis leaves to the criteria the values they refuse themselves
+// with an input error of their own, at the first node or printed depth where
+// the value they use is negative: c of the clays and of cemented silt; the
+// friction angle of the sands and of cemented silt; the uniaxial compressive
+// strength, the initial modulus Eir and the strain factor krm of weak rock;
+// the compressive strength of vuggy limestone; the compressive strength and
+// the two moduli of massive rock.  The first such value is kept for
+// Refuse_Pending_Negative_Value.
+bool Check_Layer_Moduli_Signs(bool criteria_will_run);
+
+// Once every layer's criterion has been through its nodes without refusing a
+// value: Input Data Error No. 58 for the value kept by
+// Check_Layer_Moduli_Signs, which no node met (it lies below the pile, or
+// between two nodes); returns false (status 158).  True when none was kept.
+bool Refuse_Pending_Negative_Value();
+
+// Forgets the kept value (start of every LGO call).
+void Reset_Soil_Value_Checks();
 
 }  // namespace torvi

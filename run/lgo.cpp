@@ -68,6 +68,7 @@ void Reset_All_State() {
     Reset_Warnings();
     Reset_Unit_Labels();
     Reset_Input_Model();
+    Reset_Soil_Value_Checks();
     Reset_Node_State();
     Reset_Moment_Curvature_Tables();
     Reset_Item_Reader();
@@ -376,7 +377,7 @@ void Run_Sequence() {
     Echo_Input_Data();
     if (Run_Failed()) return;
     if (!Check_Layer_Depths()) return;
-    if (!Check_Layer_Moduli_Signs()) return;
+    if (!Check_Layer_Moduli_Signs(opt.i_Analysis_Type != g_Run.i_AnalysisEIOnly)) return;
     // The Hoek-Brown constant of massive rock comes from the rock type, known
     // before any criterion is called whatever the echo printed.
     if (opt.i_Analysis_Type != g_Run.i_AnalysisEIOnly) Set_Massive_Rock_Mi();

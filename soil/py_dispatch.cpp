@@ -11,6 +11,7 @@
 #include "core/run_state.h"
 #include "core/unit_labels.h"
 #include "input/input_model.h"
+#include "input/soil_value_checks.h"
 #include "pile/pile_solution.h"
 #include "soil/api_sand.h"
 #include "soil/cemented_silt.h"
@@ -147,6 +148,10 @@ void Dispatch_PY_Layers() {
                 break;
         }
     }
+    // Every criterion has been through the nodes of its layer without
+    // meeting a negative value it refuses itself: one given below the pile,
+    // or between two nodes, is refused now, before any load case is solved.
+    Refuse_Pending_Negative_Value();
 }
 
 void Compute_PY_All_Layers(int32_t pass) {

@@ -1,9 +1,10 @@
 // Negative soil and rock values in the SOIL LAYERS block.  A strength,
 // strain, modulus or unit weight below zero means nothing to any p-y
-// criterion and ends the run with Input Data Error No. 58 before the
-// analysis, naming the layer, the value and where it was given (several of
-// these values were taken without a word, or were interpolated through zero
-// so that part of the layer used values near zero).  Where a criterion gives
+// criterion.  Where the criterion refuses the value itself it does, with its
+// own input error; every other such value ends the run with Input Data Error
+// No. 58, naming the layer, the value and where it was given (these values
+// were taken without a word, or were interpolated through zero so that part
+// of the layer used values near zero).  Where a criterion gives
 // 0 or less a meaning of its own (a default epsilon-50 or Sr where both ends
 // of the layer give 0 or less, a default k for a k of 0 or less, the top k at
 // the bottom), that rule stands.
@@ -52,95 +53,160 @@ std::string Zero_Is_Default(const std::string& layer, const std::string& what, c
 }
 
 struct NegativeCase {
-    const char* name;  // with the status the input had before it was refused
+    const char* name;
     std::string input;
+    int32_t status;
+    // The whole block of Input Data Error No. 58 (status 158), or a line of
+    // the criterion's own block.
     std::string block;
 };
 
-TEST(NegativeSoilValues, AreInputError58NamingLayerAndValue) {
+// Every criterion's negative values and how each run ends.  A value that the
+// layer's criterion refuses itself (c of the clays and of cemented silt, the
+// friction angle of the sands and of cemented silt, the strengths and moduli
+// of the rocks) ends the run with the criterion's own input error, at the
+// first node where the value it uses is negative: after the echo and the
+// section analysis, in the first iteration of the first load case.  Every
+// other negative value, and one of those that no node meets, is Input Data
+// Error No. 58.
+TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
     const NegativeCase cases[] = {
-        // From -0.02 to 0.02: the nodes near mid-depth took strains near zero,
-        // a soil many times stiffer than either end.
-        {"soft clay, epsilon-50 of -0.02 at the top, 0.02 at the bottom (ran with status 0)",
-         Pile_US(One_Layer(1, "50.0 500.0 -0.02", "60.0 1000.0 0.02")),
+        // ---- The criteria's own errors ----
+        {"soft clay, cohesion at the top", Pile_US(One_Layer(1, "50.0 -500.0 0.01", "60.0 1000.0 0.01")), 112,
+         "Problem:  A negative or zero value of cohesion was input for a soft clay soil."},
+        {"soft clay with J, cohesion at the bottom", Pile_US(One_Layer(2, "50.0 500.0 0.02 0.5", "60.0 -100.0 0.01 0.5")),
+         171, "Problem:  A negative or zero value of cohesion was input for a soft clay with J."},
+        {"stiff clay with free water, cohesion, SI",
+         Pile_SI(One_Layer(3, "9.0 -100.0 0.005 135000.0", "9.0 -100.0 0.005 135000.0", "21.0")), 114,
+         "Problem:  A zero was input for the cohesion of a stiff clay."},
+        {"stiff clay without free water, cohesion at the bottom",
+         Pile_US(One_Layer(4, "60.0 2000.0 0.005", "60.0 -2000.0 0.005")), 113,
+         "Problem:  Zero was input for cohesion of stiff clay without free water."},
+        {"stiff clay without free water with k, cohesion at the top",
+         Pile_US(One_Layer(5, "60.0 -2000.0 0.005 500.0", "60.0 2000.0 0.005 500.0")), 113,
+         "Problem:  Zero was input for cohesion of stiff clay without free water."},
+        {"sand, friction angle at the top", Pile_US(One_Layer(6, "60.0 -35.0 90.0", "60.0 35.0 90.0")), 108,
+         "Problem:  Zero was input for the friction angle for a sand when computing"},
+        {"API sand, friction angle at the bottom, SI",
+         Pile_SI(One_Layer(7, "9.0 35.0 24000.0", "9.0 -35.0 24000.0", "21.0")), 101,
+         "Problem:  A zero was input for the friction angle for sand."},
+        {"weak rock, compressive strength at the bottom",
+         Pile_US(One_Layer(10, "140.0 300.0 100000.0 50.0 0.0005", "140.0 -300.0 100000.0 50.0 0.0005")), 162,
+         "Problem:   The input value for compressive strength is less than or equal to zero."},
+        {"weak rock, initial modulus at the top",
+         Pile_US(One_Layer(10, "140.0 300.0 -100000.0 50.0 0.0005", "140.0 300.0 100000.0 50.0 0.0005")), 159,
+         "Problem:  The initial modulus of weak rock layer 1 is -100000.000 psi at a depth of"},
+        {"weak rock, strain factor at the bottom, SI",
+         Pile_SI(One_Layer(10, "22.0 2000.0 700000.0 50.0 0.0005", "22.0 2000.0 700000.0 50.0 -0.0005", "21.0")), 163,
+         "Problem:  The input value for k_rm for weak rock is less than or equal to zero"},
+        {"vuggy limestone, compressive strength", Pile_US(One_Layer(11, "140.0 -1500.0", "140.0 -1500.0")), 145,
+         "Problem:  The uniaxial compressive strength of vuggy limestone layer 1 is -1500.000 psi"},
+        {"massive rock, compressive strength at the top",
+         Pile_US(One_Layer(13, "150 -5000 10 0.25 40 2000000 0", "150 5000 10 0.25 40 2000000 0")), 159,
+         "Problem:  The uniaxial compressive strength of massive rock layer 1 is -5000.000 psi"},
+        {"massive rock, intact modulus without a rock mass modulus",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -2000000 0", "150 5000 10 0.25 40 2000000 0")), 182,
+         "          for massive rock properties are both equal to zero."},
+        {"massive rock, rock mass modulus at the bottom, SI",
+         Pile_SI(One_Layer(13, "23 34000 10 0.25 40 14000000 7000000", "23 34000 10 0.25 40 14000000 -7000000",
+                           "21.0")),
+         189, "The interpolated value for rock mass modulus is less than zero for layer 1."},
+        {"cemented silt, cohesion at the top", Pile_US(One_Layer(15, "110.0 -500.0 30.0 0.0 0.0", "110.0 500.0 30.0 0.0 0.0")),
+         148, "Problem:  A negative or zero value of cohesion was input for Layer 1,"},
+        {"cemented silt, friction angle at the bottom",
+         Pile_US(One_Layer(15, "110.0 500.0 30.0 0.0 0.0", "110.0 500.0 -30.0 0.0 0.0")), 110,
+         "Problem:  A negative or zero value was input for the friction angle for a silt."},
+
+        // ---- Input Data Error No. 58, before the analysis ----
+        // From -0.02 to 0.02: the nodes near mid-depth would take strains
+        // near zero, a soil many times stiffer than either end.
+        {"soft clay, epsilon-50 of -0.02 at the top, 0.02 at the bottom",
+         Pile_US(One_Layer(1, "50.0 500.0 -0.02", "60.0 1000.0 0.02")), 158,
          Zero_Is_Default("1 (soft clay)", "strain epsilon-50 at the top of the layer", "-0.02000")},
-        {"stiff clay without free water, a small negative epsilon-50 (0)",
-         Pile_US(One_Layer(4, "60.0 2000.0 0.005", "60.0 2000.0 -0.0005")),
+        {"stiff clay without free water, a small negative epsilon-50",
+         Pile_US(One_Layer(4, "60.0 2000.0 0.005", "60.0 2000.0 -0.0005")), 158,
          Zero_Is_Default("1 (stiff clay without free water)", "strain epsilon-50 at the bottom of the layer",
                          "-5.0000E-04")},
-        {"soft clay with J, cohesion at the bottom (71)",
-         Pile_US(One_Layer(2, "50.0 500.0 0.02 0.5", "60.0 -100.0 0.01 0.5")),
-         No_Meaning("1 (soft clay with J)", "undrained shear strength c at the bottom of the layer", "-100.000 psf")},
-        {"stiff clay without free water with k, cohesion at the top (13)",
-         Pile_US(One_Layer(5, "60.0 -2000.0 0.005 500.0", "60.0 2000.0 0.005 500.0")),
-         No_Meaning("1 (stiff clay without free water, with k)",
-                    "undrained shear strength c at the top of the layer", "-2000.000 psf")},
-        {"stiff clay with free water under soft clay, unit weight (0)",
+        {"stiff clay with free water under soft clay, unit weight",
          Pile_US("2\n1 0.0 10.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n3 10.0 70.0\n60.0 2000.0 0.005 500.0\n"
                  "-60.0 2000.0 0.005 500.0\n"),
+         158,
          No_Meaning("2 (stiff clay with free water)", "effective unit weight at the bottom of the layer",
                     "-60.000 pcf")},
-        // The top of the lower layer meets the upper layer's 35 degrees at the
-        // interface, and the nodes below interpolate to positive angles.
-        {"sand under sand, friction angle just below zero at its top (-302)",
-         Pile_US("2\n6 0.0 10.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 10.0 70.0\n60.0 -0.01 90.0\n62.0 36.0 90.0\n"),
-         No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.010 degrees")},
-        {"API sand, friction angle (1)", Pile_US(One_Layer(7, "60.0 -35.0 90.0", "60.0 35.0 90.0")),
-         No_Meaning("1 (sand, API criterion)", "friction angle at the top of the layer", "-35.000 degrees")},
-        {"liquefied sand, unit weight (-354)", Pile_US(One_Layer(8, "-60.0", "60.0")),
+        // A negative unit weight also comes before a negative value that the
+        // criterion would refuse itself.
+        {"sand, unit weight and friction angle at the top", Pile_US(One_Layer(6, "-60.0 -35.0 90.0", "60.0 35.0 90.0")),
+         158, No_Meaning("1 (sand, Reese criterion)", "effective unit weight at the top of the layer", "-60.000 pcf")},
+        {"liquefied sand, unit weight", Pile_US(One_Layer(8, "-60.0", "60.0")), 158,
          No_Meaning("1 (liquefied sand)", "effective unit weight at the top of the layer", "-60.000 pcf")},
-        {"hybrid liquefied sand, blow count (-500)",
-         Pile_US(One_Layer(9, "60.0 -10.0 0.0 0.0", "60.0 10.0 0.0 0.0")),
+        {"hybrid liquefied sand, blow count", Pile_US(One_Layer(9, "60.0 -10.0 0.0 0.0", "60.0 10.0 0.0 0.0")), 158,
          No_Meaning("1 (hybrid liquefied sand)", "blow count (N1)60-cs at the top of the layer", "-10.000 blows/ft")},
-        {"hybrid liquefied sand, residual strength, SI (-500)",
-         Pile_SI(One_Layer(9, "9.0 10.0 20.0 0.0", "9.0 10.0 -20.0 0.0", "21.0")),
+        {"hybrid liquefied sand, residual strength, SI",
+         Pile_SI(One_Layer(9, "9.0 10.0 20.0 0.0", "9.0 10.0 -20.0 0.0", "21.0")), 158,
          Zero_Is_Default("1 (hybrid liquefied sand)", "residual shear strength Sr at the bottom of the layer",
                          "-20.000 kPa")},
-        {"hybrid liquefied sand, epsilon-50 (-354)",
-         Pile_US(One_Layer(9, "60.0 10.0 0.0 -0.01", "60.0 10.0 0.0 0.01")),
+        {"hybrid liquefied sand, epsilon-50", Pile_US(One_Layer(9, "60.0 10.0 0.0 -0.01", "60.0 10.0 0.0 0.01")), 158,
          Zero_Is_Default("1 (hybrid liquefied sand)", "strain epsilon-50 at the top of the layer", "-0.01000")},
-        {"weak rock, compressive strength (62)",
-         Pile_US(One_Layer(10, "140.0 300.0 100000.0 50.0 0.0005", "140.0 -300.0 100000.0 50.0 0.0005")),
-         No_Meaning("1 (weak rock)", "uniaxial compressive strength at the bottom of the layer", "-300.000 psi")},
-        {"weak rock, initial modulus (59)",
-         Pile_US(One_Layer(10, "140.0 300.0 -100000.0 50.0 0.0005", "140.0 300.0 100000.0 50.0 0.0005")),
-         No_Meaning("1 (weak rock)", "initial rock modulus Eir at the top of the layer", "-100000.000 psi")},
-        {"weak rock, strain factor, SI (63)",
-         Pile_SI(One_Layer(10, "22.0 2000.0 700000.0 50.0 0.0005", "22.0 2000.0 700000.0 50.0 -0.0005", "21.0")),
-         No_Meaning("1 (weak rock)", "strain factor krm at the bottom of the layer", "-5.0000E-04")},
-        {"vuggy limestone, compressive strength (45)", Pile_US(One_Layer(11, "140.0 1500.0", "140.0 -1500.0")),
-         No_Meaning("1 (vuggy limestone)", "uniaxial compressive strength at the bottom of the layer",
-                    "-1500.000 psi")},
-        {"massive rock, compressive strength (59)",
-         Pile_US(One_Layer(13, "150 -5000 10 0.25 40 2000000 0", "150 5000 10 0.25 40 2000000 0")),
-         No_Meaning("1 (massive rock)", "uniaxial compressive strength at the top of the layer", "-5000.000 psi")},
-        {"massive rock, intact modulus (82)",
-         Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 0", "150 5000 10 0.25 40 -2000000 0")),
-         No_Meaning("1 (massive rock)", "intact rock modulus Ei at the bottom of the layer", "-2000000.000 psi")},
-        // Interpolated from 1000000 psi to -1: no node of the pile reaches the
-        // negative part, and the layer ran on tiny moduli near its bottom.
-        {"massive rock, rock mass modulus of -1 at the bottom (0)",
-         Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1")),
-         No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi")},
-        {"cemented silt, cohesion (48)",
-         Pile_US(One_Layer(15, "110.0 -500.0 30.0 0.0 0.0", "110.0 500.0 30.0 0.0 0.0")),
-         No_Meaning("1 (cemented silt)", "undrained shear strength c at the top of the layer", "-500.000 psf")},
-        {"cemented silt, friction angle (10)",
-         Pile_US(One_Layer(15, "110.0 500.0 30.0 0.0 0.0", "110.0 500.0 -30.0 0.0 0.0")),
-         No_Meaning("1 (cemented silt)", "friction angle at the bottom of the layer", "-30.000 degrees")},
-        {"user-input p-y curves, unit weight (0)",
-         Pile_US("1\n17 0.0 70.0\n-60.0 2\n0.0 0.0\n2.0 2000.0\n60.0 2\n0.0 0.0\n2.0 8000.0\n"),
+        {"cemented silt, unit weight at the top, SI",
+         Pile_SI(One_Layer(15, "-17.0 25.0 30.0 0.0 0.0", "17.0 25.0 30.0 0.0 0.0", "21.0")), 158,
+         No_Meaning("1 (cemented silt)", "effective unit weight at the top of the layer", "-17.000 kN/m3")},
+        {"loess, cone tip resistance", Pile_US(One_Layer(14, "100.0 200.0", "100.0 -200.0")), 158,
+         "          at the bottom of the layer is negative, -200.000 psi."},
+        {"user-input p-y curves, unit weight",
+         Pile_US("1\n17 0.0 70.0\n-60.0 2\n0.0 0.0\n2.0 2000.0\n60.0 2\n0.0 0.0\n2.0 8000.0\n"), 158,
          No_Meaning("1 (user-input p-y curve)", "effective unit weight at the top of the layer", "-60.000 pcf")},
+
+        // ---- Input Data Error No. 58 for a value the criterion refuses, but
+        // which no node meets: refused once every layer has been through
+        // its criterion, before any load case is solved ----
+        // Interpolated from 1000000 psi to -1: the nodes would run on tiny
+        // moduli near the bottom of the layer.
+        {"massive rock, rock mass modulus of -1 at the bottom",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1")), 158,
+         No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi")},
+        // The top of the lower layer meets the upper layer's 35 degrees at the
+        // interface, and its first node, 0.2 ft lower, has a positive angle.
+        {"sand under sand, friction angle just below zero at its top",
+         Pile_US("2\n6 0.0 10.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 10.0 70.0\n60.0 -0.01 90.0\n62.0 36.0 90.0\n"), 158,
+         No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.010 degrees")},
+        {"massive rock, intact modulus beside a rock mass modulus, which is used",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -2000000 1000000", "150 5000 10 0.25 40 2000000 1000000")), 158,
+         No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-2000000.000 psi")},
+        {"soft clay below the pile tip, cohesion",
+         Pile_US("2\n1 0.0 65.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n1 65.0 70.0\n50.0 -500.0 0.01\n50.0 500.0 0.01\n"),
+         158, No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf")},
     };
     for (const NegativeCase& c : cases) {
         SCOPED_TRACE(c.name);
         const test::RunResult r = test::Run_LGO(c.input);
-        EXPECT_EQ(r.status, 158);
-        EXPECT_NE(r.report.find(c.block), std::string::npos);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.messages.find(c.block), std::string::npos) << r.messages;
-        // Refused before any analysis: no load case was computed.
+        // No load case was solved.
         EXPECT_EQ(r.report.find("Computed Values of Pile Loading"), std::string::npos);
+        if (c.status == 158) {
+            EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report;
+        } else {
+            // The criterion stopped the run in the analysis, after the
+            // section analysis, with no block of error 58.
+            EXPECT_NE(r.report.find("Pile Section No. 1:"), std::string::npos);
+            EXPECT_EQ(r.report.find("Input Data Error No. 58"), std::string::npos);
+            EXPECT_EQ(r.messages.find("Input Data Error No. 58"), std::string::npos);
+        }
     }
+}
+
+// No criterion sees the soil in a run of the bending properties only: a
+// negative value of any kind is Input Data Error No. 58 there.
+TEST(NegativeSoilValues, BendingPropertiesOnlyRunRefusesEveryKind) {
+    std::string input = Pile_US(One_Layer(6, "60.0 -35.0 90.0", "60.0 35.0 90.0"));
+    input = test::Replaced(input, "ComputeEIOnly NO", "ComputeEIOnly YES");
+    input = test::Replaced(input, "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n", "AXIAL THRUST LOADS\n1\n1 0.1\n");
+    const test::RunResult r = test::Run_LGO(input);
+    EXPECT_EQ(r.status, 158);
+    EXPECT_NE(r.report.find(No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer",
+                                       "-35.000 degrees")),
+              std::string::npos)
+        << r.report;
 }
 
 // The results of a run, from the first load case on (the echo shows the
