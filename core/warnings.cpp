@@ -18,6 +18,7 @@ void Reset_Warnings() {
     g_Warnings.b_WarningPrinted.fill(false);
     g_Warnings.i_NumWarnings = 0;
     g_Warnings.b_BalanceWarningPrinted = false;
+    g_Warnings.b_InputNotePrinted = false;
     // The list of recorded numbers is overwritten as warnings come in; it is
     // cleared too, so no call ever sees an earlier call's entries.
     g_Warnings.WarnList.fill(0);
@@ -43,8 +44,15 @@ void Write_Warning_Summary() {
         if (g_Warnings.WarnCount[n] != 0) ++distinct;
     g_Warnings.i_NumWarnings = distinct;
     if (distinct == 0) {
-        Write_Catalogue_Block(g_Warnings.b_BalanceWarningPrinted ? "WSUM/balance" : "WSUM/none", {},
-                              {&g_Files.report});
+        const bool balance = g_Warnings.b_BalanceWarningPrinted, notes = g_Warnings.b_InputNotePrinted;
+        if (!balance && !notes) {
+            Write_Catalogue_Block("WSUM/none", {}, {&g_Files.report});
+            return;
+        }
+        Write_Catalogue_Block("WSUM/uncounted", {}, {&g_Files.report});
+        if (balance) Write_Catalogue_Block("WSUM/uncounted/balance", {}, {&g_Files.report});
+        if (notes) Write_Catalogue_Block("WSUM/uncounted/notes", {}, {&g_Files.report});
+        Write_Catalogue_Block("WSUM/uncounted/end", {}, {&g_Files.report});
         return;
     }
     Write_Section_Heading("Summary of Warning Messages");

@@ -21,6 +21,10 @@ struct WarningState {
     // A force and moment balance warning (5501) was printed with the results
     // of a load case: a report text that is not counted.
     bool b_BalanceWarningPrinted = false;
+    // A plausibility note of the input echo ("Warning - Possible Input Data
+    // Error": a unit weight outside its plausible range) was printed: a
+    // report text that is not counted either.
+    bool b_InputNotePrinted = false;
 };
 
 extern WarningState g_Warnings;
@@ -32,8 +36,9 @@ void Record_Warning(int32_t w);
 
 // Writes the summary to the report and sets i_NumWarnings to the number of
 // distinct warnings recorded.  Without any, the closing line says that no
-// error or warning was generated, or, when a balance warning was printed,
-// that no error was and that the balance warnings are not counted.
+// error or warning was generated, or, when a balance warning or a
+// plausibility note of the input was printed, that no error was and that
+// those warnings, printed where they arose, are not counted.
 void Write_Warning_Summary();
 
 }  // namespace torvi

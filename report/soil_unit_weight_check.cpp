@@ -13,6 +13,7 @@
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "core/warnings.h"
 #include "input/input_model.h"
 
 namespace torvi {
@@ -87,6 +88,7 @@ void Check_Class(bool rock) {
     const int32_t units = g_Input.Options.IUNITS;
     if (units == 3) {
         Write_Catalogue_Block("WGAMMA/generic", {}, {&g_Files.messages, &g_Files.report});
+        g_Warnings.b_InputNotePrinted = true;
         return;
     }
     if (units != 1 && units != 2) return;
@@ -104,6 +106,7 @@ void Check_Class(bool rock) {
     }
     if (high) Extreme_Line("WGAMMA/max", e.kmax, e.gmax, us);
     if (us) Write_Catalogue_Block("WGAMMA/US/report-end", {}, {&g_Files.report});
+    g_Warnings.b_InputNotePrinted = true;
 }
 
 }  // namespace
