@@ -6,6 +6,7 @@
 //   (gamma b + J c), above it falling linearly to p_cd z / Xr at 15 y50.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -30,20 +31,21 @@ constexpr int32_t kSoftClay = 1, kSoftClyJ = 2;
 class SoftClay : public test::SoilTest {
 protected:
     // US profile: c = 5 psi (720 psf), gamma' = 1/30 pci (57.6 pcf),
-    // e50 = 0.01, J as given; pile 24 in wide and 480 in long.
-    void US_Profile(int32_t model, double J = 0.5) {
+    // e50 = 0.01, J as given (c and e50 too, where given); pile 24 in wide
+    // and 480 in long.
+    void US_Profile(int32_t model, double J = 0.5, double c = 5.0, double e50 = 0.01) {
         Use_Units(1);
         Uniform_Pile(24.0, 480.0);
-        const test::LayerEnd end{.gamma = 1.0 / 30.0, .c = 5.0, .e50 = 0.01, .J = J};
+        const test::LayerEnd end{.gamma = 1.0 / 30.0, .c = c, .e50 = e50, .J = J};
         Add_Layer(model, 0.0, 480.0, end, end);
         g_Layering.XLayerTopEquiv[1] = 0.0;
     }
-    // SI profile: c = 20 kPa, gamma' = 8 kN/m3, e50 left to its default
-    // (0.02 below 23.94 kPa); pile 0.6 m wide and 10 m long.
-    void SI_Profile(int32_t model, double J = 0.5) {
+    // SI profile: c = 20 kPa (or as given), gamma' = 8 kN/m3, e50 left to
+    // its default (0.02 below 23.94 kPa); pile 0.6 m wide and 10 m long.
+    void SI_Profile(int32_t model, double J = 0.5, double c = 20.0) {
         Use_Units(2);
         Uniform_Pile(0.6, 10.0);
-        const test::LayerEnd end{.gamma = 8.0, .c = 20.0, .e50 = 0.0, .J = J};
+        const test::LayerEnd end{.gamma = 8.0, .c = c, .e50 = 0.0, .J = J};
         Add_Layer(model, 0.0, 10.0, end, end);
     }
     // Secant modulus of one node at depth z deflected by Y.
@@ -112,6 +114,53 @@ TEST_F(SoftClay, SecantModuliMatchHandCalculations) {
         const double es = Modulus(t.model, t.z, t.Y);
         EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
         EXPECT_NEAR(es, t.expected, 1e-9 * t.expected) << t.name;
+    }
+}
+
+// An epsilon-50 of 0 takes Matlock's default by the strength band: 0.02
+// below 500 psf, 0.01 from 500 to 1000 psf, 0.005 from 1000 to 4000 psf,
+// 0.004 from 4000 psf on (the SI bands at the same strengths in kPa,
+// 500 psf = 23.94 kPa).  A wrong default
+// moves y50 = 2.5 e50 b and with it every deflection of the pile.  At
+// y = y50 of the band's default, p = 0.5 pu, so Es = 0.5 pu / y50, with
+// pu = min((3 + gamma' z / c + J z / b) c b, 9 c b).  Both soft clay
+// criteria; SoftClyJ with J = 0.25 from the layer, SoftClay with 0.5.
+//   US, b = 24 in, gamma' = 57.6 pcf, z = 120 in: pu = 132 c + 96 (J = 0.5)
+//   or 102 c + 96 (J = 0.25), c in psi; 700 psf: pu = 737.67, y50 = 0.6,
+//   Es = 614.72 (the default 0.007 would give y50 = 0.42 and p(0.6) =
+//   0.5 pu (0.6 / 0.42)^(1/3), 13 % stiffer).
+//   SI, b = 0.6 m, gamma' = 8 kN/m3, z = 3 m: pu = 3.3 c + 14.4 (J = 0.5)
+//   or 2.55 c + 14.4 (J = 0.25), c in kPa; 35 kPa: pu = 129.9, y50 = 0.015.
+TEST_F(SoftClay, DefaultEpsilon50ByStrengthBand) {
+    struct Band {
+        int32_t units;
+        double c;    // psf | kPa, as the input gives it
+        double e50;  // Matlock's default for the band
+    };
+    const Band bands[] = {
+        {1, 400.0, 0.02},   {1, 500.0, 0.01},  {1, 700.0, 0.01},   {1, 1000.0, 0.005},
+        {1, 1500.0, 0.005}, {1, 3000.0, 0.005}, {1, 4000.0, 0.004}, {1, 5000.0, 0.004},
+        {2, 15.0, 0.02},    {2, 35.0, 0.01},    {2, 70.0, 0.005},   {2, 150.0, 0.005},
+        {2, 250.0, 0.004},
+    };
+    constexpr double kInputJ = 0.25;
+    for (const Band& t : bands) {
+        for (const int32_t model : {kSoftClay, kSoftClyJ}) {
+            TearDown();
+            SetUp();
+            const bool us = t.units == 1;
+            const double c = us ? t.c / 144.0 : t.c;
+            if (us) US_Profile(model, kInputJ, c, 0.0);
+            else SI_Profile(model, kInputJ, c);
+            const double b = us ? 24.0 : 0.6, gamma = us ? 57.6 / 1728.0 : 8.0, z = us ? 120.0 : 3.0;
+            const double J = model == kSoftClay ? 0.5 : kInputJ;
+            const double pu = std::min((3.0 + gamma * z / c + J * z / b) * c * b, 9.0 * c * b);
+            const double y50 = 2.5 * t.e50 * b;
+            const double es = Modulus(model, z, y50);
+            EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.c;
+            EXPECT_NEAR(es, 0.5 * pu / y50, 1e-9 * pu / y50)
+                << (us ? "US " : "SI ") << t.c << (us ? " psf" : " kPa") << ", model " << model << ", e50 " << t.e50;
+        }
     }
 }
 

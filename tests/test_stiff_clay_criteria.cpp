@@ -16,16 +16,21 @@
 // gamma' = 9, pile 0.6 m, y50 = 0.0075, crossover at 6.6 m.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <numbers>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/warnings.h"
 #include "pile/pile_solution.h"
 #include "soil/py_frame.h"
 #include "soil/stiff_clay_free_water.h"
 #include "soil/stiff_clay_no_water.h"
+#include "tests/drivers_fixture.h"
 #include "tests/harness.h"
 #include "tests/soil_fixture.h"
 
@@ -37,6 +42,19 @@ using test::Replaced;
 
 constexpr int32_t kFreeWater = 3, kNoWater = 4, kNoWaterK = 5;
 constexpr double kDeg = std::numbers::pi / 180.0;
+
+constexpr const char* kAverageCohesion = "Average cohesion between ground surface and depth";
+
+// The figures of every report line with this label, in order.
+std::vector<double> Values_On_Lines(const std::string& report, const char* label) {
+    const std::string prefix = Labeled(label, "").substr(0, 57);
+    std::vector<double> values;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            values.push_back(std::strtod(line.c_str() + prefix.size(), nullptr));
+    return values;
+}
 
 class StiffClay : public test::SoilTest {
 protected:
@@ -203,6 +221,49 @@ TEST_F(StiffClay, DefaultsAtTheBandEdges) {
     EXPECT_NEAR(Modulus(kNoWaterK, 2.0, 0.0), 27144.71 * 2.0, 1e-6);
 }
 
+// The default e50 by strength band (0.011 below 1000 psf, 0.007 to 2000,
+// 0.005 to 4000, 0.004 above; the SI bands at the same strengths in kPa)
+// sets y50, and so the deflection where each curve reaches its reference
+// point: with free water p = 0.5 pc sqrt(As) at y = As y50 (y50 = e50 b),
+// without p = 0.5 pu at y = y50 = 2.5 e50 b.  Layer 1 of uniform c (ca = c),
+// k by default (the initial line lies far above these points).
+//   US, b = 24 in, gamma' = 60 pcf, z = 60 in, r = 2.5: As = 0.590663,
+//   pc = min(2 c b + gamma' b z + 2.83 c z, 11 c b) = 217.8 c + 50 (c in psi),
+//   pu = min((0.5 z + 3 b) c + gamma' z b, 9 c b) = 102 c + 50.
+//   SI, b = 0.6 m, gamma' = 9 kN/m3, z = 1 m, r = 1.667: As = 0.541204,
+//   pc = 4.03 c + 5.4, pu = 2.3 c + 5.4 (c in kPa).
+TEST_F(StiffClay, DefaultEpsilon50ByStrengthBand) {
+    struct Band {
+        int32_t units;
+        double c;    // psf | kPa, as the input gives it
+        double e50;  // the published default for the band
+    };
+    const Band bands[] = {
+        {1, 700.0, 0.011}, {1, 1500.0, 0.007}, {1, 3000.0, 0.005}, {1, 5000.0, 0.004},
+        {2, 40.0, 0.011},  {2, 70.0, 0.007},   {2, 150.0, 0.005},  {2, 250.0, 0.004},
+    };
+    for (const Band& t : bands) {
+        const bool us = t.units == 1;
+        const double c = us ? t.c / 144.0 : t.c;
+        const double b = us ? 24.0 : 0.6, gamma = us ? 60.0 / 1728.0 : 9.0, z = us ? 60.0 : 1.0;
+        const double r = z / b;
+        const double As = 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r * r * r;
+        const double pc = std::min(2.0 * c * b + gamma * b * z + 2.83 * c * z, 11.0 * c * b);
+        const double pu = std::min((0.5 * z + 3.0 * b) * c + gamma * z * b, 9.0 * c * b);
+        for (const int32_t model : {kFreeWater, kNoWater, kNoWaterK}) {
+            TearDown();
+            SetUp();
+            Profile(model, t.units, c);
+            const double y = model == kFreeWater ? As * t.e50 * b : 2.5 * t.e50 * b;
+            const double p = model == kFreeWater ? 0.5 * pc * std::sqrt(As) : 0.5 * pu;
+            const double es = Modulus(model, z, y);
+            EXPECT_EQ(g_Run.i_ErrorStatus, 0) << t.c;
+            EXPECT_NEAR(es * y, p, 1e-9 * p)
+                << (us ? "US " : "SI ") << t.c << (us ? " psf" : " kPa") << ", model " << model << ", e50 " << t.e50;
+        }
+    }
+}
+
 TEST_F(StiffClay, InputKAndItsBottomValue) {
     for (int32_t model : {kFreeWater, kNoWaterK}) {
         TearDown();
@@ -350,7 +411,7 @@ TEST_F(StiffClay, PrintedCurveIsTheAnalysisCurveAtItsDepth) {
         EXPECT_EQ(g_Run.i_ErrorStatus, 0);
         return Report();
     };
-    auto ca_line = [](const char* psf) { return Labeled("Average cohesion between ground surface and depth", psf); };
+    auto ca_line = [](const char* psf) { return Labeled(kAverageCohesion, psf); };
 
     // At 36 in: ca = (650 + 700) / 2 = 675 psf, whether 24 in is printed
     // before it or not.  pct = 2 ca b + gamma b x + 2.83 ca x = 225 + 30 +
@@ -399,15 +460,69 @@ TEST_F(StiffClay, PrintedCurveIsTheAnalysisCurveAtItsDepth) {
     const std::size_t second = edges.find(ca_line("   525.00000 psf"));
     EXPECT_NE(second, std::string::npos) << edges;
     EXPECT_NE(edges.find(ca_line("   525.00000 psf"), second + 1), std::string::npos) << edges;
+
+    // A pile battered 20 degrees (ground level: effective slope -20 degrees,
+    // so two printed directions).  Consecutive nodes lie h cos 20 = 5.638 in
+    // apart in depth, not 6 in.  The curve printed at the depth of node 7,
+    // z = 36 cos 20 = 33.829 in (c = 681.91 psf), takes c of the node above
+    // at 30 cos 20 = 28.191 in (634.92 psf): ca = 658.42 psf (the plumb
+    // increment would give 656.91).  x = z, r = x / b = 1.40954, As from the
+    // cubic fit; e50 = 0.011, y50 = 0.264.  pct = (2 ca b + gamma b x +
+    // 2.83 ca x) f, with f = 1 / (1 - tan 20) = 1.5723 for the positive
+    // direction and 1 / (1 + tan 20) = 0.7332 for the negative one; pcd =
+    // 11 c b = 1250.2 stays above both.  Printed point 2, y = 0.5 As y50:
+    // p = 0.5 pc sqrt(As / 2), below the initial line 250 x y.
+    const double batter = 20.0 * kDeg;
+    const double z = 36.0 * std::cos(batter), above = 30.0 * std::cos(batter);
+    auto c_psf = [](double depth) { return 500.0 + 100.0 * (depth - 12.0) / 12.0; };
+    const double c = c_psf(z) / 144.0, ca = 0.5 * (c_psf(z) + c_psf(above)) / 144.0;
+    const double b = 24.0, r = z / b;
+    const double As = 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r * r * r;
+    const double y = 0.5 * As * 0.011 * b;
+    const double pct = 2.0 * ca * b + (60.0 / 1728.0) * b * z + 2.83 * ca * z;
+    const double f_positive = 1.0 / (1.0 - std::tan(batter)), f_negative = 1.0 / (1.0 + std::tan(batter));
+    ASSERT_LT(pct * f_positive, 11.0 * c * b);
+    const double p[2] = {0.5 * pct * f_positive * std::sqrt(0.5 * As), 0.5 * pct * f_negative * std::sqrt(0.5 * As)};
+    auto battered = [&] {
+        setup();
+        g_Input.BatterSlope.BatterAngle = batter;
+        g_Input.BatterSlope.EffectiveSlopeAngle = -batter;
+        for (int32_t i = 1; i <= g_Nodes.i_NumNodes; ++i) g_Nodes.ZNode[i] = g_Nodes.XNode[i] * std::cos(batter);
+    };
+    TearDown();
+    SetUp();
+    battered();
+    const std::string leaning = print({z}, 2);
+    const std::vector<double> ca_printed = Values_On_Lines(leaning, kAverageCohesion);
+    ASSERT_EQ(ca_printed.size(), 2u) << leaning;
+    for (const double v : ca_printed) EXPECT_NEAR(v, 144.0 * ca, 1e-5) << leaning;
+    const std::vector<test::PlotRow> points = test::Plot_Rows(Plot(), "Line 8(2)");
+    ASSERT_EQ(points.size(), 2u);
+    for (int32_t d = 0; d < 2; ++d) {
+        EXPECT_NEAR(points[d].v[0], y, 1e-7 * y) << "direction " << d + 1;
+        EXPECT_NEAR(points[d].v[1], p[d], 1e-7 * p[d]) << "direction " << d + 1;
+    }
+    // The analysis at node 7 (layer 2 holds nodes 4 to 54 of the battered
+    // pile), deflected positively to the same y, meets the printed curve.
+    TearDown();
+    SetUp();
+    battered();
+    g_Nodes.YNode[7] = y;
+    Range(4, 54);
+    Compute_PY_Stiff_Clay_Free_Water(2);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    EXPECT_NEAR(g_Nodes.EsNode[7] * y, p[0], 1e-9 * p[0]);
 }
 
 // The same through the entry point, in the run's own printed curves (before
-// the load cases, and extended after them): stiff clay with free water in
+// the load cases, or extended after them): stiff clay with free water in
 // three layers, the second from 1 to 25 ft with c from 500 to 2900 psf; a
-// 50 ft pile in 100 increments.  The curve at 3 ft has ca = (650 + 700) / 2
-// psf alone and with the curve at 2 ft printed too.
+// 50 ft pile in 100 increments (h = 6 in).  The curve at 3 ft has ca =
+// (650 + 700) / 2 psf alone and with the curve at 2 ft printed too.  On the
+// pile battered 20 degrees the node above lies h cos 20 = 5.638 in higher,
+// at 30.362 in (653.015 psf): ca = 676.508 psf in both printed directions.
 TEST(StiffClayThroughLGO, PrintedCurveDoesNotDependOnOtherPrintedDepths) {
-    auto input = [](const char* extend, const char* depths) {
+    auto input = [](const char* extend, const char* depths, double batter_deg) {
         return std::string("TORVIP10\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nPrintPYCurves YES\n") + extend +
                "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
                "ConvergenceTolerance\n0.00001\nEND OPTIONS\n"
@@ -416,27 +531,34 @@ TEST(StiffClayThroughLGO, PrintedCurveDoesNotDependOnOtherPrintedDepths) {
                "SOIL LAYERS\n3\n3 0.0 1.0\n60.0 500.0 0.0 0.0\n60.0 500.0 0.0 0.0\n"
                "3 1.0 25.0\n60.0 500.0 0.0 0.0\n60.0 2900.0 0.0 0.0\n"
                "3 25.0 60.0\n60.0 2900.0 0.0 0.0\n60.0 2900.0 0.0 0.0\n"
-               "DEPTHS OF PRINTED P-Y CURVES\n" +
-               depths + "LOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
+               "PILE BATTER AND SLOPE\n0.0\n" +
+               std::to_string(batter_deg) + "\nDEPTHS OF PRINTED P-Y CURVES\n" + depths +
+               "LOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
     };
-    // The report block of the curve at 3 ft, from its title to the blank
-    // lines that close the layer.
+    // The report block of the curve at 3 ft (its first direction), from its
+    // title to the blank lines that close it.
     auto curve_at_3_ft = [](const std::string& report) {
         const std::size_t depth = report.find(Labeled("Depth of p-y curve below pile head", "       3.000 ft"));
         if (depth == std::string::npos) return std::string();
         const std::size_t from = report.rfind("p-y Curve Computed", depth);
         return report.substr(from, report.find("\n\n\n", depth) - from);
     };
-    for (const char* extend : {"", "ExtendPYCurvesMaximumDisp YES\n"}) {
-        const test::RunResult alone = test::Run_LGO(input(extend, "1\n1 3.0\n"));
-        const test::RunResult with_2 = test::Run_LGO(input(extend, "2\n1 2.0\n2 3.0\n"));
-        ASSERT_EQ(alone.status, 0) << extend;
-        ASSERT_EQ(with_2.status, 0) << extend;
-        const std::string curve = curve_at_3_ft(alone.report);
-        EXPECT_NE(curve.find(Labeled("Average cohesion between ground surface and depth", "   675.00000 psf")),
-                  std::string::npos)
-            << extend << curve;
-        EXPECT_EQ(curve_at_3_ft(with_2.report), curve) << extend;
+    auto c_psf = [](double depth_in) { return 500.0 + 100.0 * (depth_in - 12.0) / 12.0; };
+    for (const double batter_deg : {0.0, 20.0}) {
+        const double ca_psf = 0.5 * (c_psf(36.0) + c_psf(36.0 - 6.0 * std::cos(batter_deg * kDeg)));
+        for (const char* extend : {"", "ExtendPYCurvesMaximumDisp YES\n"}) {
+            SCOPED_TRACE(std::string(extend) + "batter " + std::to_string(batter_deg));
+            const test::RunResult alone = test::Run_LGO(input(extend, "1\n1 3.0\n", batter_deg));
+            const test::RunResult with_2 = test::Run_LGO(input(extend, "2\n1 2.0\n2 3.0\n", batter_deg));
+            ASSERT_EQ(alone.status, 0);
+            ASSERT_EQ(with_2.status, 0);
+            const std::vector<double> ca = Values_On_Lines(alone.report, kAverageCohesion);
+            EXPECT_EQ(ca.size(), batter_deg > 0.0 ? 2u : 1u) << alone.report;  // one curve per direction
+            for (const double v : ca) EXPECT_NEAR(v, ca_psf, 1e-5);
+            const std::string curve = curve_at_3_ft(alone.report);
+            EXPECT_FALSE(curve.empty());
+            EXPECT_EQ(curve_at_3_ft(with_2.report), curve);
+        }
     }
 }
 
