@@ -10,6 +10,10 @@
 //   pile head against the closed form of a long beam on an elastic
 //   foundation, the rectangle's curve and capacity against the strip
 //   integration.
+// - For these runs and the section reports of tests/data/section_reports.lp10:
+//   every printed nominal capacity at 0.003 is the moment of the printed
+//   curve interpolated linearly in the compression-face strain between the
+//   two points around 0.003.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +21,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -205,6 +210,119 @@ TEST(CasedAndConfinedPiles, StiffnessHeadAndCapacityMatchTheirHandValues) {
         EXPECT_NEAR(test::Value_After(free_head, "Maximum bending moment           = ") / exact.Free_Max_Moment(), 1.0,
                     0.003);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Printed capacity against the printed curve
+// ---------------------------------------------------------------------------
+
+// Half a unit of the last digit of a printed number ("0.0030223",
+// "6.25000E-07", "3.7217871E+02", "9797.194", "1114.").
+double Half_Unit(const std::string& token) {
+    const std::size_t e = token.find_first_of("Ee");
+    const std::string mantissa = token.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(token.c_str() + e + 1);
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+struct Printed {
+    double value, half_unit;
+};
+Printed Read_Printed(const std::string& token) { return {std::strtod(token.c_str(), nullptr), Half_Unit(token)}; }
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string f; in >> f;) out.push_back(f);
+    return out;
+}
+
+// The compression-face strains of the curve tables of section s, one
+// vector per thrust: the fifth column of each row, from the table heading
+// after "Axial Thrust Force =" to the first blank line.
+std::vector<std::vector<Printed>> Printed_Strains(const std::string& section_report) {
+    std::vector<std::vector<Printed>> tables;
+    const std::vector<std::string> lines = test::Lines(section_report);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("Axial Thrust Force =", 0) != 0) continue;
+        std::size_t row = i + 1;
+        while (row < lines.size() && lines[row].rfind("-------------", 0) != 0) ++row;
+        tables.emplace_back();
+        for (++row; row < lines.size() && !lines[row].empty(); ++row) {
+            const std::vector<std::string> f = Fields(lines[row]);
+            if (f.size() > 4) tables.back().push_back(Read_Printed(f[4]));
+        }
+    }
+    return tables;
+}
+
+// Rows of the summary table of nominal capacities: capacity and strain.
+std::vector<std::pair<Printed, std::string>> Printed_Capacities(const std::string& section_report) {
+    std::vector<std::pair<Printed, std::string>> rows;
+    const std::size_t at = section_report.find("Summary of Results for Nominal (Unfactored) Moment Capacity");
+    if (at == std::string::npos) return rows;
+    const std::vector<std::string> lines = test::Lines(section_report.substr(at));
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].rfind(" ----", 0) != 0) ++i;
+    for (++i; i < lines.size() && !lines[i].empty(); ++i) {
+        const std::vector<std::string> f = Fields(lines[i]);
+        if (f.size() > 3) rows.push_back({Read_Printed(f[2]), f[3]});
+    }
+    return rows;
+}
+
+// Linear interpolation in the compression-face strain at 0.003 between the
+// last printed point below 0.003 and the first above, for every curve whose
+// printed capacity strain is 0.003; the moments of the points from the plot
+// file (eight digits), the strains and capacity from the report.  The
+// allowance is what the printed digits leave open: half a unit of each
+// strain, moment and the capacity, carried through the interpolation.
+TEST(NominalCapacity, PrintedCapacityIsThePrintedCurveInterpolatedAtTheStrain0003) {
+    int checked = 0;
+    for (const char* file : {"section_reports.lp10", "cased_shaft_pile.lp10", "confined_rectangle_pile.lp10"}) {
+        SCOPED_TRACE(file);
+        const test::RunResult r = test::Run_LGO(test::Read_File(kData + file));
+        ASSERT_EQ(r.status, 0) << r.report << r.messages;
+        const PlotCurves curves = Curves_Of(r.plot);
+        const std::size_t computations =
+            r.report.find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+        ASSERT_NE(computations, std::string::npos);
+        for (int s = 1;; ++s) {
+            const std::size_t at = r.report.find("Pile Section No. " + std::to_string(s) + ":", computations);
+            if (at == std::string::npos) break;
+            const std::size_t end = r.report.find("Pile Section No. " + std::to_string(s + 1) + ":", at);
+            const std::string section = r.report.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const auto strains = Printed_Strains(section);
+            const auto capacities = Printed_Capacities(section);
+            for (std::size_t j = 1; j <= capacities.size(); ++j) {
+                if (capacities[j - 1].second != "0.00300000") continue;
+                SCOPED_TRACE("section " + std::to_string(s) + ", thrust " + std::to_string(j));
+                ASSERT_LE(j, strains.size());
+                const std::vector<Printed>& e = strains[j - 1];
+                std::size_t k = 1;  // first point at or beyond 0.003
+                while (k < e.size() && e[k].value < 0.003) ++k;
+                ASSERT_LT(k, e.size());
+                ASSERT_GT(e[k].value, 0.003);
+                const auto point = [&](std::size_t p) {
+                    const auto key = std::make_tuple(s, static_cast<int>(j), static_cast<int>(p + 1));
+                    EXPECT_EQ(curves.points.count(key), 1u) << p + 1;
+                    return curves.points.count(key) ? curves.points.at(key)[0] : 0.0;
+                };
+                const double m0 = point(k - 1), m1 = point(k), s0 = e[k - 1].value, s1 = e[k].value;
+                const double interpolated = m0 + (0.003 - s0) * (m1 - m0) / (s1 - s0);
+                const double allowance = std::fabs(m1 - m0) * (e[k - 1].half_unit + e[k].half_unit) / (s1 - s0) +
+                                         5e-8 * (std::fabs(m0) + std::fabs(m1)) + capacities[j - 1].first.half_unit;
+                EXPECT_NEAR(capacities[j - 1].first.value, interpolated, allowance)
+                    << "between " << s0 << " and " << s1;
+                ++checked;
+            }
+        }
+    }
+    // Confined shaft (two thrusts) and prestressed square of the reports,
+    // the cased shaft and the confined rectangle.
+    EXPECT_EQ(checked, 5);
 }
 
 }  // namespace
