@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Independent strain-compatibility check of a drilled shaft with a permanent
+steel casing and of a confined rectangular section (tests/test_cased_and_confined_sections.cpp).
+
+Cased shaft: casing 36 in outside, wall 0.5 in, Fy 36 ksi, E 29000 ksi;
+concrete f'c 4 ksi fills the casing; 12 bars of 1 in2 (1.128 in), fy 60 ksi,
+Es 29000 ksi, on a circle with 3 in cover inside the casing: radius
+(35 - 1.128)/2 - 3 = 13.936 in, the first bar on the axis of no bending.
+The circle is cut into N strips whose areas are exact differences of circular
+segments; the casing is the outer circle less the inner one, the concrete the
+inner circle; each bar is a point at its centre displacing the concrete there.
+
+Confined rectangle: 30 in deep (in the direction of bending) by 24 in wide,
+f'c 4 ksi, 10 bars of 1 in2 on the perimeter of a 3 x 4 grid with 2.5 in
+cover (rows 11.936 in above and below mid-depth with 3 bars each, two rows at
++-3.978667 in with 2 bars each); hoops of 2 bars of 0.5 in (0.2 in2), fy 60
+ksi, at 4 in, 3 legs across the width and 4 across the depth.  The core is
+the rectangle inside the cover, (24 - 5) by (30 - 5) in; core and cover are
+gross of the bars, which displace no concrete.  Mander's constants from the
+hoops (no strain hardening: eps_su = 0.09):
+  bc = 24 + 0.5 - 5 = 19.5, dc = 30 + 0.5 - 5 = 25.5, s'/2 = (4 - 2 x 0.5)/2,
+  ke = (1 - (2 (3 + 4)/6)/3/4) (1 - 1.5/bc) (1 - 1.5/dc) / (1 - 10/(bc dc)),
+  rho_s = 2 x 0.2/4 x (3/bc + 4/dc), f'l = 0.5 fyh rho_s ke, x = f'l/f'c,
+  f'cc = f'c (2.254 sqrt(1 + 7.94 x) - 1.254 - 2 x),
+  eps_cc = 0.002 (1 + 5 (f'cc/f'c - 1)), r = Ec / (Ec - f'cc/eps_cc),
+  eps_cu = 1.4 rho_s fyh 0.09 / f'cc + 0.004.
+
+The laws (the ordinary concrete, its tension branch and the cracking rule are
+those of tests/data/shaft_strip_integration.py, imported from it):
+  ordinary and cover concrete  parabola to f'c at eps0 = 1.7 f'c/Ec, straight
+                               line to 0.85 f'c at 0.0038, 0.001 beyond;
+  tension                      the mirrored parabola; none at all once the
+                               extreme tension fibre passes the cracking strain;
+  confined core                Mander: f'cc x r / (r - 1 + x^r), x = eps/eps_cc;
+  casing and bars              elastic-perfectly plastic.
+For a curvature phi the neutral-axis depth c balances the thrust (bisection);
+moments about mid-depth.  Units kips and inches.
+Run: python3 tests/data/cased_shaft_and_confined_rectangle_strip_integration.py
+(about half a minute)
+
+Results with 4000 strips (the numbers the tests hold):
+  cased shaft, P = 0, at the curvatures of the section's points:
+    point 1,  phi = 6.25e-7:    M = 372.161 in-kips (EI = 5.95458e8 kip-in2)
+    point 30, phi = 1.875e-5:   M = 7135.430 in-kips
+    point 60, phi = 5.0625e-5:  M = 19002.329 in-kips
+    point 90, phi = 1.29375e-4: M = 31866.415 in-kips
+    Mn at 0.003 = 34590.22 in-kips (c = 11.5752 in)
+  cased shaft, P = 1500 kips: Mn at 0.003 = 39866.55 in-kips (c = 18.5581 in)
+  confined rectangle, P = 0 (f'cc = 7.38969 ksi, eps_cc = 0.0104742,
+  r = 1.243323, eps_cu = 0.0357870):
+    point 1,  phi = 1.25e-6:    M = 308.475 in-kips (EI = 2.46780e8 kip-in2)
+    point 20, phi = 3.25e-5:    M = 1818.918 in-kips
+    Mn at 0.003 = 7560.69 in-kips (c = 4.5680 in)
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from shaft_strip_integration import EPS_CR, FC, ordinary, seg, tension  # noqa: E402  (f'c 4 ksi)
+
+ES, FY = 29000.0, 60.0
+EC = 57.0 * math.sqrt(1000.0 * FC)
+N = 4000
+
+
+def clip(e, E, fy):
+    return max(-fy, min(fy, E * e))
+
+
+class Section:
+    """Strips (depth below the compression face, {law: area}) and point bars
+    (depth, area); `laws` maps a law name to its stress function; bars
+    displace the concrete of law `displaced` (None: no displacement)."""
+
+    def __init__(self, depth, strips, bars, laws, displaced, top_limit):
+        self.depth, self.strips, self.bars, self.laws = depth, strips, bars, laws
+        self.displaced, self.top_limit = displaced, top_limit
+
+    def forces(self, phi, c):
+        cracked = phi * (c - self.depth) < EPS_CR
+
+        def concrete(law, e):
+            if e > 0.0:
+                return self.laws[law](e)
+            t = None if cracked else tension(e)
+            return 0.0 if t is None else t
+
+        P = M = 0.0
+        for depth, areas in self.strips:
+            e = phi * (c - depth)
+            arm = self.depth / 2.0 - depth
+            for law, a in areas.items():
+                s = concrete(law, e) if law != "casing" else clip(e, ES, 36.0)
+                P += s * a
+                M += s * a * arm
+        for depth, a in self.bars:
+            e = phi * (c - depth)
+            s = clip(e, ES, FY) - (concrete(self.displaced, e) if self.displaced else 0.0)
+            P += s * a
+            M += s * a * (self.depth / 2.0 - depth)
+        return P, M
+
+    def solve(self, phi, thrust):
+        lo, hi = 1e-6, min(1e4 * self.depth, self.top_limit / phi)
+        for _ in range(90):
+            c = 0.5 * (lo + hi)
+            if self.forces(phi, c)[0] > thrust:
+                hi = c
+            else:
+                lo = c
+        return c, self.forces(phi, c)[1]
+
+    def at_top_strain(self, eps, thrust):
+        lo, hi = 1e-7, 0.01
+        for _ in range(60):
+            phi = math.sqrt(lo * hi)
+            c, M = self.solve(phi, thrust)
+            if phi * c > eps:
+                hi = phi
+            else:
+                lo = phi
+        return phi, c, M
+
+
+def cased_shaft():
+    D, t, cover, bar_d = 36.0, 0.5, 3.0, 1.128
+    din = D - 2 * t
+    h = D / N
+    strips = []
+    for i in range(N):
+        outer = seg(D, (i + 1) * h) - seg(D, i * h)
+        inner = seg(din, (i + 1) * h - t) - seg(din, i * h - t)
+        strips.append(((i + 0.5) * h, {"concrete": inner, "casing": outer - inner}))
+    R = (din - bar_d) / 2.0 - cover
+    bars = [(D / 2 - R * math.sin(2 * math.pi * k / 12), 1.0) for k in range(12)]
+    return Section(D, strips, bars, {"concrete": ordinary}, "concrete", 0.0038)
+
+
+def mander_constants():
+    fc, fyh, W, Dp, cover, dh, s, n, nx, ny, As = FC, 60.0, 24.0, 30.0, 2.5, 0.5, 4.0, 2, 3, 4, 10.0
+    bc, dc = W + dh - 2 * cover, Dp + dh - 2 * cover
+    half = (s - n * dh) / 2.0
+    ke = (1 - (2 * (nx + ny) / 6) / nx / ny) * (1 - half / bc) * (1 - half / dc) / (1 - As / (bc * dc))
+    rho = n * 0.2 / s * (nx / bc + ny / dc)
+    x = 0.5 * fyh * rho * ke / fc
+    fcc = fc * (2.254 * math.sqrt(1 + 7.94 * x) - 1.254 - 2 * x)
+    eps_cc = 0.002 * (1 + 5 * (fcc / fc - 1))
+    r = EC / (EC - fcc / eps_cc)
+    eps_cu = 1.4 * rho * fyh * 0.09 / fcc + 0.004
+    return fcc, eps_cc, r, eps_cu
+
+
+def confined_rectangle():
+    Dp, W, cover = 30.0, 24.0, 2.5
+    fcc, eps_cc, r, eps_cu = mander_constants()
+
+    def mander(e):
+        if e > eps_cu:
+            return 0.001
+        x = e / eps_cc
+        return fcc * x * r / (r - 1 + x ** r)
+
+    h = Dp / N
+    strips = []
+    for i in range(N):
+        top, bottom = i * h, (i + 1) * h
+        core_h = max(0.0, min(bottom, Dp - cover) - max(top, cover))
+        core = core_h * (W - 2 * cover)
+        strips.append(((i + 0.5) * h, {"cover": W * h - core, "core": core}))
+    y1, y2 = (Dp - 1.128) / 2 - cover, ((Dp - 1.128) / 2 - cover) / 3
+    bars = [(Dp / 2 - y, a) for y, a in ((y1, 3.0), (y2, 2.0), (-y2, 2.0), (-y1, 3.0))]
+    return Section(Dp, strips, bars, {"cover": ordinary, "core": mander}, None, min(eps_cu, 2 * eps_cc))
+
+
+if __name__ == "__main__":
+    shaft = cased_shaft()
+    step = 6.25e-7
+    for k, phi in ((1, step), (30, 30 * step), (60, (39 + 2 * 21) * step), (90, (39 + 80 + 8 * 11) * step)):
+        c, M = shaft.solve(phi, 0.0)
+        print(f"cased shaft point {k}: phi = {phi:.6e}, M = {M:.3f} in-kips, EI = {M / phi:.6e}, c = {c:.4f} in")
+    for thrust in (0.0, 1500.0):
+        phi, c, M = shaft.at_top_strain(0.003, thrust)
+        print(f"cased shaft P = {thrust}: Mn at 0.003 = {M:.2f} in-kips (c = {c:.4f} in, phi = {phi:.6e})")
+    rect = confined_rectangle()
+    print("Mander f'cc, eps_cc, r, eps_cu =", mander_constants())
+    for k, phi in ((1, 1.25e-6), (20, (14 + 2 * 6) * 1.25e-6)):
+        c, M = rect.solve(phi, 0.0)
+        print(f"confined rectangle point {k}: phi = {phi:.6e}, M = {M:.3f} in-kips, EI = {M / phi:.6e}, c = {c:.4f} in")
+    phi, c, M = rect.at_top_strain(0.003, 0.0)
+    print(f"confined rectangle P = 0: Mn at 0.003 = {M:.2f} in-kips (c = {c:.4f} in, phi = {phi:.6e})")

@@ -1,0 +1,329 @@
+// Two section types through the whole analysis: the drilled shaft with a
+// permanent steel casing and the confined rectangular pile.
+// - The cased shaft's moment-curvature points and nominal capacities against
+//   the independent strip integration of
+//   tests/data/cased_shaft_and_confined_rectangle_strip_integration.py
+//   (concrete, bars and casing from their stress-strain laws).
+// - A pile of each type (tests/data/cased_shaft_pile.lp10,
+//   tests/data/confined_rectangle_pile.lp10) in an elastic subgrade: the
+//   stiffness of the first curve point against the transformed section, the
+//   pile head against the closed form of a long beam on an elastic
+//   foundation, the rectangle's curve and capacity against the strip
+//   integration.
+// - For these runs and the section reports of tests/data/section_reports.lp10:
+//   every printed nominal capacity at 0.003 is the moment of the printed
+//   curve interpolated linearly in the compression-face strain between the
+//   two points around 0.003.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "section/mphi_state.h"
+#include "tests/harness.h"
+#include "tests/plot_file_parser.h"
+#include "tests/results_fixture.h"
+#include "tests/section_analysis_fixture.h"
+#include "tests/section_report_fixture.h"
+
+namespace torvi {
+namespace {
+
+using test::SectionAnalysisTest;
+
+const std::string kData = std::string(TORVI_SOURCE_DIR) + "/tests/data/";
+
+// ---------------------------------------------------------------------------
+// Cased shaft, section by section
+// ---------------------------------------------------------------------------
+
+// The cased shaft of the strip integration: casing 36 in by 0.5 in, Fy 36
+// ksi, E 29000 ksi, around the shaft of test::Fill_Circle_Shaft (f'c 4 ksi,
+// 12 bars of 1 in2 with 3 in cover, now inside the casing); moments as
+// computed, without the softening adjustment.
+void Fill_Cased_Shaft(SectionRecord& r) {
+    test::Fill_Circle_Shaft(r);
+    r.i_SecType = 2;
+    r.SecWallThickness = 0.5;
+    r.SecSteelFy = 36000.0;
+    r.SecSteelE = 29.0e6;
+    r.b_SecAdjustSoftening = false;
+}
+
+// Curvature steps of a 36 in concrete section: 1.25e-6 / nint(36 / 24)
+// rad/in up to point 39, twice that from point 40, eight times from 80.
+constexpr double kShaftStep = 1.25e-6 / 2.0;
+constexpr double Shaft_Curvature(int k) {
+    return k < 40 ? k * kShaftStep : k < 80 ? (39 + 2 * (k - 39)) * kShaftStep : (119 + 8 * (k - 79)) * kShaftStep;
+}
+
+// Points of the curve at zero thrust and capacities at 0 and 1500 kips from
+// the strip integration (4000 strips): uncracked (point 1), cracked with
+// all steel elastic (30, and 60 where the concrete's curve bends), bars and
+// casing yielded (90).  Casing, bars and concrete each carry a large share
+// of these moments (the casing's own moment is about 60 % of the capacity),
+// so a section that lost any one of them is far outside 0.1 %; the 100
+// slices of the section meet the strips within 0.01 %.
+TEST_F(SectionAnalysisTest, CasedShaftCurveMatchesTheStripIntegration) {
+    Fill_Cased_Shaft(g_Input.Sections.SectionData[1]);
+    const test::SectionOutput out = test::Analyse_Bending_Only({0.0, 1500.0});
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
+    const MPhiState& t = g_MPhi;
+    const std::pair<int, double> points[] = {{1, 372.161}, {30, 7135.430}, {60, 19002.329}, {90, 31866.415}};
+    for (const auto& [k, moment] : points) {
+        SCOPED_TRACE(k);
+        ASSERT_LE(k, t.i_MPhiNumPoints[1]);
+        EXPECT_NEAR(t.MPhiCurvature[1][k], Shaft_Curvature(k), 1e-12 * Shaft_Curvature(k));
+        EXPECT_NEAR(t.MPhiMoment[1][k], moment, 0.001 * moment);
+    }
+    EXPECT_NEAR(t.MPhiNomCapacity[1], 34590.22, 0.001 * 34590.22);
+    EXPECT_NEAR(t.MPhiNomCapacity[2], 39866.55, 0.001 * 39866.55);
+    EXPECT_EQ(t.MPhiCapStrain[1], 0.003);
+    EXPECT_EQ(t.MPhiCapStrain[2], 0.003);
+}
+
+// ---------------------------------------------------------------------------
+// Whole pile runs
+// ---------------------------------------------------------------------------
+
+struct PlotCurves {
+    // (section, thrust, point) -> moment, EI, curvature
+    std::map<std::tuple<int, int, int>, std::vector<double>> points;
+    // (section, thrust) -> nominal capacity (I5, 10X, thrust, capacity)
+    std::map<std::pair<int, int>, double> capacity;
+};
+
+// The Line 4acd and Line 5acd records of a plot file.
+PlotCurves Curves_Of(const std::string& plot) {
+    PlotCurves c;
+    for (const std::string& line : test::Lines(plot)) {
+        int s = 0, j = 0, k = 0;
+        const std::size_t point = line.find("Sect#=");
+        if (line.find("Line 5acd") != std::string::npos && point != std::string::npos &&
+            std::sscanf(line.c_str() + point, "Sect#=%d, AxLd#=%d, CurvPnt#=%d", &s, &j, &k) == 3) {
+            std::vector<double>& v = c.points[{s, j, k}];
+            for (int f = 0; f < 3; ++f) v.push_back(std::strtod(line.substr(15 * f, 15).c_str(), nullptr));
+        }
+        const std::size_t section = line.rfind("Section ");
+        if (line.find("Line 4acd") != std::string::npos && section != std::string::npos &&
+            std::sscanf(line.c_str() + section, "Section %d, Thrust %d", &s, &j) == 2)
+            c.capacity[{s, j}] = std::strtod(line.substr(30, 15).c_str(), nullptr);
+    }
+    return c;
+}
+
+// The concrete of both piles is f'c = 4 ksi: the parabola starts with the
+// slope E0 = 2 f'c / eps0 = Ec / 0.85 on both sides of the neutral axis;
+// Mander's curve of a confined core starts with Ec itself.
+const double kEc = 57.0 * std::sqrt(4000.0);  // ksi
+const double kE0 = kEc / 0.85;
+constexpr double kEs = 29000.0;
+constexpr double kPi = std::numbers::pi;
+
+// Cased shaft: casing 36 by 0.5 in, concrete inside it (35 in), 12 bars of 1
+// in2 on a radius of (35 - 1.128)/2 - 3 = 13.936 in, Sum y^2 = 6 R^2, each
+// bar displacing its concrete:
+//   EI = E0 (pi 35^4/64 - 6 R^2) + Es (pi (36^4 - 35^4)/64 + 6 R^2).
+constexpr double kBarRadius = (35.0 - 1.128) / 2.0 - 3.0;
+const double kCasedEI = kE0 * (kPi * std::pow(35.0, 4) / 64.0 - 6.0 * kBarRadius * kBarRadius) +
+                        kEs * (kPi * (std::pow(36.0, 4) - std::pow(35.0, 4)) / 64.0 + 6.0 * kBarRadius * kBarRadius);
+
+// Confined rectangle, D = 30 in deep by W = 24 in wide, cover a = 2.5 in:
+// the core (W - 2a by D - 2a) compressed with Ec and stretched with E0, the
+// cover with E0, the 10 bars (displacing nothing, As = 10 in2) at y1 =
+// (D - 1.128)/2 - a = 11.936 in (3 + 3) and y1/3 (2 + 2) from mid-depth.
+// With u = c - D/2 the neutral axis (c below the compression face) makes
+// Sum E (c - depth) dA vanish:
+//   (Ec - E0)(W - 2a)/2 (u + D/2 - a)^2 + (E0 W D + Es As) u = 0,
+// the small root u = 0.2960 in; then about the neutral axis
+//   EI = E0 W (c^3 + (D - c)^3)/3 + (Ec - E0)(W - 2a)(c - a)^3/3
+//        + Es (As u^2 + Sum A y^2) = 2.475002e8 kip-in2.
+double Confined_Rectangle_EI() {
+    constexpr double D = 30.0, W = 24.0, a = 2.5, As = 10.0;
+    constexpr double y1 = (D - 1.128) / 2.0 - a, y2 = y1 / 3.0;
+    const double A = (kEc - kE0) * (W - 2.0 * a) / 2.0, h = D / 2.0 - a;
+    const double B = 2.0 * A * h + kE0 * W * D + kEs * As, C = A * h * h;
+    const double u = 2.0 * C / (-B - std::sqrt(B * B - 4.0 * A * C));
+    const double c = D / 2.0 + u;
+    return kE0 * W * (std::pow(c, 3) + std::pow(D - c, 3)) / 3.0 + (kEc - kE0) * (W - 2.0 * a) * std::pow(c - a, 3) / 3.0 +
+           kEs * (As * u * u + 2.0 * (3.0 * y1 * y1 + 2.0 * y2 * y2));
+}
+
+constexpr double kSubgradeEs = 100.0;   // pci
+constexpr double kHeadShear = 10000.0;  // lb
+constexpr double kLbPerKip = 1000.0;
+
+struct PileRun {
+    const char* file;
+    double ei;         // closed form of the first point, kip-in2
+    double width;      // pile width for the subgrade, in
+    double capacity;   // strip integration, in-kips
+    std::vector<std::pair<int, double>> points;  // strip integration: point, moment
+};
+
+// Subgrade Es = 100 pci on the pile width b: k = Es b.  Head shear 10 kips,
+// free head (case 1) and fixed head (case 2); 90 ft in 360 increments
+// (lambda h < 0.022).  The moments stay below cracking (3688 and about 2000
+// in-kips), where each stiffness stays within 1 % of its first point, and
+// the finite differences meet the closed form within 0.05 %: 0.3 % holds
+// both.  The first point lies within 0.3 % of the closed form: the
+// parabola's and Mander's secants fall slightly below their initial slope.
+TEST(CasedAndConfinedPiles, StiffnessHeadAndCapacityMatchTheirHandValues) {
+    ASSERT_NEAR(kCasedEI, 5.960628e8, 100.0);
+    ASSERT_NEAR(Confined_Rectangle_EI(), 2.475002e8, 100.0);
+    const PileRun runs[] = {
+        {"cased_shaft_pile.lp10", kCasedEI, 36.0, 34590.22, {}},
+        {"confined_rectangle_pile.lp10", Confined_Rectangle_EI(), 24.0, 7560.69, {{1, 308.475}, {20, 1818.918}}},
+    };
+    for (const PileRun& run : runs) {
+        SCOPED_TRACE(run.file);
+        const test::RunResult r = test::Run_LGO(test::Read_File(kData + run.file));
+        ASSERT_EQ(r.status, 0) << r.report << r.messages;
+        EXPECT_EQ(test::Problems_Text(r.plot_problems), "");
+        const PlotCurves curves = Curves_Of(r.plot);
+        ASSERT_EQ(curves.points.count({1, 1, 1}), 1u);
+        EXPECT_NEAR(curves.points.at({1, 1, 1})[1], run.ei, 0.003 * run.ei);
+        for (const auto& [k, moment] : run.points) {
+            ASSERT_EQ(curves.points.count({1, 1, k}), 1u) << k;
+            EXPECT_NEAR(curves.points.at({1, 1, k})[0], moment, 0.001 * moment) << k;
+        }
+        EXPECT_NEAR(curves.capacity.at({1, 1}), run.capacity, 0.001 * run.capacity);
+
+        const test::Winkler_Head exact(kLbPerKip * run.ei, kSubgradeEs * run.width, kHeadShear);
+        const std::size_t free_at = r.report.find("Output Summary for Load Case No. 1:");
+        const std::size_t fixed_at = r.report.find("Output Summary for Load Case No. 2:");
+        ASSERT_NE(free_at, std::string::npos);
+        ASSERT_NE(fixed_at, std::string::npos);
+        const std::string free_head = r.report.substr(free_at, fixed_at - free_at);
+        const std::string fixed_head = r.report.substr(fixed_at);
+        const std::string deflection = "Pile-head deflection             = ";
+        EXPECT_NEAR(test::Value_After(free_head, deflection) / exact.Free_Deflection(), 1.0, 0.003);
+        EXPECT_NEAR(test::Value_After(fixed_head, deflection) / exact.Fixed_Deflection(), 1.0, 0.003);
+        EXPECT_NEAR(test::Value_After(free_head, "Maximum bending moment           = ") / exact.Free_Max_Moment(), 1.0,
+                    0.003);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printed capacity against the printed curve
+// ---------------------------------------------------------------------------
+
+// Half a unit of the last digit of a printed number ("0.0030223",
+// "6.25000E-07", "3.7217871E+02", "9797.194", "1114.").
+double Half_Unit(const std::string& token) {
+    const std::size_t e = token.find_first_of("Ee");
+    const std::string mantissa = token.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(token.c_str() + e + 1);
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+struct Printed {
+    double value, half_unit;
+};
+Printed Read_Printed(const std::string& token) { return {std::strtod(token.c_str(), nullptr), Half_Unit(token)}; }
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string f; in >> f;) out.push_back(f);
+    return out;
+}
+
+// The compression-face strains of the curve tables of section s, one
+// vector per thrust: the fifth column of each row, from the table heading
+// after "Axial Thrust Force =" to the first blank line.
+std::vector<std::vector<Printed>> Printed_Strains(const std::string& section_report) {
+    std::vector<std::vector<Printed>> tables;
+    const std::vector<std::string> lines = test::Lines(section_report);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("Axial Thrust Force =", 0) != 0) continue;
+        std::size_t row = i + 1;
+        while (row < lines.size() && lines[row].rfind("-------------", 0) != 0) ++row;
+        tables.emplace_back();
+        for (++row; row < lines.size() && !lines[row].empty(); ++row) {
+            const std::vector<std::string> f = Fields(lines[row]);
+            if (f.size() > 4) tables.back().push_back(Read_Printed(f[4]));
+        }
+    }
+    return tables;
+}
+
+// Rows of the summary table of nominal capacities: capacity and strain.
+std::vector<std::pair<Printed, std::string>> Printed_Capacities(const std::string& section_report) {
+    std::vector<std::pair<Printed, std::string>> rows;
+    const std::size_t at = section_report.find("Summary of Results for Nominal (Unfactored) Moment Capacity");
+    if (at == std::string::npos) return rows;
+    const std::vector<std::string> lines = test::Lines(section_report.substr(at));
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].rfind(" ----", 0) != 0) ++i;
+    for (++i; i < lines.size() && !lines[i].empty(); ++i) {
+        const std::vector<std::string> f = Fields(lines[i]);
+        if (f.size() > 3) rows.push_back({Read_Printed(f[2]), f[3]});
+    }
+    return rows;
+}
+
+// Linear interpolation in the compression-face strain at 0.003 between the
+// last printed point below 0.003 and the first above, for every curve whose
+// printed capacity strain is 0.003; the moments of the points from the plot
+// file (eight digits), the strains and capacity from the report.  The
+// allowance is what the printed digits leave open: half a unit of each
+// strain, moment and the capacity, carried through the interpolation.
+TEST(NominalCapacity, PrintedCapacityIsThePrintedCurveInterpolatedAtTheStrain0003) {
+    int checked = 0;
+    for (const char* file : {"section_reports.lp10", "cased_shaft_pile.lp10", "confined_rectangle_pile.lp10"}) {
+        SCOPED_TRACE(file);
+        const test::RunResult r = test::Run_LGO(test::Read_File(kData + file));
+        ASSERT_EQ(r.status, 0) << r.report << r.messages;
+        const PlotCurves curves = Curves_Of(r.plot);
+        const std::size_t computations =
+            r.report.find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+        ASSERT_NE(computations, std::string::npos);
+        for (int s = 1;; ++s) {
+            const std::size_t at = r.report.find("Pile Section No. " + std::to_string(s) + ":", computations);
+            if (at == std::string::npos) break;
+            const std::size_t end = r.report.find("Pile Section No. " + std::to_string(s + 1) + ":", at);
+            const std::string section = r.report.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const auto strains = Printed_Strains(section);
+            const auto capacities = Printed_Capacities(section);
+            for (std::size_t j = 1; j <= capacities.size(); ++j) {
+                if (capacities[j - 1].second != "0.00300000") continue;
+                SCOPED_TRACE("section " + std::to_string(s) + ", thrust " + std::to_string(j));
+                ASSERT_LE(j, strains.size());
+                const std::vector<Printed>& e = strains[j - 1];
+                std::size_t k = 1;  // first point at or beyond 0.003
+                while (k < e.size() && e[k].value < 0.003) ++k;
+                ASSERT_LT(k, e.size());
+                ASSERT_GT(e[k].value, 0.003);
+                const auto point = [&](std::size_t p) {
+                    const auto key = std::make_tuple(s, static_cast<int>(j), static_cast<int>(p + 1));
+                    EXPECT_EQ(curves.points.count(key), 1u) << p + 1;
+                    return curves.points.count(key) ? curves.points.at(key)[0] : 0.0;
+                };
+                const double m0 = point(k - 1), m1 = point(k), s0 = e[k - 1].value, s1 = e[k].value;
+                const double interpolated = m0 + (0.003 - s0) * (m1 - m0) / (s1 - s0);
+                const double allowance = std::fabs(m1 - m0) * (e[k - 1].half_unit + e[k].half_unit) / (s1 - s0) +
+                                         5e-8 * (std::fabs(m0) + std::fabs(m1)) + capacities[j - 1].first.half_unit;
+                EXPECT_NEAR(capacities[j - 1].first.value, interpolated, allowance)
+                    << "between " << s0 << " and " << s1;
+                ++checked;
+            }
+        }
+    }
+    // Confined shaft (two thrusts) and prestressed square of the reports,
+    // the cased shaft and the confined rectangle.
+    EXPECT_EQ(checked, 5);
+}
+
+}  // namespace
+}  // namespace torvi
