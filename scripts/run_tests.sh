@@ -5,13 +5,14 @@
 # scripts/run_tests.sh on a shared machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install_deps.sh
-bash scripts/check_floors.sh
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   echo "run_tests: JOBS must be a whole number of 1 or more, not '$jobs'" >&2
   exit 2
 fi
+bash scripts/install_deps.sh
+echo "==== floor check: the includes of every engine file (scripts/check_floors.sh, a minute or more) ===="
+bash scripts/check_floors.sh
 for variant in normal sanitize; do
   dir=build-$variant
   flag=OFF

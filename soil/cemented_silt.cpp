@@ -123,6 +123,17 @@ double Frictional_Resistance(const CementedSiltSoil& s, const SandAngles& a, dou
 // does, which makes the curve type 2 (from ym up to yu); otherwise it is
 // type 3.  As d goes to 0, y_mu goes to yu and y_ur to A Pu,phi' / k, and
 // the resistance to zero at every deflection.
+//
+// This departs from the published criterion on purpose.  Its rule, worked
+// exactly at the surface (y_mu = yu, so neither type 2 nor type 3; y_ur = 0/0;
+// yk = 0 below ym), gives a type 1 curve there, whose parabola rises to
+// Pm = Pu,c = 3 c b at ym and falls to Pu = 0 at yu.  The limit is kept: the
+// curve no longer depends on rounding, and it is continuous with the curves
+// below it.  It leaves the surface node without resistance and so moves the
+// pile-head deflection: tests/data/behaviour_cemented_silt.lp10 (24-in pipe,
+// c 500 psf, phi 30 degrees) gives 0.4476 in at 52 kips and 0.6529 in at
+// 64 kips, 2.6 % and 1.5 % more than the 0.4362 and 0.6431 in of the type 1
+// curve (see docs/behaviour.md).
 void Surface_Curve(const CementedSiltSoil& s, const SandAngles& a, CementedSiltCurve& v) {
     double p_st = 0.0, p_sd = 0.0;
     const double y_ur = v.A * Frictional_Resistance(s, a, 1.0, 0.0, &p_st, &p_sd) / s.k;
