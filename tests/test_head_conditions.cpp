@@ -127,5 +127,57 @@ TEST(HeadConditions, ElasticPileMatchesTheBeamOnElasticFoundation) {
     }
 }
 
+struct ScaledSoil {
+    const char* name;
+    std::string soil, scaled;  // the layer lines; `scaled` gives half the resistance at every deflection
+};
+
+// A p-multiplier of 0.5 on a nonlinear soil must give the pile of the same
+// soil with half the resistance at every deflection, given in its data:
+// soft clay with c and gamma' halved (pu = (3 + gamma' x / c + J x / b) c b,
+// at most 9 c b, halves; y50 = 2.5 e50 b and the transition depth stay),
+// Reese and API sand with gamma' and k halved (pu and the initial modulus
+// k x halve, the shape of the curve stays), user curves with p halved.  The
+// two runs iterate to the same deflections; each stops when no deflection
+// changes by more than the tolerance 1e-5 in, so their head deflections
+// agree within twice that and their largest moments within 1e-4 (they agree
+// within 3e-6 in the runs; the multiplier ignored, or squared, moves them by
+// tens of per cent).
+TEST(HeadConditions, PMultiplierOfANonlinearSoilScalesItsResistance) {
+    constexpr double kTolerance = 1e-5;  // in, ConvergenceTolerance of the runs
+    const ScaledSoil soils[] = {
+        {"soft clay", "1\n1 0.0 100.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n",
+         "1\n1 0.0 100.0\n25.0 250.0 0.02\n25.0 250.0 0.02\n"},
+        {"Reese sand", "1\n6 0.0 100.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n",
+         "1\n6 0.0 100.0\n30.0 35.0 45.0\n30.0 35.0 45.0\n"},
+        {"API sand", "1\n7 0.0 100.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n",
+         "1\n7 0.0 100.0\n30.0 35.0 45.0\n30.0 35.0 45.0\n"},
+        {"user curves", "1\n17 0.0 100.0\n65.0 3\n0.0 0.0\n0.5 800.0\n5.0 1500.0\n65.0 3\n0.0 0.0\n0.5 1000.0\n5.0 2000.0\n",
+         "1\n17 0.0 100.0\n65.0 3\n0.0 0.0\n0.5 400.0\n5.0 750.0\n65.0 3\n0.0 0.0\n0.5 500.0\n5.0 1000.0\n"},
+    };
+    for (const ScaledSoil& soil : soils) {
+        SCOPED_TRACE(soil.name);
+        test::DriverPile multiplied, scaled;
+        multiplied.cases = scaled.cases = {"1 20000.0 0.0 0.0 1", "2 20000.0 0.0 0.0 1"};
+        multiplied.soil = soil.soil;
+        multiplied.options = "UsePYModifiers YES\n";
+        multiplied.blocks = Modifiers(0.5, 1.0);
+        scaled.soil = soil.scaled;
+        const test::RunResult a = test::Run_LGO(test::Driver_Input(multiplied));
+        const test::RunResult b = test::Run_LGO(test::Driver_Input(scaled));
+        ASSERT_EQ(a.status, 0) << a.report << a.messages;
+        ASSERT_EQ(b.status, 0) << b.report << b.messages;
+        const std::vector<test::PlotRow> heads = test::Plot_Rows(a.plot, "Line 13"),
+                                         expected = test::Plot_Rows(b.plot, "Line 13");
+        ASSERT_EQ(heads.size(), 2u);
+        ASSERT_EQ(expected.size(), 2u);
+        for (std::size_t lc = 0; lc < 2; ++lc) {
+            SCOPED_TRACE(lc == 0 ? "free head" : "fixed head");
+            EXPECT_NEAR(heads[lc].v[1], expected[lc].v[1], 2.0 * kTolerance) << "head deflection";
+            EXPECT_NEAR(heads[lc].v[2], expected[lc].v[2], 1e-4 * std::fabs(expected[lc].v[2])) << "largest moment";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvi
