@@ -19,10 +19,11 @@
 namespace torvi {
 namespace {
 
-// The subgrade of the elastic runs: Es = 100 pci on the 24 in pipe.
-constexpr double kSubgradeModulus = 100.0 * test::kPipeWidth;  // k = Es b, lb/in^2
-constexpr int kIncrements = 360;                               // on 90 ft: h = 3 in
-constexpr double kSpacing = 90.0 * 12.0 / kIncrements;          // in
+// The subgrade of the elastic runs, Es = 100 pci on the 24 in pipe:
+// k = Es b (lb/in^2); 360 increments on the 90 ft driver pile, h = 3 in.
+constexpr double kSubgradeModulus = 100.0 * test::kPipeWidth;
+constexpr int kIncrements = 360;
+constexpr double kSpacing = 90.0 * 12.0 / kIncrements;
 
 // The group-action block of a p-multiplier pm and a y-multiplier ym over the
 // whole pile and subgrade (0 to 100 ft).
@@ -34,9 +35,9 @@ std::string Modifiers(double pm, double ym) {
 struct ElasticCase {
     const char* name;
     int type;
-    double c1, c2;           // the two head conditions of the LOADING line
-    std::string modifiers;   // GROUPEFF block, "" for none
-    double modulus_factor;   // the subgrade modulus the soil acts with: pm / ym times k
+    double c1, c2;          // the two head conditions of the LOADING line
+    std::string modifiers;  // GROUPEFF block, "" for none
+    double modulus_factor;  // the subgrade modulus the soil acts with: pm / ym times k
 };
 
 // The head shear and head moment of a long beam on an elastic foundation
@@ -76,12 +77,12 @@ double Largest_Moment(const test::Winkler_Head& exact, double M0) {
 // the largest differences of the profiles of such a pile are 0.4 (lambda h)^2
 // of their peaks, so 1.5 (lambda h)^2 (0.12 % at most) leaves room for
 // rounding yet catches a rotational stiffness taken at half or twice its
-// value (the head moment moves by 25 %), a modulus off by 5 % (the head
+// value (the head moment moves by a third), a modulus off by 5 % (the head
 // deflection moves by 3.6 %) or a multiplier applied at the wrong depths.
 TEST(HeadConditions, ElasticPileMatchesTheBeamOnElasticFoundation) {
     // A rotational stiffness of k / (4 lambda^3) (7.0e8 in-lb/rad) restrains
-    // the head halfway: the head moment is half that of a fixed head, where
-    // it depends most on the stiffness.
+    // the head halfway: the head moment is half that of a fixed head, where a
+    // change of the stiffness moves it most.
     const double half_fixity =
         kSubgradeModulus / (4.0 * std::pow(test::Winkler_Head(test::kPipeEI, kSubgradeModulus, 0.0).lambda, 3));
     const ElasticCase cases[] = {
