@@ -205,9 +205,10 @@ inline double Value_After(const std::string& text, const std::string& label) {
 }
 
 // Long beam on an elastic foundation (EI y'''' + k y = 0), loaded at its
-// head by a shear V: free head (zero moment) or fixed head (zero slope).
-// Signs as the engine prints them: y and V positive in the direction of the
-// head shear, M = EI y'', V = EI y''', soil reaction p = -k y.
+// head by a shear V, with a free head (zero moment), a fixed head (zero
+// slope) or a given head moment M0.  Signs as the engine prints them: y and V
+// positive in the direction of the head shear, M = EI y'', V = EI y''',
+// slope y' (x downward), soil reaction p = -k y.
 struct Winkler_Head {
     double lambda;  // (k / 4EI)^(1/4)
     double V, k;
@@ -221,24 +222,28 @@ struct Winkler_Head {
     double Fixed_Deflection() const { return V * lambda / k; }
     double Fixed_Head_Moment() const { return -V / (2.0 * lambda); }
 
-    // Deflection, moment, shear and soil reaction at depth x below the head.
+    // Deflection, slope, moment, shear and soil reaction at depth x below the head.
     struct Point {
-        double y, M, V, p;
+        double y, slope, M, V, p;
     };
+    // Head shear V and head moment M0: y = e^(-lambda x) (C1 cos(lambda x) +
+    // C2 sin(lambda x)) with C1 = 2 (V lambda + M0 lambda^2) / k and
+    // C2 = -2 M0 lambda^2 / k, so that EI y''(0) = M0 and EI y'''(0) = V;
+    // with k = 4 EI lambda^4, M = k / (2 lambda^2) e^(-lambda x) (C1 sin - C2 cos)
+    // and V(x) = k / (2 lambda) e^(-lambda x) (C1 (cos - sin) + C2 (cos + sin)).
+    Point At(double x, double M0) const {
+        const double C1 = 2.0 * (V * lambda + M0 * lambda * lambda) / k, C2 = -2.0 * M0 * lambda * lambda / k;
+        const double e = std::exp(-lambda * x), c = std::cos(lambda * x), s = std::sin(lambda * x);
+        const double y = e * (C1 * c + C2 * s);
+        return {y, lambda * e * ((C2 - C1) * c - (C1 + C2) * s), k / (2.0 * lambda * lambda) * e * (C1 * s - C2 * c),
+                k / (2.0 * lambda) * e * (C1 * (c - s) + C2 * (c + s)), -k * y};
+    }
     // Free head: y = 2 V lambda / k e^(-lambda x) cos(lambda x),
     // M = V / lambda e^(-lambda x) sin(lambda x), V(x) = V e^(-lambda x) (cos - sin).
-    Point Free_At(double x) const {
-        const double e = std::exp(-lambda * x), c = std::cos(lambda * x), s = std::sin(lambda * x);
-        const double y = 2.0 * V * lambda / k * e * c;
-        return {y, V / lambda * e * s, V * e * (c - s), -k * y};
-    }
+    Point Free_At(double x) const { return At(x, 0.0); }
     // Fixed head: y = V lambda / k e^(-lambda x) (cos + sin),
     // M = V / (2 lambda) e^(-lambda x) (sin - cos), V(x) = V e^(-lambda x) cos.
-    Point Fixed_At(double x) const {
-        const double e = std::exp(-lambda * x), c = std::cos(lambda * x), s = std::sin(lambda * x);
-        const double y = V * lambda / k * e * (c + s);
-        return {y, V / (2.0 * lambda) * e * (s - c), V * e * c, -k * y};
-    }
+    Point Fixed_At(double x) const { return At(x, Fixed_Head_Moment()); }
 };
 
 }  // namespace torvi::test
