@@ -27,7 +27,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,8 +105,10 @@ constexpr std::string_view kHelp =
     "       file not found, a folder, pipe or device given as the input file, or\n"
     "       an input file that is the NAMES.DAT of DIR)\n"
     "\n"
-    "On an error, or a load case without solution, the error's lines from the\n"
-    "report (its Problem: and Solution: lines) are also written to standard error.\n"
+    "On an error, or a load case without solution, every error block of the report\n"
+    "(its heading and its lines, such as Problem: and Solution:) is also written to\n"
+    "standard error: that of each load case without solution, which ends by naming\n"
+    "the case and its runtime error, and that of the error that ended the run.\n"
     "\n"
     "One run at a time works in DIR: a second torvi started in the same folder\n"
     "waits until the first has finished (saying so once on standard error), then\n"
@@ -322,40 +323,25 @@ bool Is_Error_Heading(const std::string& line) {
     return s.starts_with("****") && s.find("Error No.") != std::string_view::npos;
 }
 
-bool Heading_Matches(const std::string& line, int32_t status) {
-    const auto has = [&](const std::string& text) {
-        const std::size_t at = line.find(text);
-        if (at == std::string::npos) return false;
-        const std::size_t end = at + text.size();
-        return end == line.size() || line[end] == ' ' || line[end] == '*';
-    };
-    if (status > 100 && status < 200) {
-        const std::string n = std::to_string(status - 100);
-        return has("Input Data Error No. " + n) || has("Input Error No. " + n);
-    }
-    if (status > 200 && status < 300) return has("Runtime Error No. " + std::to_string(status - 200));
-    if (status == kStatusNoSolution) return line.find("Runtime Error No.") != std::string::npos;
-    return true;
+// The line that a load case without solution ends with: "Load case 3 has no
+// solution due to runtime error No. 10; the analysis goes on."
+bool Names_Unsolved_Case(const std::string& line) {
+    const std::string_view s = Trimmed_Front(line);
+    return s.starts_with("Load case ") && s.find(" has no solution due to runtime error No. ") != std::string_view::npos;
 }
 
-// The lines of the last error block of the file that belongs to the
-// status (the last block of any error when none does), blank lines left
-// out: its heading, its Problem: and Solution: lines and what they hold.
-std::vector<std::string> Error_Block(const fs::path& file, int32_t status) {
-    const std::vector<std::string> lines = Lines_Of(file);
-    std::optional<std::size_t> heading, any;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!Is_Error_Heading(lines[i])) continue;
-        any = i;
-        if (Heading_Matches(lines[i], status)) heading = i;
-    }
-    if (!heading) heading = any;
-    std::vector<std::string> block;
-    if (!heading) return block;
+// The lines of the error block whose heading is lines[heading], up to the
+// next heading at lines[end], blank lines left out: its heading, its Problem:
+// and Solution: lines and what they hold, up to the end of the run or a
+// separator.  A frame of dashes around the heading is left out, and the
+// line naming a load case without solution is taken where it comes after the
+// block (Runtime Error No. 10 puts its advice on the iterations between).
+std::vector<std::string> Block_At(const std::vector<std::string>& lines, std::size_t heading, std::size_t end) {
     constexpr std::size_t kMostLines = 40;
-    int blanks = 0;
-    block.push_back(std::string(Trimmed_Front(lines[*heading])));
-    for (std::size_t i = *heading + 1; i < lines.size() && block.size() < kMostLines; ++i) {
+    std::vector<std::string> block{std::string(Trimmed_Front(lines[heading]))};
+    std::size_t i = heading + 1;
+    while (i < end && Trimmed_Front(lines[i]).starts_with("-----")) ++i;
+    for (int blanks = 0; i < end && block.size() < kMostLines; ++i) {
         const std::string& line = lines[i];
         const std::string_view s = Trimmed_Front(line);
         if (s.empty()) {
@@ -363,17 +349,43 @@ std::vector<std::string> Error_Block(const fs::path& file, int32_t status) {
             continue;
         }
         blanks = 0;
-        if (Is_Error_Heading(line) || s.starts_with("Torvi ended prematurely") ||
-            s.starts_with("The analysis ended") || s.starts_with("-----"))
+        if (s.starts_with("Torvi ended prematurely") || s.starts_with("The analysis ended") || s.starts_with("-----"))
             break;
         block.push_back(line);
+    }
+    if (!Names_Unsolved_Case(block.back())) {
+        for (; i < end; ++i) {
+            if (Names_Unsolved_Case(lines[i])) {
+                block.push_back(lines[i]);
+                break;
+            }
+        }
     }
     return block;
 }
 
+// The lines of every error block of the file, in the order of the file: the
+// block of each load case without solution, ending with the line that names
+// the case, as well as that of the error that ended the run, and every input
+// error that the checks of the input listed before it.
+std::vector<std::string> Error_Blocks(const fs::path& file) {
+    const std::vector<std::string> lines = Lines_Of(file);
+    std::vector<std::size_t> headings;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (Is_Error_Heading(lines[i])) headings.push_back(i);
+    }
+    std::vector<std::string> blocks;
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        const std::vector<std::string> block =
+            Block_At(lines, headings[k], k + 1 < headings.size() ? headings[k + 1] : lines.size());
+        blocks.insert(blocks.end(), block.begin(), block.end());
+    }
+    return blocks;
+}
+
 // Standard error after a run that did not end normally: the meaning of the
-// status, then on an error the error's block of the report (else of the
-// run-message file).
+// status, then on an error or a load case without solution every error block
+// of the report (else of the run-message file).
 void Explain_Status(int32_t status, const fs::path& report, const FileStamp& report_before,
                     const fs::path& messages, const FileStamp& messages_before) {
     if (status == 0) return;
@@ -386,9 +398,9 @@ void Explain_Status(int32_t status, const fs::path& report, const FileStamp& rep
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, before] : {std::pair{report, report_before}, std::pair{messages, messages_before}}) {
         if (!Written_By_Run(file, before)) continue;
-        const std::vector<std::string> block = Error_Block(file, status);
-        if (block.empty()) continue;
-        for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
+        const std::vector<std::string> blocks = Error_Blocks(file);
+        if (blocks.empty()) continue;
+        for (const std::string& line : blocks) std::fprintf(stderr, "%s\n", line.c_str());
         std::fprintf(stderr, "(from %s)\n", file.c_str());
         return;
     }

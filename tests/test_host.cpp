@@ -59,16 +59,24 @@ std::set<std::string> Listing(const fs::path& dir) {
 }
 
 // A 60 ft steel pipe (24 in x 0.5 in) in soft clay of strength c (psf),
-// one head shear V (lb) with a free head, deflection limit in inches.
-std::string Soft_Clay_Pile(double c, double V, double deflection_limit) {
+// a load case for each head shear (lb) with a free head, deflection limit
+// in inches.
+std::string Soft_Clay_Pile(double c, const std::vector<double>& shears, double deflection_limit) {
     const std::string clay = "50.0 " + std::to_string(c) + " 0.02\n";
+    std::string loading = "LOADING\n" + std::to_string(shears.size()) + "\n";
+    for (std::size_t k = 0; k < shears.size(); ++k)
+        loading += std::to_string(k + 1) + " 1 " + std::to_string(shears[k]) + " 0.0 0.0 1\n";
     return "TORVIP10\nTITLE\nHost test pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
            "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
            std::to_string(deflection_limit) +
            "\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n10\nEND OPTIONS\n"
            "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n"
            "2549.353351\n2549.353351\nSOIL LAYERS\n1\n1 0.0 60.0\n" +
-           clay + clay + "LOADING\n1\n1 1 " + std::to_string(V) + " 0.0 0.0 1\nEND\n";
+           clay + clay + loading + "END\n";
+}
+
+std::string Soft_Clay_Pile(double c, double V, double deflection_limit) {
+    return Soft_Clay_Pile(c, std::vector<double>{V}, deflection_limit);
 }
 
 TEST(HostCommandLine, HelpPrintsUsageOptionsFilesAndEveryStatus) {
@@ -222,6 +230,42 @@ TEST(HostCommandLine, ExitStatusOfEachKindOfRunAndTheInputFolderStaysClean) {
         }
         fs::remove_all(root);
     }
+}
+
+// Three load cases on soft clay of 500 psf, with a deflection limit of 10 in
+// and at most 30 iterations: 100 kips pushes the head 12.3 in, past the
+// limit (Runtime Error No. 9); 20 kips is solved in 27 iterations; 70 kips
+// would need 32 (Runtime Error No. 10, whose heading is framed by dashes and
+// whose case is named only after the advice on the iterations).  Standard
+// error holds the block of each case without solution, in order, each
+// ending with the line that names the case and its error, and nothing of
+// the solved case.
+TEST(HostCommandLine, StandardErrorNamesEveryLoadCaseWithoutSolution) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary)
+        << test::Replaced(Soft_Clay_Pile(500.0, {100000.0, 20000.0, 70000.0}, 10.0), "IterationsLimit\n100\n",
+                          "IterationsLimit\n30\n");
+    const HostRun r = Run_Host("pile.lp10", dir);
+    EXPECT_EQ(r.exit, 3) << r.out << r.err;
+    const std::string in_order[] = {
+        "torvi: at least one load case has no solution\n",
+        "**** Runtime Error No. 9 ****\n",
+        "\nProblem:  The computed deflection is larger than the specified deflection iteration limit.\n",
+        "\nSolution: Please check input values",
+        "\nLoad case 1 has no solution due to runtime error No. 9; the analysis goes on.\n",
+        "****  Runtime Error No. 10  ****\n",
+        "The analysis failed to converge within the limit of 30 iterations.\n",
+        "\nLoad case 3 has no solution due to runtime error No. 10; the analysis goes on.\n",
+        "(from " + (dir / "pile.out").string() + ")\n",
+    };
+    std::size_t at = 0;
+    for (const std::string& text : in_order) {
+        at = r.err.find(text, at);
+        ASSERT_NE(at, std::string::npos) << "missing in order: " << text << "\n" << r.err;
+        at += text.size();
+    }
+    EXPECT_EQ(r.err.find("Load case 2"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("-----"), std::string::npos) << r.err;
 }
 
 // With no room to write (a file-size limit of 0, the limit's signal
