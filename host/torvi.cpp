@@ -100,7 +100,8 @@ constexpr std::string_view kHelp =
     "   2   runtime error (status 200 + N or 999)\n"
     "   3   at least one load case has no solution (status -500)\n"
     "   4   the engine could not be run (library not loaded, status 99, working\n"
-    "       folder not usable)\n"
+    "       folder or its NAMES.DAT not usable: the message gives the system's\n"
+    "       reason)\n"
     "  64   command-line error (unknown option, missing or extra argument, input\n"
     "       file not found, a folder, pipe or device given as the input file, or\n"
     "       an input file that is the NAMES.DAT of DIR)\n"
@@ -184,13 +185,14 @@ struct ControlFile {
 
 // NAMES.DAT of the working folder, opened for reading and writing and
 // created when missing, but not emptied: nothing is written to it before the
-// identity check and the lock.  False when it cannot be opened or is not a
-// regular file.
-bool Open_Control_File(const fs::path& names, ControlFile& control) {
+// identity check and the lock.  Returns why it cannot be used (it cannot be
+// opened, or is not a regular file), or an empty text.
+std::string Open_Control_File(const fs::path& names, ControlFile& control) {
     control.fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (control.fd < 0) return false;
+    if (control.fd < 0) return std::strerror(errno);
     struct stat st {};
-    return ::fstat(control.fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(control.fd, &st) != 0) return std::strerror(errno);
+    return S_ISREG(st.st_mode) ? std::string() : "not a regular file";
 }
 
 // True when the input file is the open control file (the same file by
@@ -223,18 +225,19 @@ void Lock_Control_File(const ControlFile& control, const fs::path& workdir) {
                  (workdir / "NAMES.DAT").c_str(), std::strerror(errno));
 }
 
-// Writes the text over the whole of the control file.  False when it cannot
-// all be written (a full disk, a file-size limit).
-bool Write_Control_File(const ControlFile& control, const std::string& text) {
-    if (::ftruncate(control.fd, 0) != 0) return false;
+// Writes the text over the whole of the control file.  Returns why it cannot
+// all be written (a full disk, a file-size limit, ...), or an empty text.
+std::string Write_Control_File(const ControlFile& control, const std::string& text) {
+    if (::ftruncate(control.fd, 0) != 0) return std::strerror(errno);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::pwrite(control.fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) return "no byte of the rest could be written";
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return {};
 }
 
 // The absolute path of a folder without "." and ".." steps and with its
@@ -264,17 +267,34 @@ std::string Input_File_Problem(const fs::path& input) {
     std::error_code ec;
     const fs::file_status st = fs::status(input, ec);
     const std::string name = input.string();
+    // "No such file" would only repeat "not found"; another reason (a step of
+    // the path that is a file) is told.
+    const std::string reason =
+        ec ? " (" + ec.message() + ")" : std::string(" (a kind of file this program does not know)");
     switch (st.type()) {
         case fs::file_type::regular: return {};
-        case fs::file_type::not_found: return "input file not found: " + name;
+        case fs::file_type::not_found:
+            return "input file not found: " + name + (ec && ec != std::errc::no_such_file_or_directory ? reason : "");
         case fs::file_type::directory: return "the input is a folder, not a file: " + name;
         case fs::file_type::fifo: return "the input is a pipe (FIFO), not a file: " + name;
         case fs::file_type::socket: return "the input is a socket, not a file: " + name;
         case fs::file_type::block:
         case fs::file_type::character: return "the input is a device, not a file: " + name;
         default:
-            return "the input file cannot be examined: " + name + (ec ? " (" + ec.message() + ")" : std::string());
+            return "the input file cannot be examined: " + name + reason;
     }
+}
+
+// Creates the working folder when missing.  Returns why it cannot be used
+// as one (a step of its path that is a file, a name too long, no permission,
+// a read-only file system, ...), or an empty text.
+std::string Working_Folder_Problem(const fs::path& workdir) {
+    std::error_code made, ec;
+    fs::create_directories(workdir, made);
+    if (fs::is_directory(workdir, ec)) return {};
+    if (made) return made.message();
+    if (ec) return ec.message();
+    return std::make_error_code(std::errc::not_a_directory).message();
 }
 
 // What a file was before the run, to tell a file the run wrote from one it
@@ -442,11 +462,12 @@ int main(int argc, char** argv) {
     if (input.empty()) return Usage_Error("no input file");
     if (workdir_given && workdir.empty()) return Usage_Error("an empty name of the working folder");
     input = Normalised_File(input);
-    std::error_code ec;
     if (const std::string why = Input_File_Problem(input); !why.empty()) return Usage_Error(why);
+    std::error_code ec;
     if (workdir.empty()) workdir = fs::current_path(ec);
-    fs::create_directories(workdir, ec);
-    if (!fs::is_directory(workdir, ec)) return Engine_Not_Run("cannot use the working folder " + workdir.string());
+    if (ec) return Engine_Not_Run("cannot use the current folder as the working folder: " + ec.message());
+    if (const std::string why = Working_Folder_Problem(workdir); !why.empty())
+        return Engine_Not_Run("cannot use the working folder " + workdir.string() + ": " + why);
     workdir = Normalised_Folder(workdir);
 
     const std::string base = input.stem().string();
@@ -467,15 +488,18 @@ int main(int argc, char** argv) {
     }
     const fs::path names = workdir / "NAMES.DAT";
     ControlFile control;  // locked until the host ends
-    if (!Open_Control_File(names, control)) return Engine_Not_Run("cannot write " + names.string());
+    if (const std::string why = Open_Control_File(names, control); !why.empty())
+        return Engine_Not_Run("cannot write " + names.string() + ": " + why);
     if (Input_Is_Control_File(input, control))
         return Usage_Error("the input file " + input.string() +
                            " is the control file NAMES.DAT of the working folder, which the run writes; "
                            "give the input another name or the run another folder (--workdir)");
     Lock_Control_File(control, workdir);
-    if (!Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
-                                         plot.filename().string() + '\n' + messages.filename().string() + '\n'))
-        return Engine_Not_Run("cannot write " + names.string());
+    if (const std::string why =
+            Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
+                                            plot.filename().string() + '\n' + messages.filename().string() + '\n');
+        !why.empty())
+        return Engine_Not_Run("cannot write " + names.string() + ": " + why);
 
     const fs::path lib = Library_Path();
     void* handle = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -486,8 +510,9 @@ int main(int argc, char** argv) {
         return Engine_Not_Run(lib.string() + " has no entry point LGO");
     }
     if (::chdir(workdir.c_str()) != 0) {
+        const std::string why = std::strerror(errno);
         ::dlclose(handle);
-        return Engine_Not_Run("cannot enter " + workdir.string());
+        return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
     // A write beyond the file-size limit must fail with an error the engine
     // reports, not end the process without a word.

@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -281,6 +283,68 @@ TEST(HostCommandLine, ControlFileThatCannotBeWrittenStopsBeforeTheEngine) {
     EXPECT_EQ(fs::file_size(run / "NAMES.DAT"), 0u);
     EXPECT_FALSE(fs::exists(run / "elastic_pile_golden.out"));
     fs::remove_all(run);
+}
+
+// A working folder, a NAMES.DAT or an input that cannot be used is named
+// with the system's reason, and nothing is written.  Root passes permission
+// checks, so the rows that need them are left out when the tests run as root.
+TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    std::ofstream(dir / "file") << "a file, not a folder\n";
+    fs::create_directories(dir / "names_is_a_folder" / "NAMES.DAT");
+    fs::create_directories(dir / "read_only");
+    fs::create_directories(dir / "closed");
+    std::ofstream(dir / "closed" / "pile.lp10") << "";
+    fs::permissions(dir / "read_only", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir / "closed", fs::perms::none);
+    const std::string too_long(300, 'n');  // a name of a folder entry holds at most 255 bytes
+    const auto reason = [](int error) { return std::string(std::strerror(error)); };
+    const struct {
+        const char* name;
+        std::string args;
+        int exit;
+        std::string message;
+        bool needs_permissions;
+    } cases[] = {
+        {"a working folder below a file", "pile.lp10 --workdir file/sub", 4,
+         "torvi: cannot use the working folder file/sub: " + reason(ENOTDIR) + "\n", false},
+        {"a working folder that is a file", "pile.lp10 --workdir file", 4,
+         "torvi: cannot use the working folder file: " + reason(ENOTDIR) + "\n", false},
+        {"a working folder name too long", "pile.lp10 --workdir " + too_long, 4,
+         "torvi: cannot use the working folder " + too_long + ": " + reason(ENAMETOOLONG) + "\n", false},
+        {"a working folder in a folder without write permission", "pile.lp10 --workdir read_only/sub", 4,
+         "torvi: cannot use the working folder read_only/sub: " + reason(EACCES) + "\n", true},
+        {"NAMES.DAT that is a folder", "pile.lp10 --workdir names_is_a_folder", 4,
+         "torvi: cannot write " + (dir / "names_is_a_folder" / "NAMES.DAT").string() + ": " + reason(EISDIR) + "\n",
+         false},
+        {"NAMES.DAT in a folder without write permission", "pile.lp10 --workdir read_only", 4,
+         "torvi: cannot write " + (dir / "read_only" / "NAMES.DAT").string() + ": " + reason(EACCES) + "\n", true},
+        {"an input name too long", too_long + ".lp10", 64,
+         "torvi: the input file cannot be examined: " + (dir / (too_long + ".lp10")).string() + " (" +
+             reason(ENAMETOOLONG) + ")\n",
+         false},
+        {"an input below a file", "file/pile.lp10", 64,
+         "torvi: input file not found: " + (dir / "file" / "pile.lp10").string() + " (" + reason(ENOTDIR) + ")\n",
+         false},
+        {"an input in a folder without search permission", "closed/pile.lp10", 64,
+         "torvi: the input file cannot be examined: " + (dir / "closed" / "pile.lp10").string() + " (" +
+             reason(EACCES) + ")\n",
+         true},
+    };
+    const bool root = ::geteuid() == 0;
+    const std::set<std::string> before = Listing(dir);
+    for (const auto& c : cases) {
+        if (c.needs_permissions && root) continue;
+        SCOPED_TRACE(c.name);
+        const HostRun r = Run_Host(c.args, dir);
+        EXPECT_EQ(r.exit, c.exit) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
+        EXPECT_EQ(Listing(dir), before);
+    }
+    fs::permissions(dir / "read_only", fs::perms::owner_all);
+    fs::permissions(dir / "closed", fs::perms::owner_all);
 }
 
 TEST(HostCommandLine, PrintedPathsAreNormalised) {
