@@ -7,7 +7,7 @@
 // script can test (see kHelp and Exit_Status).
 //
 //   torvi [--workdir DIR] [--comma] INPUT_FILE
-//   torvi --help | --version
+//   torvi --help | --version     (alone)
 //
 // The output files are named after the input file (.out report, .plt plot
 // file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
@@ -102,9 +102,13 @@ constexpr std::string_view kHelp =
     "   4   the engine could not be run (library not loaded, status 99, working\n"
     "       folder or its NAMES.DAT not usable: the message gives the system's\n"
     "       reason)\n"
-    "  64   command-line error (unknown option, missing or extra argument, input\n"
-    "       file not found, a folder, pipe or device given as the input file, or\n"
-    "       an input file that is the NAMES.DAT of DIR)\n"
+    "  64   command-line error (unknown option, missing or extra argument, any\n"
+    "       other argument with --help or --version, an empty folder name after\n"
+    "       --workdir, input file not found or one that cannot be examined, a\n"
+    "       folder, pipe, socket or device given as the input file, a name longer\n"
+    "       than the 256 characters NAMES.DAT holds (the input's path, absolute or\n"
+    "       from DIR, whichever is shorter, or the report's name), or an input file\n"
+    "       that is the NAMES.DAT of DIR)\n"
     "\n"
     "On an error, or a load case without solution, every error block of the report\n"
     "(its heading and its lines, such as Problem: and Solution:) is also written to\n"
@@ -435,7 +439,10 @@ int main(int argc, char** argv) {
     bool options_end = false, workdir_given = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (!options_end && (arg == "-h" || arg == "--help")) {
+        const bool help = arg == "-h" || arg == "--help";
+        if (!options_end && (help || arg == "--version") && argc != 2)
+            return Usage_Error("option " + arg + " takes no other argument");
+        if (!options_end && help) {
             std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
                         kHelp.data());
             return kExitClean;

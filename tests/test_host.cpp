@@ -132,6 +132,59 @@ TEST(HostCommandLine, CommandLineErrorsExit64AndWriteNothing) {
     }
 }
 
+// --help and --version stand alone: with any other argument, before or
+// after, they are a command-line error like any extra argument.  A name
+// that a line of NAMES.DAT cannot hold (the input's path from the working
+// folder, shorter than its absolute path, or the report's name) is one too.
+TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "a.lp10") << "TORVIP10\n";
+    const fs::path deep = fs::path(std::string(100, 'd')) / std::string(100, 'e') / std::string(100, 'f');
+    fs::create_directories(dir / deep);
+    std::ofstream(dir / deep / "a.lp10") << "TORVIP10\n";
+    const std::string no_extension(255, 'b');  // gives a report name of 259 characters
+    std::ofstream(dir / no_extension) << "TORVIP10\n";
+    const std::string alone = " takes no other argument\n";
+    const struct {
+        std::string args;
+        int exit;
+        std::string out;  // the start of standard output
+        std::string err;  // the start of standard error
+    } cases[] = {
+        {"--help", 0, "usage: torvi", ""},
+        {"-h", 0, "usage: torvi", ""},
+        {"--version", 0, "torvi " + std::string(TORVI_VERSION), ""},
+        {"--help a.lp10", 64, "", "torvi: option --help" + alone},
+        {"a.lp10 --help", 64, "", "torvi: option --help" + alone},
+        {"a.lp10 -h", 64, "", "torvi: option -h" + alone},
+        {"--version a.lp10", 64, "", "torvi: option --version" + alone},
+        {"a.lp10 --version", 64, "", "torvi: option --version" + alone},
+        {"--comma --version", 64, "", "torvi: option --version" + alone},
+        {"--workdir out --help", 64, "", "torvi: option --help" + alone},
+        {"-h --version", 64, "", "torvi: option -h" + alone},
+        {"--version --version", 64, "", "torvi: option --version" + alone},
+        {"-- --version", 64, "", "torvi: input file not found: " + (dir / "--version").string() + "\n"},
+        {(deep / "a.lp10").string(), 64, "",
+         "torvi: a file name is longer than 256 characters: " + (deep / "a.lp10").string() + "\n"},
+        {no_extension, 64, "", "torvi: a file name is longer than 256 characters: " + no_extension + ".out\n"},
+    };
+    const std::set<std::string> before = Listing(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 60));
+        const HostRun r = Run_Host(c.args, dir);
+        EXPECT_EQ(r.exit, c.exit) << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.out)) << r.out;
+        EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
+        if (c.exit == 64) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err, "");
+        }
+        EXPECT_EQ(Listing(dir), before);
+    }
+}
+
 // An input that exists but is no file is named as what it is, with the exit
 // status of a missing input; the host writes nothing and never opens it (a
 // pipe without a writer would block an open).
