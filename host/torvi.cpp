@@ -12,7 +12,9 @@
 // The output files are named after the input file (.out report, .plt plot
 // file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
 // the current folder), never beside the input unless DIR is its folder.
-// One run at a time works in DIR: the host locks its NAMES.DAT for the run.
+// One run at a time works in DIR: the host locks its NAMES.DAT for the run
+// (among the runs of one machine; see the lock below for network file
+// systems).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -117,7 +119,9 @@ constexpr std::string_view kHelp =
     "\n"
     "One run at a time works in DIR: a second torvi started in the same folder\n"
     "waits until the first has finished (saying so once on standard error), then\n"
-    "runs.\n";
+    "runs.  The lock holds among the runs of one machine; on a network file system\n"
+    "(NFS, SMB) it may not reach the other machines that share DIR, so give each\n"
+    "machine a DIR of its own.\n";
 
 std::string Status_Meaning(int32_t s) {
     if (s == 0) return "the analysis ended normally";
@@ -175,6 +179,14 @@ int Engine_Not_Run(const std::string& why) {
 // waits for it.  A flock() lock belongs to the open file description, so the
 // engine's own opening and closing of NAMES.DAT leave it in place (a POSIX
 // record lock would be dropped by that close).
+//
+// The lock is advisory and kept by the kernel of the machine that takes it.
+// On a network file system it may not reach the other machines that share
+// the folder: NFS passes a flock() lock on to the server only when mounted
+// with locking (not with nolock, local_lock=flock or local_lock=all), and an
+// SMB mount may keep its locks local (nobrl).  There each host gets its
+// lock, nothing is said, and hosts on two machines in one shared folder are
+// not kept apart.
 
 // The open control file; closing it releases the lock.
 struct ControlFile {
@@ -210,8 +222,9 @@ bool Input_Is_Control_File(const fs::path& input, const ControlFile& control) {
 
 // Takes the exclusive lock on the control file.  When another host holds it,
 // says so once on standard error and waits until it is released.  On a file
-// system without locks the run goes on unguarded, with a word on standard
-// error, rather than not at all.
+// system that refuses locks the run goes on unguarded, with a word on
+// standard error, rather than not at all; one whose locks do not reach the
+// other machines (above) cannot be told from a local one.
 void Lock_Control_File(const ControlFile& control, const fs::path& workdir) {
     int locked;
     while ((locked = ::flock(control.fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
