@@ -1,10 +1,12 @@
 // The command-line host as a user meets it, run through the real torvi
-// program: --help and --version, the exit status of each kind of run (the
-// table of the README and of --help: 0 clean or warnings only, 1 input
-// error, 2 runtime error, 3 a load case without solution, 64 command-line
-// error), the error's lines on standard error, normalised paths, the
-// input's folder left as it was, one run at a time in a working folder, and
-// an input that is the control file refused.
+// program: --help and --version (each alone), the exit status of each kind
+// of run and of each command line (the table of the README and of --help:
+// 0 clean or warnings only, 1 input error, 2 runtime error, 3 a load case
+// without solution, 4 engine not run, 64 command-line error), every error
+// block of the report on standard error, the system's reason for a folder
+// or file that cannot be used, normalised paths, the input's folder left as
+// it was, one run at a time in a working folder, and an input that is the
+// control file refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
