@@ -7,12 +7,14 @@
 // script can test (see kHelp and Exit_Status).
 //
 //   torvi [--workdir DIR] [--comma] INPUT_FILE
-//   torvi --help | --version
+//   torvi --help | --version     (alone)
 //
 // The output files are named after the input file (.out report, .plt plot
 // file, .msg run messages) and written, with NAMES.DAT, into DIR (default:
 // the current folder), never beside the input unless DIR is its folder.
-// One run at a time works in DIR: the host locks its NAMES.DAT for the run.
+// One run at a time works in DIR: the host locks its NAMES.DAT for the run
+// (among the runs of one machine; see the lock below for network file
+// systems).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -27,7 +29,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,17 +102,26 @@ constexpr std::string_view kHelp =
     "   2   runtime error (status 200 + N or 999)\n"
     "   3   at least one load case has no solution (status -500)\n"
     "   4   the engine could not be run (library not loaded, status 99, working\n"
-    "       folder not usable)\n"
-    "  64   command-line error (unknown option, missing or extra argument, input\n"
-    "       file not found, a folder, pipe or device given as the input file, or\n"
-    "       an input file that is the NAMES.DAT of DIR)\n"
+    "       folder or its NAMES.DAT not usable: the message gives the system's\n"
+    "       reason)\n"
+    "  64   command-line error (unknown option, missing or extra argument, any\n"
+    "       other argument with --help or --version, an empty folder name after\n"
+    "       --workdir, input file not found or one that cannot be examined, a\n"
+    "       folder, pipe, socket or device given as the input file, a name longer\n"
+    "       than the 256 characters NAMES.DAT holds (the input's path, absolute or\n"
+    "       from DIR, whichever is shorter, or the report's name), or an input file\n"
+    "       that is the NAMES.DAT of DIR)\n"
     "\n"
-    "On an error, or a load case without solution, the error's lines from the\n"
-    "report (its Problem: and Solution: lines) are also written to standard error.\n"
+    "On an error, or a load case without solution, every error block of the report\n"
+    "(its heading and its lines, such as Problem: and Solution:) is also written to\n"
+    "standard error: that of each load case without solution, which ends by naming\n"
+    "the case and its runtime error, and that of the error that ended the run.\n"
     "\n"
     "One run at a time works in DIR: a second torvi started in the same folder\n"
     "waits until the first has finished (saying so once on standard error), then\n"
-    "runs.\n";
+    "runs.  The lock holds among the runs of one machine; on a network file system\n"
+    "(NFS, SMB) it may not reach the other machines that share DIR, so give each\n"
+    "machine a DIR of its own.\n";
 
 std::string Status_Meaning(int32_t s) {
     if (s == 0) return "the analysis ended normally";
@@ -169,6 +179,14 @@ int Engine_Not_Run(const std::string& why) {
 // waits for it.  A flock() lock belongs to the open file description, so the
 // engine's own opening and closing of NAMES.DAT leave it in place (a POSIX
 // record lock would be dropped by that close).
+//
+// The lock is advisory and kept by the kernel of the machine that takes it.
+// On a network file system it may not reach the other machines that share
+// the folder: NFS passes a flock() lock on to the server only when mounted
+// with locking (not with nolock, local_lock=flock or local_lock=all), and an
+// SMB mount may keep its locks local (nobrl).  There each host gets its
+// lock, nothing is said, and hosts on two machines in one shared folder are
+// not kept apart.
 
 // The open control file; closing it releases the lock.
 struct ControlFile {
@@ -183,13 +201,14 @@ struct ControlFile {
 
 // NAMES.DAT of the working folder, opened for reading and writing and
 // created when missing, but not emptied: nothing is written to it before the
-// identity check and the lock.  False when it cannot be opened or is not a
-// regular file.
-bool Open_Control_File(const fs::path& names, ControlFile& control) {
+// identity check and the lock.  Returns why it cannot be used (it cannot be
+// opened, or is not a regular file), or an empty text.
+std::string Open_Control_File(const fs::path& names, ControlFile& control) {
     control.fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (control.fd < 0) return false;
+    if (control.fd < 0) return std::strerror(errno);
     struct stat st {};
-    return ::fstat(control.fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(control.fd, &st) != 0) return std::strerror(errno);
+    return S_ISREG(st.st_mode) ? std::string() : "not a regular file";
 }
 
 // True when the input file is the open control file (the same file by
@@ -203,8 +222,9 @@ bool Input_Is_Control_File(const fs::path& input, const ControlFile& control) {
 
 // Takes the exclusive lock on the control file.  When another host holds it,
 // says so once on standard error and waits until it is released.  On a file
-// system without locks the run goes on unguarded, with a word on standard
-// error, rather than not at all.
+// system that refuses locks the run goes on unguarded, with a word on
+// standard error, rather than not at all; one whose locks do not reach the
+// other machines (above) cannot be told from a local one.
 void Lock_Control_File(const ControlFile& control, const fs::path& workdir) {
     int locked;
     while ((locked = ::flock(control.fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
@@ -222,18 +242,19 @@ void Lock_Control_File(const ControlFile& control, const fs::path& workdir) {
                  (workdir / "NAMES.DAT").c_str(), std::strerror(errno));
 }
 
-// Writes the text over the whole of the control file.  False when it cannot
-// all be written (a full disk, a file-size limit).
-bool Write_Control_File(const ControlFile& control, const std::string& text) {
-    if (::ftruncate(control.fd, 0) != 0) return false;
+// Writes the text over the whole of the control file.  Returns why it cannot
+// all be written (a full disk, a file-size limit, ...), or an empty text.
+std::string Write_Control_File(const ControlFile& control, const std::string& text) {
+    if (::ftruncate(control.fd, 0) != 0) return std::strerror(errno);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::pwrite(control.fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) return "no byte of the rest could be written";
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return {};
 }
 
 // The absolute path of a folder without "." and ".." steps and with its
@@ -263,17 +284,34 @@ std::string Input_File_Problem(const fs::path& input) {
     std::error_code ec;
     const fs::file_status st = fs::status(input, ec);
     const std::string name = input.string();
+    // "No such file" would only repeat "not found"; another reason (a step of
+    // the path that is a file) is told.
+    const std::string reason =
+        ec ? " (" + ec.message() + ")" : std::string(" (a kind of file this program does not know)");
     switch (st.type()) {
         case fs::file_type::regular: return {};
-        case fs::file_type::not_found: return "input file not found: " + name;
+        case fs::file_type::not_found:
+            return "input file not found: " + name + (ec && ec != std::errc::no_such_file_or_directory ? reason : "");
         case fs::file_type::directory: return "the input is a folder, not a file: " + name;
         case fs::file_type::fifo: return "the input is a pipe (FIFO), not a file: " + name;
         case fs::file_type::socket: return "the input is a socket, not a file: " + name;
         case fs::file_type::block:
         case fs::file_type::character: return "the input is a device, not a file: " + name;
         default:
-            return "the input file cannot be examined: " + name + (ec ? " (" + ec.message() + ")" : std::string());
+            return "the input file cannot be examined: " + name + reason;
     }
+}
+
+// Creates the working folder when missing.  Returns why it cannot be used
+// as one (a step of its path that is a file, a name too long, no permission,
+// a read-only file system, ...), or an empty text.
+std::string Working_Folder_Problem(const fs::path& workdir) {
+    std::error_code made, ec;
+    fs::create_directories(workdir, made);
+    if (fs::is_directory(workdir, ec)) return {};
+    if (made) return made.message();
+    if (ec) return ec.message();
+    return std::make_error_code(std::errc::not_a_directory).message();
 }
 
 // What a file was before the run, to tell a file the run wrote from one it
@@ -322,40 +360,25 @@ bool Is_Error_Heading(const std::string& line) {
     return s.starts_with("****") && s.find("Error No.") != std::string_view::npos;
 }
 
-bool Heading_Matches(const std::string& line, int32_t status) {
-    const auto has = [&](const std::string& text) {
-        const std::size_t at = line.find(text);
-        if (at == std::string::npos) return false;
-        const std::size_t end = at + text.size();
-        return end == line.size() || line[end] == ' ' || line[end] == '*';
-    };
-    if (status > 100 && status < 200) {
-        const std::string n = std::to_string(status - 100);
-        return has("Input Data Error No. " + n) || has("Input Error No. " + n);
-    }
-    if (status > 200 && status < 300) return has("Runtime Error No. " + std::to_string(status - 200));
-    if (status == kStatusNoSolution) return line.find("Runtime Error No.") != std::string::npos;
-    return true;
+// The line that a load case without solution ends with: "Load case 3 has no
+// solution due to runtime error No. 10; the analysis goes on."
+bool Names_Unsolved_Case(const std::string& line) {
+    const std::string_view s = Trimmed_Front(line);
+    return s.starts_with("Load case ") && s.find(" has no solution due to runtime error No. ") != std::string_view::npos;
 }
 
-// The lines of the last error block of the file that belongs to the
-// status (the last block of any error when none does), blank lines left
-// out: its heading, its Problem: and Solution: lines and what they hold.
-std::vector<std::string> Error_Block(const fs::path& file, int32_t status) {
-    const std::vector<std::string> lines = Lines_Of(file);
-    std::optional<std::size_t> heading, any;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!Is_Error_Heading(lines[i])) continue;
-        any = i;
-        if (Heading_Matches(lines[i], status)) heading = i;
-    }
-    if (!heading) heading = any;
-    std::vector<std::string> block;
-    if (!heading) return block;
+// The lines of the error block whose heading is lines[heading], up to the
+// next heading at lines[end], blank lines left out: its heading, its Problem:
+// and Solution: lines and what they hold, up to the end of the run or a
+// separator.  A frame of dashes around the heading is left out, and the
+// line naming a load case without solution is taken where it comes after the
+// block (Runtime Error No. 10 puts its advice on the iterations between).
+std::vector<std::string> Block_At(const std::vector<std::string>& lines, std::size_t heading, std::size_t end) {
     constexpr std::size_t kMostLines = 40;
-    int blanks = 0;
-    block.push_back(std::string(Trimmed_Front(lines[*heading])));
-    for (std::size_t i = *heading + 1; i < lines.size() && block.size() < kMostLines; ++i) {
+    std::vector<std::string> block{std::string(Trimmed_Front(lines[heading]))};
+    std::size_t i = heading + 1;
+    while (i < end && Trimmed_Front(lines[i]).starts_with("-----")) ++i;
+    for (int blanks = 0; i < end && block.size() < kMostLines; ++i) {
         const std::string& line = lines[i];
         const std::string_view s = Trimmed_Front(line);
         if (s.empty()) {
@@ -363,17 +386,43 @@ std::vector<std::string> Error_Block(const fs::path& file, int32_t status) {
             continue;
         }
         blanks = 0;
-        if (Is_Error_Heading(line) || s.starts_with("Torvi ended prematurely") ||
-            s.starts_with("The analysis ended") || s.starts_with("-----"))
+        if (s.starts_with("Torvi ended prematurely") || s.starts_with("The analysis ended") || s.starts_with("-----"))
             break;
         block.push_back(line);
+    }
+    if (!Names_Unsolved_Case(block.back())) {
+        for (; i < end; ++i) {
+            if (Names_Unsolved_Case(lines[i])) {
+                block.push_back(lines[i]);
+                break;
+            }
+        }
     }
     return block;
 }
 
+// The lines of every error block of the file, in the order of the file: the
+// block of each load case without solution, ending with the line that names
+// the case, as well as that of the error that ended the run, and every input
+// error that the checks of the input listed before it.
+std::vector<std::string> Error_Blocks(const fs::path& file) {
+    const std::vector<std::string> lines = Lines_Of(file);
+    std::vector<std::size_t> headings;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (Is_Error_Heading(lines[i])) headings.push_back(i);
+    }
+    std::vector<std::string> blocks;
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        const std::vector<std::string> block =
+            Block_At(lines, headings[k], k + 1 < headings.size() ? headings[k + 1] : lines.size());
+        blocks.insert(blocks.end(), block.begin(), block.end());
+    }
+    return blocks;
+}
+
 // Standard error after a run that did not end normally: the meaning of the
-// status, then on an error the error's block of the report (else of the
-// run-message file).
+// status, then on an error or a load case without solution every error block
+// of the report (else of the run-message file).
 void Explain_Status(int32_t status, const fs::path& report, const FileStamp& report_before,
                     const fs::path& messages, const FileStamp& messages_before) {
     if (status == 0) return;
@@ -386,9 +435,9 @@ void Explain_Status(int32_t status, const fs::path& report, const FileStamp& rep
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, before] : {std::pair{report, report_before}, std::pair{messages, messages_before}}) {
         if (!Written_By_Run(file, before)) continue;
-        const std::vector<std::string> block = Error_Block(file, status);
-        if (block.empty()) continue;
-        for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
+        const std::vector<std::string> blocks = Error_Blocks(file);
+        if (blocks.empty()) continue;
+        for (const std::string& line : blocks) std::fprintf(stderr, "%s\n", line.c_str());
         std::fprintf(stderr, "(from %s)\n", file.c_str());
         return;
     }
@@ -403,7 +452,10 @@ int main(int argc, char** argv) {
     bool options_end = false, workdir_given = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (!options_end && (arg == "-h" || arg == "--help")) {
+        const bool help = arg == "-h" || arg == "--help";
+        if (!options_end && (help || arg == "--version") && argc != 2)
+            return Usage_Error("option " + arg + " takes no other argument");
+        if (!options_end && help) {
             std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
                         kHelp.data());
             return kExitClean;
@@ -430,11 +482,12 @@ int main(int argc, char** argv) {
     if (input.empty()) return Usage_Error("no input file");
     if (workdir_given && workdir.empty()) return Usage_Error("an empty name of the working folder");
     input = Normalised_File(input);
-    std::error_code ec;
     if (const std::string why = Input_File_Problem(input); !why.empty()) return Usage_Error(why);
+    std::error_code ec;
     if (workdir.empty()) workdir = fs::current_path(ec);
-    fs::create_directories(workdir, ec);
-    if (!fs::is_directory(workdir, ec)) return Engine_Not_Run("cannot use the working folder " + workdir.string());
+    if (ec) return Engine_Not_Run("cannot use the current folder as the working folder: " + ec.message());
+    if (const std::string why = Working_Folder_Problem(workdir); !why.empty())
+        return Engine_Not_Run("cannot use the working folder " + workdir.string() + ": " + why);
     workdir = Normalised_Folder(workdir);
 
     const std::string base = input.stem().string();
@@ -455,15 +508,18 @@ int main(int argc, char** argv) {
     }
     const fs::path names = workdir / "NAMES.DAT";
     ControlFile control;  // locked until the host ends
-    if (!Open_Control_File(names, control)) return Engine_Not_Run("cannot write " + names.string());
+    if (const std::string why = Open_Control_File(names, control); !why.empty())
+        return Engine_Not_Run("cannot write " + names.string() + ": " + why);
     if (Input_Is_Control_File(input, control))
         return Usage_Error("the input file " + input.string() +
                            " is the control file NAMES.DAT of the working folder, which the run writes; "
                            "give the input another name or the run another folder (--workdir)");
     Lock_Control_File(control, workdir);
-    if (!Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
-                                         plot.filename().string() + '\n' + messages.filename().string() + '\n'))
-        return Engine_Not_Run("cannot write " + names.string());
+    if (const std::string why =
+            Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
+                                            plot.filename().string() + '\n' + messages.filename().string() + '\n');
+        !why.empty())
+        return Engine_Not_Run("cannot write " + names.string() + ": " + why);
 
     const fs::path lib = Library_Path();
     void* handle = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -474,8 +530,9 @@ int main(int argc, char** argv) {
         return Engine_Not_Run(lib.string() + " has no entry point LGO");
     }
     if (::chdir(workdir.c_str()) != 0) {
+        const std::string why = std::strerror(errno);
         ::dlclose(handle);
-        return Engine_Not_Run("cannot enter " + workdir.string());
+        return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
     // A write beyond the file-size limit must fail with an error the engine
     // reports, not end the process without a word.

@@ -1,18 +1,22 @@
 // The command-line host as a user meets it, run through the real torvi
-// program: --help and --version, the exit status of each kind of run (the
-// table of the README and of --help: 0 clean or warnings only, 1 input
-// error, 2 runtime error, 3 a load case without solution, 64 command-line
-// error), the error's lines on standard error, normalised paths, the
-// input's folder left as it was, one run at a time in a working folder, and
-// an input that is the control file refused.
+// program: --help and --version (each alone), the exit status of each kind
+// of run and of each command line (the table of the README and of --help:
+// 0 clean or warnings only, 1 input error, 2 runtime error, 3 a load case
+// without solution, 4 engine not run, 64 command-line error), every error
+// block of the report on standard error, the system's reason for a folder
+// or file that cannot be used, normalised paths, the input's folder left as
+// it was, one run at a time in a working folder, and an input that is the
+// control file refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -59,16 +63,24 @@ std::set<std::string> Listing(const fs::path& dir) {
 }
 
 // A 60 ft steel pipe (24 in x 0.5 in) in soft clay of strength c (psf),
-// one head shear V (lb) with a free head, deflection limit in inches.
-std::string Soft_Clay_Pile(double c, double V, double deflection_limit) {
+// a load case for each head shear (lb) with a free head, deflection limit
+// in inches.
+std::string Soft_Clay_Pile(double c, const std::vector<double>& shears, double deflection_limit) {
     const std::string clay = "50.0 " + std::to_string(c) + " 0.02\n";
+    std::string loading = "LOADING\n" + std::to_string(shears.size()) + "\n";
+    for (std::size_t k = 0; k < shears.size(); ++k)
+        loading += std::to_string(k + 1) + " 1 " + std::to_string(shears[k]) + " 0.0 0.0 1\n";
     return "TORVIP10\nTITLE\nHost test pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\n"
            "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
            std::to_string(deflection_limit) +
            "\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n10\nEND OPTIONS\n"
            "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91371368\n36.91371368\n"
            "2549.353351\n2549.353351\nSOIL LAYERS\n1\n1 0.0 60.0\n" +
-           clay + clay + "LOADING\n1\n1 1 " + std::to_string(V) + " 0.0 0.0 1\nEND\n";
+           clay + clay + loading + "END\n";
+}
+
+std::string Soft_Clay_Pile(double c, double V, double deflection_limit) {
+    return Soft_Clay_Pile(c, std::vector<double>{V}, deflection_limit);
 }
 
 TEST(HostCommandLine, HelpPrintsUsageOptionsFilesAndEveryStatus) {
@@ -119,6 +131,59 @@ TEST(HostCommandLine, CommandLineErrorsExit64AndWriteNothing) {
         EXPECT_EQ(r.out, "") << args;
         EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << args << ": " << r.err;
         EXPECT_EQ(Listing(cwd), std::set<std::string>{"a.lp10"}) << args;
+    }
+}
+
+// --help and --version stand alone: with any other argument, before or
+// after, they are a command-line error like any extra argument.  A name
+// that a line of NAMES.DAT cannot hold (the input's path from the working
+// folder, shorter than its absolute path, or the report's name) is one too.
+TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "a.lp10") << "TORVIP10\n";
+    const fs::path deep = fs::path(std::string(100, 'd')) / std::string(100, 'e') / std::string(100, 'f');
+    fs::create_directories(dir / deep);
+    std::ofstream(dir / deep / "a.lp10") << "TORVIP10\n";
+    const std::string no_extension(255, 'b');  // gives a report name of 259 characters
+    std::ofstream(dir / no_extension) << "TORVIP10\n";
+    const std::string alone = " takes no other argument\n";
+    const struct {
+        std::string args;
+        int exit;
+        std::string out;  // the start of standard output
+        std::string err;  // the start of standard error
+    } cases[] = {
+        {"--help", 0, "usage: torvi", ""},
+        {"-h", 0, "usage: torvi", ""},
+        {"--version", 0, "torvi " + std::string(TORVI_VERSION), ""},
+        {"--help a.lp10", 64, "", "torvi: option --help" + alone},
+        {"a.lp10 --help", 64, "", "torvi: option --help" + alone},
+        {"a.lp10 -h", 64, "", "torvi: option -h" + alone},
+        {"--version a.lp10", 64, "", "torvi: option --version" + alone},
+        {"a.lp10 --version", 64, "", "torvi: option --version" + alone},
+        {"--comma --version", 64, "", "torvi: option --version" + alone},
+        {"--workdir out --help", 64, "", "torvi: option --help" + alone},
+        {"-h --version", 64, "", "torvi: option -h" + alone},
+        {"--version --version", 64, "", "torvi: option --version" + alone},
+        {"-- --version", 64, "", "torvi: input file not found: " + (dir / "--version").string() + "\n"},
+        {(deep / "a.lp10").string(), 64, "",
+         "torvi: a file name is longer than 256 characters: " + (deep / "a.lp10").string() + "\n"},
+        {no_extension, 64, "", "torvi: a file name is longer than 256 characters: " + no_extension + ".out\n"},
+    };
+    const std::set<std::string> before = Listing(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 60));
+        const HostRun r = Run_Host(c.args, dir);
+        EXPECT_EQ(r.exit, c.exit) << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.out)) << r.out;
+        EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
+        if (c.exit == 64) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err, "");
+        }
+        EXPECT_EQ(Listing(dir), before);
     }
 }
 
@@ -224,6 +289,42 @@ TEST(HostCommandLine, ExitStatusOfEachKindOfRunAndTheInputFolderStaysClean) {
     }
 }
 
+// Three load cases on soft clay of 500 psf, with a deflection limit of 10 in
+// and at most 30 iterations: 100 kips pushes the head 12.3 in, past the
+// limit (Runtime Error No. 9); 20 kips is solved in 27 iterations; 70 kips
+// would need 32 (Runtime Error No. 10, whose heading is framed by dashes and
+// whose case is named only after the advice on the iterations).  Standard
+// error holds the block of each case without solution, in order, each
+// ending with the line that names the case and its error, and nothing of
+// the solved case.
+TEST(HostCommandLine, StandardErrorNamesEveryLoadCaseWithoutSolution) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary)
+        << test::Replaced(Soft_Clay_Pile(500.0, {100000.0, 20000.0, 70000.0}, 10.0), "IterationsLimit\n100\n",
+                          "IterationsLimit\n30\n");
+    const HostRun r = Run_Host("pile.lp10", dir);
+    EXPECT_EQ(r.exit, 3) << r.out << r.err;
+    const std::string in_order[] = {
+        "torvi: at least one load case has no solution\n",
+        "**** Runtime Error No. 9 ****\n",
+        "\nProblem:  The computed deflection is larger than the specified deflection iteration limit.\n",
+        "\nSolution: Please check input values",
+        "\nLoad case 1 has no solution due to runtime error No. 9; the analysis goes on.\n",
+        "****  Runtime Error No. 10  ****\n",
+        "The analysis failed to converge within the limit of 30 iterations.\n",
+        "\nLoad case 3 has no solution due to runtime error No. 10; the analysis goes on.\n",
+        "(from " + (dir / "pile.out").string() + ")\n",
+    };
+    std::size_t at = 0;
+    for (const std::string& text : in_order) {
+        at = r.err.find(text, at);
+        ASSERT_NE(at, std::string::npos) << "missing in order: " << text << "\n" << r.err;
+        at += text.size();
+    }
+    EXPECT_EQ(r.err.find("Load case 2"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("-----"), std::string::npos) << r.err;
+}
+
 // With no room to write (a file-size limit of 0, the limit's signal
 // ignored so that the write fails instead), NAMES.DAT cannot be written:
 // the engine is not run (exit 4), rather than run on an empty control file
@@ -237,6 +338,68 @@ TEST(HostCommandLine, ControlFileThatCannotBeWrittenStopsBeforeTheEngine) {
     EXPECT_EQ(fs::file_size(run / "NAMES.DAT"), 0u);
     EXPECT_FALSE(fs::exists(run / "elastic_pile_golden.out"));
     fs::remove_all(run);
+}
+
+// A working folder, a NAMES.DAT or an input that cannot be used is named
+// with the system's reason, and nothing is written.  Root passes permission
+// checks, so the rows that need them are left out when the tests run as root.
+TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    std::ofstream(dir / "file") << "a file, not a folder\n";
+    fs::create_directories(dir / "names_is_a_folder" / "NAMES.DAT");
+    fs::create_directories(dir / "read_only");
+    fs::create_directories(dir / "closed");
+    std::ofstream(dir / "closed" / "pile.lp10") << "";
+    fs::permissions(dir / "read_only", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir / "closed", fs::perms::none);
+    const std::string too_long(300, 'n');  // a name of a folder entry holds at most 255 bytes
+    const auto reason = [](int error) { return std::string(std::strerror(error)); };
+    const struct {
+        const char* name;
+        std::string args;
+        int exit;
+        std::string message;
+        bool needs_permissions;
+    } cases[] = {
+        {"a working folder below a file", "pile.lp10 --workdir file/sub", 4,
+         "torvi: cannot use the working folder file/sub: " + reason(ENOTDIR) + "\n", false},
+        {"a working folder that is a file", "pile.lp10 --workdir file", 4,
+         "torvi: cannot use the working folder file: " + reason(ENOTDIR) + "\n", false},
+        {"a working folder name too long", "pile.lp10 --workdir " + too_long, 4,
+         "torvi: cannot use the working folder " + too_long + ": " + reason(ENAMETOOLONG) + "\n", false},
+        {"a working folder in a folder without write permission", "pile.lp10 --workdir read_only/sub", 4,
+         "torvi: cannot use the working folder read_only/sub: " + reason(EACCES) + "\n", true},
+        {"NAMES.DAT that is a folder", "pile.lp10 --workdir names_is_a_folder", 4,
+         "torvi: cannot write " + (dir / "names_is_a_folder" / "NAMES.DAT").string() + ": " + reason(EISDIR) + "\n",
+         false},
+        {"NAMES.DAT in a folder without write permission", "pile.lp10 --workdir read_only", 4,
+         "torvi: cannot write " + (dir / "read_only" / "NAMES.DAT").string() + ": " + reason(EACCES) + "\n", true},
+        {"an input name too long", too_long + ".lp10", 64,
+         "torvi: the input file cannot be examined: " + (dir / (too_long + ".lp10")).string() + " (" +
+             reason(ENAMETOOLONG) + ")\n",
+         false},
+        {"an input below a file", "file/pile.lp10", 64,
+         "torvi: input file not found: " + (dir / "file" / "pile.lp10").string() + " (" + reason(ENOTDIR) + ")\n",
+         false},
+        {"an input in a folder without search permission", "closed/pile.lp10", 64,
+         "torvi: the input file cannot be examined: " + (dir / "closed" / "pile.lp10").string() + " (" +
+             reason(EACCES) + ")\n",
+         true},
+    };
+    const bool root = ::geteuid() == 0;
+    const std::set<std::string> before = Listing(dir);
+    for (const auto& c : cases) {
+        if (c.needs_permissions && root) continue;
+        SCOPED_TRACE(c.name);
+        const HostRun r = Run_Host(c.args, dir);
+        EXPECT_EQ(r.exit, c.exit) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
+        EXPECT_EQ(Listing(dir), before);
+    }
+    fs::permissions(dir / "read_only", fs::perms::owner_all);
+    fs::permissions(dir / "closed", fs::perms::owner_all);
 }
 
 TEST(HostCommandLine, PrintedPathsAreNormalised) {
