@@ -39,7 +39,8 @@ namespace torvi {
 bool Check_Layer_Moduli_Signs(bool criteria_will_run);
 
 // Once every layer's criterion has been through its nodes without refusing a
-// value: Input Data Error No. 58 for the value kept by
+// value (or once the load cases are over, in a run whose load cases never
+// got to the criteria): Input Data Error No. 58 for the value kept by
 // Check_Layer_Moduli_Signs, which no node met (it lies below the pile, or
 // between two nodes); returns false (status 158).  True when none was kept.
 bool Refuse_Pending_Negative_Value();

@@ -306,6 +306,10 @@ void Run_Pile_Analysis() {
 
     Run_Load_Case_Loop();
     if (Run_Failed()) return;
+    // A negative soil value that a criterion refuses itself is refused at
+    // the first pass of the criteria through the layers; a run whose load
+    // cases never got there (none given) refuses it here.
+    if (!Refuse_Pending_Negative_Value()) return;
     Write_Pile_Head_Summary();
     if (Run_Failed()) return;
     Message_Line("Completed Analysis of All Pile Loading Cases");

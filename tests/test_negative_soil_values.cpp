@@ -172,6 +172,12 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
         {"massive rock, intact modulus beside a rock mass modulus, which is used",
          Pile_US(One_Layer(13, "150 5000 10 0.25 40 -2000000 1000000", "150 5000 10 0.25 40 2000000 1000000")), 158,
          No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-2000000.000 psi")},
+        // Without a load case no pass of the criteria comes: refused once
+        // the (empty) loop of load cases is over.
+        {"massive rock, rock mass modulus of -1 at the bottom, no load case",
+         "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" +
+             One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1") + "END\n",
+         158, No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi")},
         {"soft clay below the pile tip, cohesion",
          Pile_US("2\n1 0.0 65.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n1 65.0 70.0\n50.0 -500.0 0.01\n50.0 500.0 0.01\n"),
          158, No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf")},
