@@ -111,8 +111,8 @@ const char* Model_Name(int32_t model) {
 // which a negative value has no meaning, in the order of the line.  Values
 // whose criterion gives 0 or less a meaning of its own are left out: the
 // modulus k of the sands, of the stiff clays and of cemented silt (a default
-// k, or the top value at the bottom), the Poisson's ratio, GSI and RQD of the
-// rocks (each with its own range error) and the J of soft clay.
+// k, or the top value at the bottom) and the Poisson's ratio, GSI and RQD of
+// the rocks (each with its own range error).
 int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
     const SoilProfileData& s = g_Input.SoilProfile;
     const bool si = g_Input.Options.IUNITS == 2;
@@ -136,6 +136,8 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
     if (clay) {
         add_checked(s.StrengthC[point], "undrained shear strength c", clay_strength);
         add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
+        // A negative J would take its share off the wedge resistance.
+        if (Soil_Model_Is(model, "SoftClyJ")) add(s.StrengthJ[point], "soft-clay factor J", "");
     } else if (Soil_Model_Is(model, "Sand") || Soil_Model_Is(model, "API Sand")) {
         add_checked(s.StrengthPhi[point], "friction angle", "degrees");
     } else if (Soil_Model_Is(model, "HyLiqSnd")) {
@@ -150,7 +152,12 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
         add_checked(s.StrengthC[point], "uniaxial compressive strength", stress);
     } else if (Soil_Model_Is(model, "MassRock")) {
         add_checked(s.StrengthQu[point], "uniaxial compressive strength", stress);
-        add_checked(s.StrengthEi[point], "intact rock modulus Ei", stress);
+        // Ei is used, and refused by the criterion, only where the rock mass
+        // modulus is not above 0; beside a positive one at both ends of the
+        // layer no node uses it.
+        const bool erm_given = s.StrengthErm[2 * k - 1] > 0.0 && s.StrengthErm[2 * k] > 0.0;
+        if (erm_given) add(s.StrengthEi[point], "intact rock modulus Ei", stress);
+        else add_checked(s.StrengthEi[point], "intact rock modulus Ei", stress);
         add_checked(s.StrengthErm[point], "rock mass modulus Erm", stress);
     } else if (Soil_Model_Is(model, "Cem Silt")) {
         // Its epsilon-50 is read but not used.
@@ -164,7 +171,8 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
 // given as `value`; returns false.
 bool Refuse_Layer_Value(int32_t k, int32_t point, int32_t item, double value) {
     LayerValue values[8];
-    Layer_Values(k, point, values);
+    const int32_t n = Layer_Values(k, point, values);
+    if (item < 0 || item >= n) return true;  // not a value of this layer's model
     const LayerValue& v = values[item];
     const char* where = point == 2 * k - 1 ? "at the top of the layer" : "at the bottom of the layer";
     return Refuse(k, Model_Name(g_Input.SoilProfile.i_SoilLayer_py_Type[k]), v.what, where, value, v.unit, v.reason,

@@ -306,10 +306,6 @@ void Run_Pile_Analysis() {
 
     Run_Load_Case_Loop();
     if (Run_Failed()) return;
-    // A negative soil value that a criterion refuses itself is refused at
-    // the first pass of the criteria through the layers; a run whose load
-    // cases never got there (none given) refuses it here.
-    if (!Refuse_Pending_Negative_Value()) return;
     Write_Pile_Head_Summary();
     if (Run_Failed()) return;
     Message_Line("Completed Analysis of All Pile Loading Cases");
@@ -345,6 +341,11 @@ void Run_Pile_Analysis() {
     else if (!Run_Failed()) Run_Pushover_Analysis();
     if (!opt.b_ComputeBuckling) Write_Plot(PlotRecord::Line18Count, {0, 0.0, 0.0});
     else if (!Run_Failed()) Pile_Buckling_Analysis();
+    // A negative soil value that a criterion refuses itself is refused at
+    // the first pass of the criteria through the layers; a run that never
+    // got there (no load case and none of the analyses above) refuses it at
+    // its end.
+    if (!Run_Failed()) Refuse_Pending_Negative_Value();
 }
 
 // The run from the control file to the end of the analysis; every failure

@@ -13,6 +13,7 @@
 #include "core/unit_labels.h"
 #include "core/warnings.h"
 #include "input/input_model.h"
+#include "input/soil_value_checks.h"
 #include "pile/nodes.h"
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
@@ -49,6 +50,7 @@ protected:
         Reset_Run_Control();
         Reset_Warnings();
         Reset_Input_Model();
+        Reset_Soil_Value_Checks();
         Reset_Node_State();
         Reset_Soil_State();
         Reset_Unit_Labels();

@@ -59,6 +59,9 @@ struct NegativeCase {
     // The whole block of Input Data Error No. 58 (status 158), or a line of
     // the criterion's own block.
     std::string block;
+    // Refused once the analysis has begun (after the section analysis), or
+    // before it.
+    bool in_analysis = true;
 };
 
 // Every criterion's negative values and how each run ends.  A value that the
@@ -117,44 +120,62 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
          Pile_US(One_Layer(15, "110.0 500.0 30.0 0.0 0.0", "110.0 500.0 -30.0 0.0 0.0")), 110,
          "Problem:  A negative or zero value was input for the friction angle for a silt."},
 
+        // Without load cases the criteria first meet the layers in the
+        // analyses of the pile-head stiffness matrix and of the pushover.
+        {"soft clay, cohesion at the top, stiffness matrix without load cases",
+         "TORVIP10\n" + test::Pile_Options_US("ComputeKmatrix YES\n") + test::kElasticPipeUS + "SOIL LAYERS\n" +
+             One_Layer(1, "50.0 -500.0 0.01", "60.0 1000.0 0.01") + "LOADING\n0\nFOUNDATION STIFFNESS\n0\n5\n1\nEND\n",
+         112, "Problem:  A negative or zero value of cohesion was input for a soft clay soil."},
+        {"weak rock, strain factor at the bottom, pushover without load cases",
+         "TORVIP10\n" + test::Pile_Options_US("ComputePushover YES\n") + test::kElasticPipeUS + "SOIL LAYERS\n" +
+             One_Layer(10, "140.0 300.0 100000.0 50.0 0.0005", "140.0 300.0 100000.0 50.0 -0.0005") +
+             "LOADING\n0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n1.0\n0.1\n0.0\nEND\n",
+         163, "Problem:  The input value for k_rm for weak rock is less than or equal to zero"},
+
         // ---- Input Data Error No. 58, before the analysis ----
+        {"soft clay with J, a negative J", Pile_US(One_Layer(2, "50.0 500.0 0.02 -0.5", "60.0 1000.0 0.01 0.5")), 158,
+         No_Meaning("1 (soft clay with J)", "soft-clay factor J at the top of the layer", "-0.500"), false},
         // From -0.02 to 0.02: the nodes near mid-depth would take strains
         // near zero, a soil many times stiffer than either end.
         {"soft clay, epsilon-50 of -0.02 at the top, 0.02 at the bottom",
          Pile_US(One_Layer(1, "50.0 500.0 -0.02", "60.0 1000.0 0.02")), 158,
-         Zero_Is_Default("1 (soft clay)", "strain epsilon-50 at the top of the layer", "-0.02000")},
+         Zero_Is_Default("1 (soft clay)", "strain epsilon-50 at the top of the layer", "-0.02000"), false},
         {"stiff clay without free water, a small negative epsilon-50",
          Pile_US(One_Layer(4, "60.0 2000.0 0.005", "60.0 2000.0 -0.0005")), 158,
          Zero_Is_Default("1 (stiff clay without free water)", "strain epsilon-50 at the bottom of the layer",
-                         "-5.0000E-04")},
+                         "-5.0000E-04"), false},
         {"stiff clay with free water under soft clay, unit weight",
          Pile_US("2\n1 0.0 10.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n3 10.0 70.0\n60.0 2000.0 0.005 500.0\n"
                  "-60.0 2000.0 0.005 500.0\n"),
          158,
          No_Meaning("2 (stiff clay with free water)", "effective unit weight at the bottom of the layer",
-                    "-60.000 pcf")},
+                    "-60.000 pcf"), false},
         // A negative unit weight also comes before a negative value that the
         // criterion would refuse itself.
         {"sand, unit weight and friction angle at the top", Pile_US(One_Layer(6, "-60.0 -35.0 90.0", "60.0 35.0 90.0")),
-         158, No_Meaning("1 (sand, Reese criterion)", "effective unit weight at the top of the layer", "-60.000 pcf")},
+         158, No_Meaning("1 (sand, Reese criterion)", "effective unit weight at the top of the layer", "-60.000 pcf"), false},
         {"liquefied sand, unit weight", Pile_US(One_Layer(8, "-60.0", "60.0")), 158,
-         No_Meaning("1 (liquefied sand)", "effective unit weight at the top of the layer", "-60.000 pcf")},
+         No_Meaning("1 (liquefied sand)", "effective unit weight at the top of the layer", "-60.000 pcf"), false},
         {"hybrid liquefied sand, blow count", Pile_US(One_Layer(9, "60.0 -10.0 0.0 0.0", "60.0 10.0 0.0 0.0")), 158,
-         No_Meaning("1 (hybrid liquefied sand)", "blow count (N1)60-cs at the top of the layer", "-10.000 blows/ft")},
+         No_Meaning("1 (hybrid liquefied sand)", "blow count (N1)60-cs at the top of the layer", "-10.000 blows/ft"), false},
         {"hybrid liquefied sand, residual strength, SI",
          Pile_SI(One_Layer(9, "9.0 10.0 20.0 0.0", "9.0 10.0 -20.0 0.0", "21.0")), 158,
          Zero_Is_Default("1 (hybrid liquefied sand)", "residual shear strength Sr at the bottom of the layer",
-                         "-20.000 kPa")},
+                         "-20.000 kPa"), false},
         {"hybrid liquefied sand, epsilon-50", Pile_US(One_Layer(9, "60.0 10.0 0.0 -0.01", "60.0 10.0 0.0 0.01")), 158,
-         Zero_Is_Default("1 (hybrid liquefied sand)", "strain epsilon-50 at the top of the layer", "-0.01000")},
+         Zero_Is_Default("1 (hybrid liquefied sand)", "strain epsilon-50 at the top of the layer", "-0.01000"), false},
         {"cemented silt, unit weight at the top, SI",
          Pile_SI(One_Layer(15, "-17.0 25.0 30.0 0.0 0.0", "17.0 25.0 30.0 0.0 0.0", "21.0")), 158,
-         No_Meaning("1 (cemented silt)", "effective unit weight at the top of the layer", "-17.000 kN/m3")},
+         No_Meaning("1 (cemented silt)", "effective unit weight at the top of the layer", "-17.000 kN/m3"), false},
+        // Beside a positive rock mass modulus at both ends no node uses Ei.
+        {"massive rock, intact modulus beside a rock mass modulus, which is used",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -2000000 1000000", "150 5000 10 0.25 40 2000000 1000000")), 158,
+         No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-2000000.000 psi"), false},
         {"loess, cone tip resistance", Pile_US(One_Layer(14, "100.0 200.0", "100.0 -200.0")), 158,
-         "          at the bottom of the layer is negative, -200.000 psi."},
+         "          at the bottom of the layer is negative, -200.000 psi.", false},
         {"user-input p-y curves, unit weight",
          Pile_US("1\n17 0.0 70.0\n-60.0 2\n0.0 0.0\n2.0 2000.0\n60.0 2\n0.0 0.0\n2.0 8000.0\n"), 158,
-         No_Meaning("1 (user-input p-y curve)", "effective unit weight at the top of the layer", "-60.000 pcf")},
+         No_Meaning("1 (user-input p-y curve)", "effective unit weight at the top of the layer", "-60.000 pcf"), false},
 
         // ---- Input Data Error No. 58 for a value the criterion refuses, but
         // which no node meets: refused once every layer has been through
@@ -169,11 +190,8 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
         {"sand under sand, friction angle just below zero at its top",
          Pile_US("2\n6 0.0 10.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 10.0 70.0\n60.0 -0.01 90.0\n62.0 36.0 90.0\n"), 158,
          No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.010 degrees")},
-        {"massive rock, intact modulus beside a rock mass modulus, which is used",
-         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -2000000 1000000", "150 5000 10 0.25 40 2000000 1000000")), 158,
-         No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-2000000.000 psi")},
-        // Without a load case no pass of the criteria comes: refused once
-        // the (empty) loop of load cases is over.
+        // Without a load case, nor any other analysis, no pass of the
+        // criteria comes: refused at the end of the analysis.
         {"massive rock, rock mass modulus of -1 at the bottom, no load case",
          "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" +
              One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1") + "END\n",
@@ -189,12 +207,13 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
         EXPECT_NE(r.messages.find(c.block), std::string::npos) << r.messages;
         // No load case was solved.
         EXPECT_EQ(r.report.find("Computed Values of Pile Loading"), std::string::npos);
+        EXPECT_EQ(r.report.find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness") !=
+                      std::string::npos,
+                  c.in_analysis);
         if (c.status == 158) {
             EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report;
         } else {
-            // The criterion stopped the run in the analysis, after the
-            // section analysis, with no block of error 58.
-            EXPECT_NE(r.report.find("Pile Section No. 1:"), std::string::npos);
+            // The criterion stopped the run with no block of error 58.
             EXPECT_EQ(r.report.find("Input Data Error No. 58"), std::string::npos);
             EXPECT_EQ(r.messages.find("Input Data Error No. 58"), std::string::npos);
         }
