@@ -15,8 +15,10 @@ namespace torvi {
 //    Epmt), the modulus of an elastic subgrade, the soil resistance p of a
 //    point of a user-input p-y curve;
 //  - a strength, strain, modulus or unit weight that cannot be negative: the
-//    effective unit weight of every layer; the blow count of hybrid
-//    liquefied sand;
+//    effective unit weight of every layer; J of soft clay with J; the blow
+//    count of hybrid liquefied sand; the intact modulus Ei of massive rock
+//    beside a rock mass modulus above 0 at both ends of the layer (no node
+//    uses Ei there);
 //  - epsilon-50 of the clays and of hybrid liquefied sand and Sr of hybrid
 //    liquefied sand, for which 0 asks the criterion for its default, against
 //    a positive value at the other end of the layer;
@@ -33,14 +35,16 @@ namespace torvi {
 // the value they use is negative: c of the clays and of cemented silt; the
 // friction angle of the sands and of cemented silt; the uniaxial compressive
 // strength, the initial modulus Eir and the strain factor krm of weak rock;
-// the compressive strength of vuggy limestone; the compressive strength and
-// the two moduli of massive rock.  The first such value is kept for
+// the compressive strength of vuggy limestone; the compressive strength, the
+// rock mass modulus and (where that modulus is not above 0 at both ends) the
+// intact modulus of massive rock.  The first such value is kept for
 // Refuse_Pending_Negative_Value.
 bool Check_Layer_Moduli_Signs(bool criteria_will_run);
 
 // Once every layer's criterion has been through its nodes without refusing a
-// value (or once the load cases are over, in a run whose load cases never
-// got to the criteria): Input Data Error No. 58 for the value kept by
+// value (or at the end of a pile analysis that never got to the criteria:
+// no load case and no stiffness-matrix, pushover or buckling analysis):
+// Input Data Error No. 58 for the value kept by
 // Check_Layer_Moduli_Signs, which no node met (it lies below the pile, or
 // between two nodes); returns false (status 158).  True when none was kept.
 bool Refuse_Pending_Negative_Value();

@@ -69,9 +69,10 @@ struct NegativeCase {
 // friction angle of the sands and of cemented silt, the strengths and moduli
 // of the rocks) ends the run with the criterion's own input error, at the
 // first node where the value it uses is negative: after the echo and the
-// section analysis, in the first iteration of the first load case.  Every
-// other negative value, and one of those that no node meets, is Input Data
-// Error No. 58.
+// section analysis, in the first pass of the criteria through the layers
+// (that of the first load case, or of the first analysis that solves the
+// pile).  Every other negative value, and one of those that no node meets,
+// is Input Data Error No. 58.
 TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
     const NegativeCase cases[] = {
         // ---- The criteria's own errors ----
