@@ -223,6 +223,19 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
          Pile_US("1\n6 -2.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
          No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
                     kNoNodeMeetsIt)},
+        // Pile-head deflection versus pile length: the nodes of the 60-ft pile
+        // lie 0.6 ft apart, at 6.6 and 7.2 ft around the ground surface at
+        // 6.8 ft, and the angle, -0.1 degrees there and 36 at 70 ft, is
+        // -0.1 + 36.1 x 0.4 / 63.2 = 0.128 degrees at 7.2 ft.  The second trial
+        // pile, 57 ft, has a node at 12 x 0.57 = 6.84 ft, where the angle is
+        // -0.1 + 36.1 x 0.04 / 63.2 = -0.077 degrees.  The search of the pile
+        // as given refuses the value before load case 1 is solved, not the
+        // sand criterion at that trial once load case 1 has been reported.
+        {"sand, friction angle just below zero at the ground surface, met by a shorter trial pile only",
+         test::Replaced(Pile_US("1\n6 6.8 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), "100000.0 1\n", "100000.0 2\n"),
+         158,
+         No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
+                    kNoNodeMeetsIt)},
         // Without a load case, nor any other analysis, no pass of the
         // criteria comes: refused at the end of the analysis.
         {"massive rock, rock mass modulus of -1 at the bottom, no load case",
