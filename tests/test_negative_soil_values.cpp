@@ -39,9 +39,9 @@ std::string One_Layer(int model, const std::string& top, const std::string& bott
 // it, or the run never took the criteria through the nodes.
 const std::string kNoNodeMeetsIt =
     "          No node of the pile meets this value: it lies below the pile tip, above the\n"
-    "          pile head or between two nodes, or at a layer boundary on a node that takes\n"
-    "          the neighbouring layer's value. It is refused once the p-y criterion of every\n"
-    "          layer has been through the layer's nodes without meeting it.\n";
+    "          pile head, between two nodes, or at a layer boundary on a node, which takes the\n"
+    "          boundary's value formed from both layers. It is refused once the p-y criterion\n"
+    "          of every layer has been through the layer's nodes without meeting it.\n";
 const std::string kNodesNeverSearched =
     "          This run solved no load case, and no other analysis took the p-y criteria\n"
     "          through the nodes of the pile, so the criterion of the layer, which refuses\n"
