@@ -217,6 +217,13 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
          Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 6.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
          No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
                     kNoNodeMeetsIt)},
+        // Between clays the node on the interface takes the mean of the two
+        // cohesions, (1000 - 5) / 2 = 497.5 psf; node 12 has
+        // -5 + 1005 x 0.6 / 64 = 4.4 psf.
+        {"soft clay under soft clay, cohesion just below zero at its top, on a node",
+         Pile_US("2\n1 0.0 6.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n1 6.0 70.0\n50.0 -5.0 0.01\n50.0 1000.0 0.01\n"),
+         158,
+         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf", kNoNodeMeetsIt)},
         // The ground surface 2 ft above the buried pile head: the head, the
         // first node, has -0.1 + 36.1 x 2 / 72 = 0.903 degrees.
         {"sand, friction angle just below zero at the ground surface above the pile head",
