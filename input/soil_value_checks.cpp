@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
@@ -40,17 +42,29 @@ std::string Value_Text(double v, bool strain = false) {
 
 // Writes the error of layer k and returns false.  `where` tells where in the
 // layer the value was given; `unit` is the unit text (empty for a
-// dimensionless value).
+// dimensionless value).  `note`, the catalogue key of the lines that tell why
+// a value with no meaning below zero is refused only in the analysis, goes
+// between the problem and the solution.
 bool Refuse(int32_t k, const char* model, const std::string& what, const std::string& where, double v,
-            const char* unit, Reason reason = Reason::NegativeModulus, bool strain = false) {
+            const char* unit, Reason reason = Reason::NegativeModulus, bool strain = false,
+            const char* note = nullptr) {
     if (reason == Reason::NegativeModulus) {
         Stop_With_Input_Error(kNegativeValueError, "INP058",
                               {Format_Integer(k, 0), model, what, where, Value_Text(v), unit});
         return false;
     }
     const std::string unit_text = *unit ? std::string(" ") + unit : std::string();
-    Stop_With_Input_Error(kNegativeValueError, reason == Reason::NoMeaning ? "INP058/value" : "INP058/default",
-                          {Format_Integer(k, 0), model, what, where, Value_Text(v, strain), unit_text});
+    if (reason == Reason::ZeroIsDefault) {
+        Stop_With_Input_Error(kNegativeValueError, "INP058/default",
+                              {Format_Integer(k, 0), model, what, where, Value_Text(v, strain), unit_text});
+        return false;
+    }
+    const std::initializer_list<OutputChannel*> both = {&g_Files.report, &g_Files.messages};
+    Write_Catalogue_Block("INP058/value", {Format_Integer(k, 0), model, what, where, Value_Text(v, strain), unit_text},
+                          both);
+    if (note) Write_Catalogue_Block(note, {}, both);
+    Write_Catalogue_Block("INP058/value/solution", {}, both);
+    Stop_Run_With_Error(Input_Error_Name(kNegativeValueError), 100 + kNegativeValueError);
     return false;
 }
 
@@ -168,15 +182,16 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
 }
 
 // Input Data Error No. 58 for value `item` of the line at `point` of layer k,
-// given as `value`; returns false.
-bool Refuse_Layer_Value(int32_t k, int32_t point, int32_t item, double value) {
+// given as `value`, with the lines of `note` (a catalogue key, or none);
+// returns false.
+bool Refuse_Layer_Value(int32_t k, int32_t point, int32_t item, double value, const char* note = nullptr) {
     LayerValue values[8];
     const int32_t n = Layer_Values(k, point, values);
     if (item < 0 || item >= n) return true;  // not a value of this layer's model
     const LayerValue& v = values[item];
     const char* where = point == 2 * k - 1 ? "at the top of the layer" : "at the bottom of the layer";
     return Refuse(k, Model_Name(g_Input.SoilProfile.i_SoilLayer_py_Type[k]), v.what, where, value, v.unit, v.reason,
-                  v.strain);
+                  v.strain, note);
 }
 
 // The values of layer k at `point` that enter its soil modulus linearly.
@@ -251,11 +266,13 @@ bool Check_Layer_Moduli_Signs(bool criteria_will_run) {
     return true;
 }
 
-bool Refuse_Pending_Negative_Value() {
+bool Refuse_Pending_Negative_Value(PendingRefusal when) {
     const PendingNegativeValue p = g_PendingNegative;
     if (p.layer == 0) return true;
     g_PendingNegative = PendingNegativeValue{};
-    return Refuse_Layer_Value(p.layer, p.point, p.item, p.value);
+    return Refuse_Layer_Value(p.layer, p.point, p.item, p.value,
+                              when == PendingRefusal::NoNodeMeetsIt ? "INP058/value/no-node"
+                                                                    : "INP058/value/no-search");
 }
 
 void Reset_Soil_Value_Checks() { g_PendingNegative = PendingNegativeValue{}; }

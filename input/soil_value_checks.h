@@ -41,13 +41,24 @@ namespace torvi {
 // Refuse_Pending_Negative_Value.
 bool Check_Layer_Moduli_Signs(bool criteria_will_run);
 
-// Once every layer's criterion has been through its nodes without refusing a
-// value (or at the end of a pile analysis that never got to the criteria:
-// no load case and no stiffness-matrix, pushover or buckling analysis):
-// Input Data Error No. 58 for the value kept by
-// Check_Layer_Moduli_Signs, which no node met (it lies below the pile, or
-// between two nodes); returns false (status 158).  True when none was kept.
-bool Refuse_Pending_Negative_Value();
+// When a kept value is refused, which the block tells the user.
+enum class PendingRefusal {
+    // Every layer's criterion has been through its nodes without meeting the
+    // value: it lies below the pile tip, above the pile head, between two
+    // nodes, or at a layer boundary on a node, which takes the boundary's
+    // value formed from both layers (the other layer's angle, where one of
+    // the two friction angles is not above 0; the mean of two clays' c).
+    NoNodeMeetsIt,
+    // The end of a pile analysis that never took the criteria through the
+    // nodes (no load case, and no stiffness-matrix, pushover or buckling
+    // run got there): a node may well meet the value.
+    NodesNeverSearched,
+};
+
+// Input Data Error No. 58 for the value kept by Check_Layer_Moduli_Signs,
+// with the lines that say why the criterion did not refuse it; returns false
+// (status 158).  True when none was kept.
+bool Refuse_Pending_Negative_Value(PendingRefusal when);
 
 // Forgets the kept value (start of every LGO call).
 void Reset_Soil_Value_Checks();

@@ -345,7 +345,7 @@ void Run_Pile_Analysis() {
     // the first pass of the criteria through the layers; a run that never
     // got there (no load case and none of the analyses above) refuses it at
     // its end.
-    if (!Run_Failed()) Refuse_Pending_Negative_Value();
+    if (!Run_Failed()) Refuse_Pending_Negative_Value(PendingRefusal::NodesNeverSearched);
 }
 
 // The run from the control file to the end of the analysis; every failure

@@ -149,9 +149,11 @@ void Dispatch_PY_Layers() {
         }
     }
     // Every criterion has been through the nodes of its layer without
-    // meeting a negative value it refuses itself: one given below the pile,
-    // or between two nodes, is refused now, before any load case is solved.
-    Refuse_Pending_Negative_Value();
+    // meeting a negative value it refuses itself: one given below the pile
+    // tip, above the pile head, between two nodes or at a layer boundary on
+    // a node (which takes the boundary's value, formed from both layers) is
+    // refused now, before any load case is solved.
+    Refuse_Pending_Negative_Value(PendingRefusal::NoNodeMeetsIt);
 }
 
 void Compute_PY_All_Layers(int32_t pass) {

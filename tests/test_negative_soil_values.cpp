@@ -34,12 +34,27 @@ std::string One_Layer(int model, const std::string& top, const std::string& bott
     return "1\n" + std::to_string(model) + " 0.0 " + bottom_depth + "\n" + top + "\n" + bottom + "\n";
 }
 
-// The error block of a value with no meaning below zero, and of one whose
-// zero asks for a default.
-std::string No_Meaning(const std::string& layer, const std::string& what, const std::string& value) {
+// Why a value that the layer's criterion refuses where a node meets it is
+// refused in the analysis with Input Data Error No. 58 instead: no node met
+// it, or the run never took the criteria through the nodes.
+const std::string kNoNodeMeetsIt =
+    "          No node of the pile meets this value: it lies below the pile tip, above the\n"
+    "          pile head, between two nodes, or at a layer boundary on a node, which takes the\n"
+    "          boundary's value formed from both layers. It is refused once the p-y criterion\n"
+    "          of every layer has been through the layer's nodes without meeting it.\n";
+const std::string kNodesNeverSearched =
+    "          This run solved no load case, and no other analysis took the p-y criteria\n"
+    "          through the nodes of the pile, so the criterion of the layer, which refuses\n"
+    "          such a value where a node meets it, never checked it.\n";
+
+// The error block of a value with no meaning below zero (with the lines of
+// `why` for a value refused in the analysis), and of one whose zero asks for
+// a default.
+std::string No_Meaning(const std::string& layer, const std::string& what, const std::string& value,
+                       const std::string& why = "") {
     return "**** Input Data Error No. 58 ****\n\nProblem:  Soil layer " + layer + ":\n          the " + what +
            "\n          is negative, " + value +
-           ".\n          This property of a soil or rock cannot be negative.\n"
+           ".\n          This property of a soil or rock cannot be negative.\n" + why +
            "Solution: Enter a value of zero or more.\n";
 }
 std::string Zero_Is_Default(const std::string& layer, const std::string& what, const std::string& value) {
@@ -72,7 +87,8 @@ struct NegativeCase {
 // section analysis, in the first pass of the criteria through the layers
 // (that of the first load case, or of the first analysis that solves the
 // pile).  Every other negative value, and one of those that no node meets,
-// is Input Data Error No. 58.
+// is Input Data Error No. 58; the block of one of those says why the
+// criterion did not refuse it.
 TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
     const NegativeCase cases[] = {
         // ---- The criteria's own errors ----
@@ -185,21 +201,69 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
         // moduli near the bottom of the layer.
         {"massive rock, rock mass modulus of -1 at the bottom",
          Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1")), 158,
-         No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi")},
+         No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi",
+                    kNoNodeMeetsIt)},
         // The top of the lower layer meets the upper layer's 35 degrees at the
         // interface, and its first node, 0.2 ft lower, has a positive angle.
         {"sand under sand, friction angle just below zero at its top",
          Pile_US("2\n6 0.0 10.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 10.0 70.0\n60.0 -0.01 90.0\n62.0 36.0 90.0\n"), 158,
-         No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.010 degrees")},
+         No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.010 degrees",
+                    kNoNodeMeetsIt)},
+        // The same on a node: the interface at 6 ft is node 11 (10 x 7.2 in),
+        // which takes the 35 degrees of the layer above, as a value of 0 or
+        // less at an interface gives way to the other layer's; node 12, at
+        // 6.6 ft, has -0.1 + 36.1 x 0.6 / 64 = 0.238 degrees.
+        {"sand under sand, friction angle just below zero at its top, on a node",
+         Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 6.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
+         No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
+                    kNoNodeMeetsIt)},
+        // Between clays the node on the interface takes the mean of the two
+        // cohesions, (1000 - 5) / 2 = 497.5 psf; node 12 has
+        // -5 + 1005 x 0.6 / 64 = 4.4 psf.
+        {"soft clay under soft clay, cohesion just below zero at its top, on a node",
+         Pile_US("2\n1 0.0 6.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n1 6.0 70.0\n50.0 -5.0 0.01\n50.0 1000.0 0.01\n"),
+         158,
+         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf", kNoNodeMeetsIt)},
+        // The ground surface 2 ft above the buried pile head: the head, the
+        // first node, has -0.1 + 36.1 x 2 / 72 = 0.903 degrees.
+        {"sand, friction angle just below zero at the ground surface above the pile head",
+         Pile_US("1\n6 -2.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
+         No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
+                    kNoNodeMeetsIt)},
+        // Pile-head deflection versus pile length: the nodes of the 60-ft pile
+        // lie 0.6 ft apart, at 6.6 and 7.2 ft around the ground surface at
+        // 6.8 ft, and the angle, -0.1 degrees there and 36 at 70 ft, is
+        // -0.1 + 36.1 x 0.4 / 63.2 = 0.128 degrees at 7.2 ft.  The second trial
+        // pile, 57 ft, has a node at 12 x 0.57 = 6.84 ft, where the angle is
+        // -0.1 + 36.1 x 0.04 / 63.2 = -0.077 degrees.  The search of the pile
+        // as given refuses the value before load case 1 is solved, not the
+        // sand criterion at that trial once load case 1 has been reported.
+        {"sand, friction angle just below zero at the ground surface, met by a shorter trial pile only",
+         test::Replaced(Pile_US("1\n6 6.8 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), "100000.0 1\n", "100000.0 2\n"),
+         158,
+         No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
+                    kNoNodeMeetsIt)},
         // Without a load case, nor any other analysis, no pass of the
         // criteria comes: refused at the end of the analysis.
         {"massive rock, rock mass modulus of -1 at the bottom, no load case",
          "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" +
              One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1") + "END\n",
-         158, No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi")},
+         158,
+         No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi",
+                    kNodesNeverSearched)},
+        // Here the pile head, node 1, would meet the value: the block must not
+        // say that no node does.
+        {"soft clay, cohesion at the top, no load case",
+         "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" +
+             One_Layer(1, "50.0 -500.0 0.01", "60.0 1000.0 0.01") + "END\n",
+         158,
+         No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
+                    kNodesNeverSearched)},
         {"soft clay below the pile tip, cohesion",
          Pile_US("2\n1 0.0 65.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n1 65.0 70.0\n50.0 -500.0 0.01\n50.0 500.0 0.01\n"),
-         158, No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf")},
+         158,
+         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
+                    kNoNodeMeetsIt)},
     };
     for (const NegativeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +277,21 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
                   c.in_analysis);
         if (c.status == 158) {
             EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report;
+            // The lines that say why the criterion did not refuse the value
+            // belong to the blocks of the values refused in the analysis
+            // alone, in both files.
+            for (const std::string& why : {kNoNodeMeetsIt, kNodesNeverSearched}) {
+                const bool expected = c.block.find(why) != std::string::npos;
+                EXPECT_EQ(r.report.find(why) != std::string::npos, expected);
+                EXPECT_EQ(r.messages.find(why) != std::string::npos, expected);
+            }
+            // A value no node meets is refused in the first pass of the
+            // criteria through the layers, under the first load case.
+            if (c.block.find(kNoNodeMeetsIt) != std::string::npos) {
+                const std::size_t load_1 = r.messages.find("Computing lateral response of pile for load number 1\n");
+                EXPECT_NE(load_1, std::string::npos);
+                EXPECT_GT(r.messages.find("**** Input Data Error No. 58 ****"), load_1);
+            }
         } else {
             // The criterion stopped the run with no block of error 58.
             EXPECT_EQ(r.report.find("Input Data Error No. 58"), std::string::npos);
