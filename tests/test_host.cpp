@@ -565,10 +565,14 @@ TEST(HostCommandLine, AnInputThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
     }
     const std::string message = "torvi: the input file cannot be read: " + (dir / "pile.lp10").string() + " (" +
                                 std::strerror(EACCES) + ")\n";
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"pile.lp10"}, std::vector<std::string>{"pile.lp10", "--workdir", "out"}}) {
-        SCOPED_TRACE(args.size());
-        const ChildHostRun r = Run_Host_In_Child(host, args, dir, as_user);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {{"in the current folder", {"pile.lp10"}},
+                 {"with a working folder to be created", {"pile.lp10", "--workdir", "out"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildHostRun r = Run_Host_In_Child(host, c.args, dir, as_user);
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.exit, 64) << r.out << r.err;
         EXPECT_EQ(r.out, "");
