@@ -3,8 +3,8 @@
 // Plays the part of the host application: prepares a working folder with the
 // control file NAMES.DAT, loads the engine library at run time, calls its one
 // entry point LGO, then prints the status code with its meaning and the paths
-// of the report, plot and run-message files, and exits with a status a shell
-// script can test (see kHelp and Exit_Status).
+// of the report, plot and run-message files it wrote, and exits with a status
+// a shell script can test (see kHelp and Exit_Status).
 //
 //   torvi [--workdir DIR] [--comma] INPUT_FILE
 //   torvi --help | --version     (alone)
@@ -106,11 +106,19 @@ constexpr std::string_view kHelp =
     "       reason)\n"
     "  64   command-line error (unknown option, missing or extra argument, any\n"
     "       other argument with --help or --version, an empty folder name after\n"
-    "       --workdir, input file not found or one that cannot be examined, a\n"
-    "       folder, pipe, socket or device given as the input file, a name longer\n"
-    "       than the 256 characters NAMES.DAT holds (the input's path, absolute or\n"
-    "       from DIR, whichever is shorter, or the report's name), or an input file\n"
-    "       that is the NAMES.DAT of DIR)\n"
+    "       --workdir, input file not found or one that cannot be examined or\n"
+    "       read, a folder, pipe, socket or device given as the input file, a name\n"
+    "       longer than the 256 characters NAMES.DAT holds (the input's path,\n"
+    "       absolute or from DIR, whichever is shorter, or the report's name), an\n"
+    "       input name ending in a blank or holding a line break, which a line of\n"
+    "       NAMES.DAT cannot hold, or an input file that is the NAMES.DAT of DIR or\n"
+    "       one of its own output files in DIR, NAME.out, NAME.plt or NAME.msg);\n"
+    "       nothing is written\n"
+    "\n"
+    "After the status, the paths of the output files the run wrote are printed;\n"
+    "a run that ended before it wrote any (an output name taken by a folder, say)\n"
+    "prints \"No output file was written.\".  The lines meant for a report or\n"
+    "run-message file that could not be opened go to standard error.\n"
     "\n"
     "On an error, or a load case without solution, every error block of the report\n"
     "(its heading and its lines, such as Problem: and Solution:) is also written to\n"
@@ -302,6 +310,33 @@ std::string Input_File_Problem(const fs::path& input) {
     }
 }
 
+// Why the input file, known to be a regular file, cannot be opened for
+// reading (no read permission, ...), or an empty text.  *id gets the
+// identity of the file opened.  The open does not wait on a file replaced by
+// a pipe since it was examined.
+std::string Input_Read_Problem(const fs::path& input, struct stat* id) {
+    const int fd = ::open(input.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    const std::string why = ::fstat(fd, id) == 0 ? std::string() : std::strerror(errno);
+    ::close(fd);
+    return why;
+}
+
+// True when the file at p is the input file (the same file by device and
+// inode, whatever path or link names it).
+bool Is_Input_File(const fs::path& p, const struct stat& input) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && st.st_dev == input.st_dev && st.st_ino == input.st_ino;
+}
+
+// A name that a line of NAMES.DAT would give back as another name: the
+// engine reads a line up to its line break and drops the blanks (and a
+// carriage return) at its end, so the file "pile.lp10 " would be read as
+// "pile.lp10", and a line break would split the name over two lines.
+bool Lost_On_A_Line(const std::string& name) {
+    return name.find('\n') != std::string::npos || name.ends_with(' ') || name.ends_with('\r');
+}
+
 // Creates the working folder when missing.  Returns why it cannot be used
 // as one (a step of its path that is a file, a name too long, no permission,
 // a read-only file system, ...), or an empty text.
@@ -420,21 +455,31 @@ std::vector<std::string> Error_Blocks(const fs::path& file) {
     return blocks;
 }
 
+// The output files a run wrote: each one the engine opened, which it
+// empties before it writes (an earlier run's file left as it was is not
+// this run's).
+struct Written {
+    bool report = false, plot = false, messages = false;
+};
+
 // Standard error after a run that did not end normally: the meaning of the
 // status, then on an error or a load case without solution every error block
-// of the report (else of the run-message file).
-void Explain_Status(int32_t status, const fs::path& report, const FileStamp& report_before,
-                    const fs::path& messages, const FileStamp& messages_before) {
+// of the report (else of the run-message file).  An output file the engine
+// could not open leaves its lines on standard error, the error's block and
+// "The analysis ended due to ... error No. N." among them: the meaning would
+// only repeat that closing line, and the block is there already.
+void Explain_Status(int32_t status, const fs::path& report, const fs::path& messages, const Written& written) {
     if (status == 0) return;
     if (status < 0 && status != kStatusNoSolution) {
         std::fprintf(stderr, "torvi: warning: %s; see the report %s\n", Status_Meaning(status).c_str(),
                      report.c_str());
         return;
     }
-    std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
+    const bool closing_line_given = status >= 100 && status < 300 && !(written.report && written.messages);
+    if (!closing_line_given) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
-    for (const auto& [file, before] : {std::pair{report, report_before}, std::pair{messages, messages_before}}) {
-        if (!Written_By_Run(file, before)) continue;
+    for (const auto& [file, was_written] : {std::pair{report, written.report}, std::pair{messages, written.messages}}) {
+        if (!was_written) continue;
         const std::vector<std::string> blocks = Error_Blocks(file);
         if (blocks.empty()) continue;
         for (const std::string& line : blocks) std::fprintf(stderr, "%s\n", line.c_str());
@@ -446,6 +491,10 @@ void Explain_Status(int32_t status, const fs::path& report, const FileStamp& rep
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) must fail with an error
+    // that is reported, the host's own writes of NAMES.DAT as well as the
+    // engine's, not end the process without a word.
+    ::signal(SIGXFSZ, SIG_IGN);
     fs::path input;
     fs::path workdir;
     int32_t decimal_mode = TORVI_DECIMAL_POINT;
@@ -483,17 +532,31 @@ int main(int argc, char** argv) {
     if (workdir_given && workdir.empty()) return Usage_Error("an empty name of the working folder");
     input = Normalised_File(input);
     if (const std::string why = Input_File_Problem(input); !why.empty()) return Usage_Error(why);
+    struct stat input_id {};
+    if (const std::string why = Input_Read_Problem(input, &input_id); !why.empty())
+        return Usage_Error("the input file cannot be read: " + input.string() + " (" + why + ")");
     std::error_code ec;
-    if (workdir.empty()) workdir = fs::current_path(ec);
+    const fs::path workdir_as_given = workdir.empty() ? fs::current_path(ec) : workdir;
     if (ec) return Engine_Not_Run("cannot use the current folder as the working folder: " + ec.message());
-    if (const std::string why = Working_Folder_Problem(workdir); !why.empty())
-        return Engine_Not_Run("cannot use the working folder " + workdir.string() + ": " + why);
-    workdir = Normalised_Folder(workdir);
+    // Every check of the command line comes before anything is written: the
+    // working folder is created only after them.
+    workdir = Normalised_Folder(workdir_as_given);
 
     const std::string base = input.stem().string();
     const fs::path report = workdir / (base + ".out");
     const fs::path plot = workdir / (base + ".plt");
     const fs::path messages = workdir / (base + ".msg");
+    // An input named like one of its own output files (pile.out run in its
+    // own folder) is refused here, before anything is written; the engine
+    // would refuse it too, but only after the control file is written, and
+    // as a runtime error of a run.
+    for (const auto& [output, kind] :
+         {std::pair{report, "report"}, std::pair{plot, "plot file"}, std::pair{messages, "run-message file"}}) {
+        if (output == input || Is_Input_File(output, input_id))
+            return Usage_Error("the input file " + input.string() + " is the " + kind + " " + output.string() +
+                               " that the run writes; give the input another name or the run another folder "
+                               "(--workdir)");
+    }
     // The engine reads each name of NAMES.DAT as one field of 256 characters
     // and runs in DIR: the output files go by their bare names, the input by
     // the shorter of its absolute path and its path from DIR.
@@ -501,11 +564,16 @@ int main(int argc, char** argv) {
     const fs::path from_workdir = fs::relative(input, workdir, ec);
     if (!ec && !from_workdir.empty() && from_workdir.string().size() < input_name.size())
         input_name = from_workdir.string();
+    if (Lost_On_A_Line(input_name))
+        return Usage_Error("the name of the input file ends in a blank or holds a line break, which a line of "
+                           "NAMES.DAT cannot hold: " + input.string());
     for (const std::string& name : {input_name, report.filename().string()}) {
         if (name.size() > kNameColumns)
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +
                                " characters: " + name);
     }
+    if (const std::string why = Working_Folder_Problem(workdir_as_given); !why.empty())
+        return Engine_Not_Run("cannot use the working folder " + workdir_as_given.string() + ": " + why);
     const fs::path names = workdir / "NAMES.DAT";
     ControlFile control;  // locked until the host ends
     if (const std::string why = Open_Control_File(names, control); !why.empty())
@@ -534,17 +602,22 @@ int main(int argc, char** argv) {
         ::dlclose(handle);
         return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
-    // A write beyond the file-size limit must fail with an error the engine
-    // reports, not end the process without a word.
-    ::signal(SIGXFSZ, SIG_IGN);
-    const FileStamp report_before = Stamp_Of(report), messages_before = Stamp_Of(messages);
+    const FileStamp report_before = Stamp_Of(report), plot_before = Stamp_Of(plot),
+                    messages_before = Stamp_Of(messages);
     const int32_t status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
     ::dlclose(handle);
+    const Written written{Written_By_Run(report, report_before), Written_By_Run(plot, plot_before),
+                          Written_By_Run(messages, messages_before)};
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
-    std::printf("Report:       %s\n", report.c_str());
-    std::printf("Plot file:    %s\n", plot.c_str());
-    std::printf("Run messages: %s\n", messages.c_str());
+    // The paths of the files this run wrote, and only those: a run that ends
+    // before it opens them (a control file the engine cannot read, an output
+    // name taken by a folder, ...) writes none, and a file of that name from
+    // an earlier run is not this run's.
+    if (written.report) std::printf("Report:       %s\n", report.c_str());
+    if (written.plot) std::printf("Plot file:    %s\n", plot.c_str());
+    if (written.messages) std::printf("Run messages: %s\n", messages.c_str());
+    if (!written.report && !written.plot && !written.messages) std::printf("No output file was written.\n");
     std::fflush(stdout);
-    Explain_Status(status, report, report_before, messages, messages_before);
+    Explain_Status(status, report, messages, written);
     return Exit_Status(status);
 }

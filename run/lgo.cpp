@@ -426,10 +426,14 @@ int32_t Common_Ending() {
     };
     auto ending_value = [](int32_t s) { return Format_Integer(s >= 200 ? s - 200 : s - 100, 0); };
 
-    // The report's ending.
+    // The report's ending.  A report and a run-message file that were never
+    // opened both write to the console: the closing line goes there once,
+    // with the run-message file's ending.
     int32_t s = g_Run.i_ErrorStatus;
     const bool any_warning = g_Warnings.i_NumWarnings > 0;
-    if (!ending_block(s).empty()) Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
+    const bool both_on_console = !g_Files.report.file && !g_Files.messages.file;
+    if (!ending_block(s).empty() && !both_on_console)
+        Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
     // The summary (also that of a clean run, which says so) leaves the count
     // of distinct warnings in i_NumWarnings.
     if (any_warning || (s == 0 && all_solved)) Write_Warning_Summary();

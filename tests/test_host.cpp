@@ -8,11 +8,17 @@
 // it was, one run at a time in a working folder, and an input that is the
 // control file refused.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -56,10 +62,104 @@ HostRun Run_Host(const std::string& args, const fs::path& cwd, const std::string
     return r;
 }
 
+// Runs the program `host` (a torvi) with the arguments in the folder cwd, in
+// a child process that first calls `prepare` (a limit, another user) and
+// then starts the program with the signals at their defaults, as a shell
+// would.  Standard output and error come back through pipes, which no
+// file-size limit reaches.  `prepare` returns a word on what failed, or
+// nullptr; a failure of it or of the start is told on standard error with
+// exit 125.
+struct ChildHostRun {
+    int exit = -1;    // the exit status, -1 when a signal ended the host
+    int signal = 0;   // the signal that ended the host, 0 when it exited
+    std::string out, err;
+};
+
+ChildHostRun Run_Host_In_Child(const std::string& host, const std::vector<std::string>& args, const fs::path& cwd,
+                               const std::function<const char*()>& prepare) {
+    std::vector<std::string> words = {host};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int out[2], err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        for (const int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+        const auto fail = [](const char* what) {
+            const std::string text = std::string("child: ") + what + ": " + std::strerror(errno) + "\n";
+            if (::write(STDERR_FILENO, text.data(), text.size()) < 0) {
+            }
+            ::_exit(125);
+        };
+        for (const int sig : {SIGXFSZ, SIGPIPE}) ::signal(sig, SIG_DFL);
+        if (::chdir(cwd.c_str()) != 0) fail("chdir");
+        if (const char* failed = prepare()) fail(failed);
+        ::execv(argv[0], argv.data());
+        fail("execv");
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ChildHostRun r;
+    std::string* texts[2] = {&r.out, &r.err};
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    for (int open = 2; open > 0;) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || fds[k].revents == 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(fds[k].fd, buf, sizeof buf);
+            if (n > 0) {
+                texts[k]->append(buf, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                ::close(fds[k].fd);
+                fds[k].fd = -1;
+                --open;
+            }
+        }
+    }
+    int raw = 0;
+    while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(raw)) r.exit = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) r.signal = WTERMSIG(raw);
+    return r;
+}
+
+const char* No_Preparation() { return nullptr; }
+
 std::set<std::string> Listing(const fs::path& dir) {
     std::set<std::string> names;
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
     return names;
+}
+
+// Every file and folder below dir, by its path from dir.
+std::set<std::string> Tree(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir))
+        names.insert(fs::relative(e.path(), dir).string());
+    return names;
+}
+
+// The number of times the text holds the closing line of a run that ended
+// with runtime error No. n, the engine's ("The analysis ended due to runtime
+// error No. 52.") or torvi's ("torvi: the analysis ended due to ...").
+int Closing_Lines(const std::string& text, int n) {
+    const std::string line = "he analysis ended due to runtime error No. " + std::to_string(n);
+    int count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+        const std::size_t end = at + line.size();
+        if (end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end]))) ++count;
+    }
+    return count;
 }
 
 // A 60 ft steel pipe (24 in x 0.5 in) in soft clay of strength c (psf),
@@ -101,7 +201,9 @@ TEST(HostCommandLine, HelpPrintsUsageOptionsFilesAndEveryStatus) {
               // every exit status of the host
               "   0   the analysis ended normally, or with warnings only", "   1   input data error",
               "   2   runtime error", "   3   at least one load case has no solution",
-              "   4   the engine could not be run", "  64   command-line error"})
+              "   4   the engine could not be run", "  64   command-line error",
+              // what is printed of the output files
+              "prints \"No output file was written.\""})
             EXPECT_NE(r.out.find(text), std::string::npos) << flag << ": " << text << "\n" << r.out;
     }
     EXPECT_TRUE(Listing(cwd).empty());
@@ -146,6 +248,11 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     std::ofstream(dir / deep / "a.lp10") << "TORVIP10\n";
     const std::string no_extension(255, 'b');  // gives a report name of 259 characters
     std::ofstream(dir / no_extension) << "TORVIP10\n";
+    // Names a line of NAMES.DAT would give back as others: "a.lp10 " read
+    // as a.lp10, a line break splitting the name.
+    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10"}) std::ofstream(dir / name) << "TORVIP10\n";
+    const std::string lost = "torvi: the name of the input file ends in a blank or holds a line break, which a line "
+                             "of NAMES.DAT cannot hold: ";
     const std::string alone = " takes no other argument\n";
     const struct {
         std::string args;
@@ -169,6 +276,9 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
         {(deep / "a.lp10").string(), 64, "",
          "torvi: a file name is longer than 256 characters: " + (deep / "a.lp10").string() + "\n"},
         {no_extension, 64, "", "torvi: a file name is longer than 256 characters: " + no_extension + ".out\n"},
+        {"'a.lp10 '", 64, "", lost + (dir / "a.lp10 ").string() + "\n"},
+        {"'a.lp10\r'", 64, "", lost + (dir / "a.lp10\r").string() + "\n"},
+        {"'a\nb.lp10'", 64, "", lost + (dir / "a\nb.lp10").string() + "\n"},
     };
     const std::set<std::string> before = Listing(dir);
     for (const auto& c : cases) {
@@ -247,7 +357,7 @@ TEST(HostCommandLine, ExitStatusOfEachKindOfRunAndTheInputFolderStaysClean) {
           "Problem:  A number is expected but not found in line 23 of the input file:\n", "          3x0\n",
           "Solution: Correct the data in this line.\n"}},
         {"runtime_error", golden, true, 2, "Status 252: the analysis ended due to runtime error No. 52\n",
-         {"torvi: the analysis ended due to runtime error No. 52", "Problem:  The output report file could not be"}},
+         {"Problem:  The output report file could not be", "\nThe analysis ended due to runtime error No. 52.\n"}},
         // 100 kips on soft clay of 500 psf pushes the head about 12 in, past
         // the 5 in limit: Runtime Error No. 9 and no solution of the case.
         {"no_solution", Soft_Clay_Pile(500.0, 100000.0, 5.0), false, 3,
@@ -270,7 +380,9 @@ TEST(HostCommandLine, ExitStatusOfEachKindOfRunAndTheInputFolderStaysClean) {
         EXPECT_EQ(r.exit, c.exit) << r.out << r.err;
         EXPECT_TRUE(r.out.starts_with(c.status_line)) << r.out;
         const std::string report = (run / (std::string(c.name) + ".out")).string();
-        EXPECT_NE(r.out.find("\nReport:       " + report + "\n"), std::string::npos) << r.out;
+        // A report that the run could not make is not named.
+        EXPECT_EQ(r.out.find("\nReport:       " + report + "\n") != std::string::npos, !c.report_is_a_folder)
+            << r.out;
         for (const std::string& text : c.stderr_holds) EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
         if (c.exit == 0 && c.stderr_holds.empty()) {
             EXPECT_EQ(r.err, "");
@@ -400,6 +512,173 @@ TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
     }
     fs::permissions(dir / "read_only", fs::perms::owner_all);
     fs::permissions(dir / "closed", fs::perms::owner_all);
+}
+
+// The unprivileged user and group nobody.
+constexpr uid_t kNobody = 65534;
+
+// A copy of torvi and of the engine library in a folder that every user may
+// enter and read, for a host run as nobody: the build tree may lie below a
+// folder closed to other users.  Fails the calling test and returns "" when
+// a folder above the copy is closed to them.
+std::string Host_Copy_For_Everyone() {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    const fs::path library = TORVI_LIBRARY_PATH;
+    fs::copy_file(TORVI_HOST_PATH, dir / "torvi");
+    fs::copy_file(library, dir / library.filename());
+    for (fs::path p = dir; p.has_relative_path(); p = p.parent_path()) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
+            ADD_FAILURE() << "the folder " << p << " is closed to other users: the host cannot run as nobody";
+            return "";
+        }
+    }
+    return (dir / "torvi").string();
+}
+
+// An input its user may not read is refused before anything is written:
+// exit 64 with the system's reason, rather than a control file handed to
+// the engine (Runtime Error No. 51) and the paths of three files never
+// written.  A working folder to be created is not created.  The input's
+// folder is open to everyone, so that the input alone is closed.  Root
+// reads any file: as root the host runs as the user nobody.
+TEST(HostCommandLine, AnInputThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    fs::permissions(dir, fs::perms::all);
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    fs::permissions(dir / "pile.lp10", fs::perms::owner_write);
+    std::string host = TORVI_HOST_PATH;
+    std::function<const char*()> as_user = No_Preparation;
+    if (::geteuid() == 0) {
+        host = Host_Copy_For_Everyone();
+        ASSERT_FALSE(host.empty());
+        as_user = []() -> const char* {
+            if (::setgroups(0, nullptr) != 0) return "setgroups";
+            if (::setgid(kNobody) != 0) return "setgid";
+            if (::setuid(kNobody) != 0) return "setuid";
+            return nullptr;
+        };
+    } else if (::access((dir / "pile.lp10").c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "this user reads a file of mode 0200 (a capability that overrides permissions)";
+    }
+    const std::string message = "torvi: the input file cannot be read: " + (dir / "pile.lp10").string() + " (" +
+                                std::strerror(EACCES) + ")\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {{"in the current folder", {"pile.lp10"}},
+                 {"with a working folder to be created", {"pile.lp10", "--workdir", "out"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildHostRun r = Run_Host_In_Child(host, c.args, dir, as_user);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 64) << r.out << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with(message)) << r.err;
+        EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
+        EXPECT_EQ(Listing(dir), std::set<std::string>{"pile.lp10"});
+    }
+}
+
+// Under a file-size limit of 0 (ulimit -f 0), with the limit's signal left
+// at its default as a shell leaves it, NAMES.DAT cannot be written: the host
+// exits 4 with the system's reason instead of being killed by the signal
+// without a word.  NAMES.DAT is left empty (it is opened and locked before
+// it is written), and no output file is made.
+TEST(HostCommandLine, AFileSizeLimitOfZeroIsNamedWithTheReason) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const ChildHostRun r =
+        Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10", "--workdir", "w"}, dir, []() -> const char* {
+            rlimit limit{};
+            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return "getrlimit";
+            limit.rlim_cur = 0;
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? nullptr : "setrlimit";
+        });
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit, 4);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "torvi: cannot write " + (dir / "w" / "NAMES.DAT").string() + ": " + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(Tree(dir), (std::set<std::string>{"pile.lp10", "w", "w/NAMES.DAT"}));
+    EXPECT_EQ(test::Read_File(dir / "w" / "NAMES.DAT"), "");
+}
+
+struct EarlyEndCase {
+    const char* name;
+    std::function<void(const fs::path&)> lay_out;  // the working folder before the run
+    rlim_t size_limit;                             // bytes, 0: none
+    int error;                                     // the runtime error that ends the run
+    bool report, plot, messages;                   // the files the run writes
+    std::string stderr_holds;
+};
+
+// A run that ends before it can open its output files, or some of them,
+// leaves on standard error the engine's error block and its closing line
+// "The analysis ended due to runtime error No. N.", once: torvi adds no
+// closing line of its own then.  Where the closing line goes into the
+// run-message file and the report, torvi gives it on standard error.
+// Standard output names the files the run wrote and no other: an earlier
+// run's file that the run empties and writes its lines into is named, a file
+// it could not make is not, and when it wrote none it says so.
+TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFilesItWrote) {
+    const auto folder = [](const char* name) { return [=](const fs::path& d) { fs::create_directory(d / name); }; };
+    const auto earlier = [](const char* folder_name, const char* file) {
+        return [=](const fs::path& d) {
+            fs::create_directory(d / folder_name);
+            std::ofstream(d / file) << "a file of an earlier run\n";
+        };
+    };
+    const std::vector<EarlyEndCase> cases = {
+        {"the report's name taken by a folder", folder("pile.out"), 0, 52, false, false, false,
+         "Problem:  The output report file could not be created:\n          pile.out\n"},
+        {"the run-message file's name taken by a folder, beside an earlier report", earlier("pile.msg", "pile.out"),
+         0, 52, true, false, false, "Problem:  The run-message file could not be created:\n          pile.msg\n"},
+        {"the plot file's name taken by a folder, beside an earlier run-message file",
+         earlier("pile.plt", "pile.msg"), 0, 52, false, false, true,
+         "Problem:  The plot file could not be created:\n          pile.plt\n"},
+        // 1024 bytes let NAMES.DAT through and cut every output file.
+        {"a file-size limit of 1024 bytes", [](const fs::path&) {}, 1024, 60, true, true, true,
+         "torvi: the analysis ended due to runtime error No. 60: an output file could not be written completely"},
+    };
+    for (const EarlyEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << test::Read_File(kData + "elastic_pile_golden.lp10");
+        c.lay_out(dir);
+        const rlim_t size_limit = c.size_limit;
+        const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, [size_limit]() -> const char* {
+            if (size_limit == 0) return nullptr;
+            rlimit limit{};
+            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return "getrlimit";
+            limit.rlim_cur = size_limit;
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? nullptr : "setrlimit";
+        });
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 2) << r.out << r.err;
+        const std::string n = std::to_string(c.error);
+        EXPECT_TRUE(r.out.starts_with("Status 2" + n + ": the analysis ended due to runtime error No. " + n))
+            << r.out;
+        const struct {
+            const char* line;
+            const char* file;
+            bool written;
+        } files[] = {{"\nReport:       ", "pile.out", c.report},
+                     {"\nPlot file:    ", "pile.plt", c.plot},
+                     {"\nRun messages: ", "pile.msg", c.messages}};
+        for (const auto& f : files) {
+            EXPECT_EQ(r.out.find(f.line + (dir / f.file).string() + "\n") != std::string::npos, f.written)
+                << f.file << "\n" << r.out;
+            if (f.written) {
+                EXPECT_EQ(test::Read_File(dir / f.file).find("earlier run"), std::string::npos) << f.file;
+            }
+        }
+        const bool none = !c.report && !c.plot && !c.messages;
+        EXPECT_EQ(r.out.find("\nNo output file was written.\n") != std::string::npos, none) << r.out;
+        EXPECT_EQ(Closing_Lines(r.err, c.error), 1) << r.err;
+        EXPECT_NE(r.err.find(c.stderr_holds), std::string::npos) << r.err;
+    }
 }
 
 TEST(HostCommandLine, PrintedPathsAreNormalised) {
@@ -573,6 +852,76 @@ TEST(HostWorkingFolder, AnInputThatIsTheControlFileIsRefusedAndKeepsItsText) {
             EXPECT_EQ(r.exit, 0) << r.out << r.err;
             EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "in/NAMES.DAT\nNAMES.out\nNAMES.plt\nNAMES.msg\n");
             EXPECT_TRUE(fs::is_regular_file(dir / "NAMES.out"));
+        }
+    }
+}
+
+// An input named like one of the output files of its own run (pile.out run
+// in its own folder, w/pile.plt run with --workdir w, or an output name in
+// the working folder that is a link to the input) is refused before
+// anything is written: exit 64, the message names the input and the output
+// file it would be, and the input keeps its text.  A pile.out in another
+// folder than the working folder is an input like any other.
+TEST(HostWorkingFolder, AnInputNamedLikeOneOfItsOutputFilesIsRefusedAndKeepsItsText) {
+    const std::string text = Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> lay_out;  // files in the folder the host starts in
+        std::vector<std::string> args;
+        fs::path input;   // the input file, from that folder
+        const char* kind;  // of the output file it is ("": none, the run goes on)
+        fs::path output;  // that output file, from that folder
+    };
+    const auto file = [&](const char* name) {
+        return [=](const fs::path& d) {
+            fs::create_directories((d / name).parent_path());
+            std::ofstream(d / name, std::ios::binary) << text;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"the report in the current folder", file("pile.out"), {"pile.out"}, "pile.out", "report", "pile.out"},
+        {"the plot file of the folder given by --workdir", file("w/pile.plt"), {"w/pile.plt", "--workdir", "w"},
+         "w/pile.plt", "plot file", "w/pile.plt"},
+        {"the run-message file, by its full path", file("pile.msg"), {""}, "pile.msg", "run-message file",
+         "pile.msg"},
+        {"a report name that is a symbolic link to the input",
+         [&](const fs::path& d) {
+             file("in/pile.lp10")(d);
+             fs::create_directory(d / "w");
+             fs::create_symlink("../in/pile.lp10", d / "w" / "pile.out");
+         },
+         {"in/pile.lp10", "--workdir", "w"}, "in/pile.lp10", "report", "w/pile.out"},
+        {"a run-message name that is a hard link to the input",
+         [&](const fs::path& d) {
+             file("in/pile.lp10")(d);
+             fs::create_directory(d / "w");
+             fs::create_hard_link(d / "in" / "pile.lp10", d / "w" / "pile.msg");
+         },
+         {"in/pile.lp10", "--workdir", "w"}, "in/pile.lp10", "run-message file", "w/pile.msg"},
+        {"a pile.out of another folder", file("in/pile.out"), {"in/pile.out"}, "in/pile.out", "", "pile.out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        c.lay_out(dir);
+        const std::set<std::string> before = Tree(dir);
+        std::vector<std::string> args = c.args;
+        if (args[0].empty()) args[0] = (dir / c.input).string();
+        const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, args, dir, No_Preparation);
+        EXPECT_EQ(test::Read_File(dir / c.input), text);
+        if (*c.kind != '\0') {
+            EXPECT_EQ(r.exit, 64) << r.out << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(r.err.starts_with("torvi: the input file " + (dir / c.input).string() + " is the " + c.kind +
+                                          " " + (dir / c.output).string() + " that the run writes; "))
+                << r.err;
+            EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
+            EXPECT_EQ(Tree(dir), before);
+        } else {
+            EXPECT_EQ(r.exit, 0) << r.out << r.err;
+            EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "in/pile.out\npile.out\npile.plt\npile.msg\n");
+            EXPECT_TRUE(r.out.find("\nReport:       " + (dir / "pile.out").string() + "\n") != std::string::npos)
+                << r.out;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -100,6 +101,49 @@ TEST(EntryPoint, FilesThatCannotBeOpenedEndTheRunWithoutStrayFiles) {
     EXPECT_EQ(bad_folder.status, 252);
     EXPECT_NE(console.find("Problem:  The plot file could not be created:"), std::string::npos);
     EXPECT_EQ(Files_In(bad_folder.dir), (std::set<std::string>{"NAMES.DAT", "input.dat"}));
+}
+
+// A run that ends before its report and run-message file are open writes
+// the lines meant for both to the console: the closing line of the run
+// comes there once.  With the run-message file open (an earlier run's,
+// emptied) and the report not, it goes into the file and to the console
+// once, for the report.
+TEST(EntryPoint, TheConsoleHoldsTheClosingLineOnce) {
+    const struct {
+        const char* name;
+        std::optional<std::string> names;  // NAMES.DAT (nullopt: none)
+        bool earlier_messages;             // a messages.msg of an earlier run is there
+        int32_t status;
+        bool in_messages;                  // the closing line is in messages.msg
+    } cases[] = {
+        {"no control file", std::nullopt, false, 202, false},
+        {"a blank name of the run-message file", "input.dat\nreport.out\nplot.plt\n \n", false, 217, false},
+        {"an input that is missing", "missing.dat\nreport.out\nplot.plt\nmessages.msg\n", false, 251, false},
+        {"a report in a missing folder", "input.dat\nno/such/report.out\nplot.plt\nmessages.msg\n", false, 252,
+         false},
+        {"a report in a missing folder, an earlier run-message file",
+         "input.dat\nno/such/report.out\nplot.plt\nmessages.msg\n", true, 252, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = test::Fresh_Directory();
+        std::ofstream(dir / "input.dat", std::ios::binary) << "TORVIP10\nEND\n";
+        if (c.names) std::ofstream(dir / "NAMES.DAT", std::ios::binary) << *c.names;
+        if (c.earlier_messages) std::ofstream(dir / "messages.msg") << "an earlier run\n";
+        const fs::path previous = fs::current_path();
+        fs::current_path(dir);
+        testing::internal::CaptureStderr();
+        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
+        const std::string console = testing::internal::GetCapturedStderr();
+        fs::current_path(previous);
+        EXPECT_EQ(status, c.status);
+        const std::string closing =
+            "The analysis ended due to runtime error No. " + std::to_string(c.status - 200) + ".\n";
+        const std::size_t first = console.find(closing);
+        EXPECT_NE(first, std::string::npos) << console;
+        EXPECT_EQ(console.find(closing, first + 1), std::string::npos) << console;
+        EXPECT_EQ(test::Read_File(dir / "messages.msg").find(closing) != std::string::npos, c.in_messages);
+    }
 }
 
 struct RefusedFileCase {
