@@ -153,6 +153,54 @@ TEST(PrintedPYCurves, DepthsOutsideThePileOrTheSoilAreInputErrors) {
     }
 }
 
+TEST(PrintedPYCurves, UserCurvesAtThePileTip) {
+    // Elastic subgrade to 40 ft over a User p-y layer from 40 ft to the tip of
+    // a 60-ft pile.  Top curve (0, 0), (0.5, 100), (2, 200) at 40 ft, bottom
+    // curve (0, 0), (0.5, 300), (2, 600) at 60 ft.  At the bottom curve's
+    // depth the interpolated curve is the bottom curve itself:
+    //   p = 600 y to 0.5 in, 300 + 200 (y - 0.5) to 2 in, 600 beyond,
+    // printed at y = 0, 0.0002 b, 0.00125 b .. 0.015 b (steps of 0.00125 b),
+    // 0.04 b, 0.075 b, 0.1 b with b = 24 in.
+    DriverPile p;
+    p.length_ft = 60.0;
+    p.soil = "2\n16 0.0 40.0\n62.4 100.0\n62.4 100.0\n"
+             "17 40.0 60.0\n62.4 3\n0.0 0.0\n0.5 100.0\n2.0 200.0\n62.4 3\n0.0 0.0\n0.5 300.0\n2.0 600.0\n";
+    p.options = "PrintPYCurves YES\n";
+    p.blocks = Depths_Block({60.0});
+    const test::RunResult r = test::Run_LGO(test::Driver_Input(p));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(r.plot_problems.empty()) << test::Problems_Text(r.plot_problems);
+    const std::vector<PlotRow> curves = Plot_Rows(r.plot, "Line 7");
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_EQ(curves[0].v[0], 720.0);
+    EXPECT_NE(curves[0].text.find("User-input"), std::string::npos) << curves[0].text;
+    const auto bottom_curve = [](double y) {
+        return y <= 0.5 ? 600.0 * y : y <= 2.0 ? 300.0 + 200.0 * (y - 0.5) : 600.0;
+    };
+    const double multiple[17] = {0.0,     0.0002, 0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
+                                 0.01,    0.01125, 0.0125, 0.01375, 0.015,   0.04,  0.075,   0.1};
+    const auto points = Curve_Points(r.plot, 1);
+    for (int k = 0; k < 17; ++k) {
+        const double y = multiple[k] * 24.0;
+        EXPECT_NEAR(points[k].first, y, 1e-9 + 1e-7 * y) << "point " << k + 1;
+        EXPECT_NEAR(points[k].second, bottom_curve(y), 1e-7 * bottom_curve(y) + 1e-9) << "point " << k + 1;
+    }
+    // Last points: 0.96 in gives 300 + 200 (0.46) = 392, 1.8 in 560, 2.4 in 600.
+    EXPECT_NEAR(points[14].second, 392.0, 1e-6);
+    EXPECT_NEAR(points[16].second, 600.0, 1e-6);
+
+    // The tip node lies on the bottom curve: it moves less than 0.5 in, on
+    // the curve's first segment, so its modulus is 600 and its soil
+    // reaction p = -600 y.
+    const std::vector<PlotRow> nodes = Plot_Rows(r.plot, "Line 10");
+    ASSERT_FALSE(nodes.empty());
+    const PlotRow& tip = nodes.back();
+    EXPECT_EQ(tip.v[0], 720.0);
+    ASSERT_GT(std::fabs(tip.v[1]), 1e-8);
+    ASSERT_LT(std::fabs(tip.v[1]), 0.5);
+    EXPECT_NEAR(tip.v[4], -600.0 * tip.v[1], 1e-5 * std::fabs(600.0 * tip.v[1]));
+}
+
 TEST(PrintedPYCurves, AFigureThatIsNotANumberEndsTheRunWithRuntimeError89) {
     // Limits of the double: 1.797e308.
     //  - Soft clay of c = 500 psf (3.4722 psi), J = 0.5 and gamma' = 8e307

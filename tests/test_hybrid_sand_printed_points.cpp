@@ -77,6 +77,48 @@ TEST_F(HybridSandPoints, TwoCrossingsWithoutAFirstSectionStillGiveSeventeenIncre
     EXPECT_NE(report.find(Labeled("Second intersection point y_2i ", "     0.03470 m")), std::string::npos);
 }
 
+TEST_F(HybridSandPoints, TwoCrossingsOfAnOrdinaryCurve) {
+    // b = 0.6 m at 1 m, Sr 20 kPa, e50 0.04, 9 kN/m3:
+    //   Pd = 3.81 ln 0.6 + 5.6 = 3.653754, z_n = 1: A = 1.987709e-5,
+    //   B = 3.021839, C = 2.144977, p150 = 9.912618 (below 15), so
+    //   pu_d = 36.21827 kN/m from yu_d = 0.15 m;
+    //   pu_r = min(20 (0.6)(3 + 9 / 20 + 0.5 / 0.6), 9 (20)(0.6)) = 51.4 kN/m,
+    //   y50 = 2.5 (0.6)(0.04) = 0.06 m, yu_r = 0.48 m.
+    // yu_r > yu_d, pu_d <= pu_r and the rising parts cross at
+    // y_int = 0.1469154 m (p_int = 34.63952), before yu_d: case 4.  The
+    // residual parabola then reaches pu_d at y4 = 0.06 (2 x 36.21827 / 51.4)^3
+    // = 0.1679326 m.  Points: 0; (i - 1) y_int / 8 for i = 2..8 on the
+    // dilative curve; y_int; six even steps to y4 on the residual parabola;
+    // y4 and 1.5 y4 at pu_d.
+    const std::string report = Print(0.6, 20.0, 0.04, 1.0);
+    EXPECT_NE(report.find("Number of intersection points between curves           =            2\n" +
+                          Labeled("First intersection point y_1i ", "     0.14692 m") +
+                          Labeled("First intersection point p_1i ", "      34.640 kN/m") +
+                          Labeled("Second intersection point y_2i ", "     0.16793 m") +
+                          Labeled("Second intersection point p_2i ", "      36.218 kN/m")),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(Labeled("Upper limit for Pu", "      36.218 kN/m")), std::string::npos) << report;
+    const double hand[17][2] = {
+        {0.0, 0.0},
+        {0.0183644305, 0.4003731580},   {0.0367288610, 1.7707907911},   {0.0550932914, 4.2255076040},
+        {0.0734577219, 7.8319436826},   {0.0918221524, 12.6397728002},  {0.1101865829, 18.6887902012},
+        {0.1285510134, 26.0124037888},  {0.1469154438, 34.6395193360},  {0.1499178952, 34.8739011266},
+        {0.1529203465, 35.1051740831},  {0.1559227978, 35.3334392875},  {0.1589252491, 35.5587926636},
+        {0.1619277005, 35.7813253322},  {0.1649301518, 36.0011239356},  {0.1679326031, 36.2182709348},
+        {0.2518989047, 36.2182709348},
+    };
+    const auto rows = Rows(report);
+    ASSERT_EQ(rows.size(), 17u) << report;
+    for (std::size_t i = 0; i < 17; ++i) {
+        EXPECT_NEAR(rows[i].first, hand[i][0], 0.6e-5) << "point " << i + 1;
+        EXPECT_NEAR(rows[i].second, hand[i][1], 0.6e-5) << "point " << i + 1;
+    }
+    EXPECT_NE(report.find("NOTE: The dilative and residual stress curves used to compute this p-y curve \n"
+                          "cross twice and the hybrid p-y curve is defined by the lower portions of the \n"),
+              std::string::npos);
+}
+
 TEST_F(HybridSandPoints, ResidualPlateauBelowTheRisingCrossingIsMetByTheDilativeCurve) {
     // b = 1.2 m at 1.1 m, Sr 2.2 kPa, e50 0.0005: yu_r = 8 (2.5)(1.2)(0.0005) = 0.012 m
     // is not beyond yu_d = 0.15 m; pu_r = min(2.2 (1.2)(3 + 9 (1.1) / 2.2 + 0.5 (1.1) / 1.2),

@@ -22,7 +22,7 @@
 namespace torvi {
 namespace {
 
-constexpr int32_t kSoftClay = 1, kStiffNoWater = 4, kSand = 6, kWeakRock = 10;
+constexpr int32_t kSoftClay = 1, kStiffNoWater = 4, kSand = 6, kAPISand = 7, kWeakRock = 10, kCementedSilt = 15;
 
 class Layering : public test::SoilTest {
 protected:
@@ -77,6 +77,59 @@ TEST_F(Layering, SoftClayOverSand) {
     ASSERT_EQ(g_Run.i_ErrorStatus, 0);
     EXPECT_NEAR(g_Layering.F1_Integral[1], 66384.0, 0.01 * 66384.0);
     EXPECT_NEAR(g_Layering.XLayerTopEquiv[2], 136.92329171497204, 0.01 * 136.92);
+}
+
+// F1 of a sand-type top layer under static and cyclic loading, and the
+// equivalent depth it gives the stiff clay below.  Sand 0..120 in, phi 30,
+// 64 pcf, pile 24 in; the wedge governs down to 327 in, far below the layer.
+// With phi 30: Kp = 3, Ka = 1/3, C1 = tan(60) [3 tan(15) + 0.4 (tan(30)
+// sin(60) (1/cos(15) + 1) - tan(15))] = 1.9117045, C2 = Kp - Ka = 8/3.
+//   API sand, cyclic: A = 0.9 throughout,
+//     F1 = 0.9 gamma (C1 H^3/3 + C2 b H^2/2) = 52064.727 lb.
+//   API sand, static: A = 3 - 0.8 z/b down to z = 63 in, then 0.9,
+//     F1 = gamma [3 C1 z^3/3 + 3 C2 b z^2/2 - C1 z^4/120 - C2 b z^3/90]_0^63
+//        + 0.9 gamma [C1 z^3/3 + C2 b z^2/2]_63^120 = 58455.779 lb.
+//   Cemented silt: A linear in z/b between the points of the sand criterion's
+//     static or cyclic A table times the same wedge, integrated piece by
+//     piece: 61196.137 lb static, 53689.556 lb cyclic.  The table points fall
+//     on even points of the 100-panel rule, which is then exact.
+//   Reese sand: A from the closed-form fits (0.88 below 4.5 b) times the
+//     Reese wedge, integrated by adaptive quadrature: 59994.710 lb static,
+//     53077.862 lb cyclic.
+// Where A has a kink between the rule's points (API static at 63 in) or is
+// not a cubic (Reese), the 100-panel rule stays within 3e-5 of the exact
+// integral.  The stiff clay below (c = 5 psi, same unit weight) resists
+// (3 c b + (gamma b + c/2) z) up to 212 in, so its equivalent depth solves
+// 3 c b x + (gamma b + c/2) x^2/2 = F1.
+TEST_F(Layering, SandTypeTopLayerStaticAndCyclic) {
+    struct Case {
+        const char* name;
+        int32_t model;
+        bool cyclic;
+        double F1;
+    };
+    const Case cases[] = {
+        {"API sand, static", kAPISand, false, 58455.779126},
+        {"API sand, cyclic", kAPISand, true, 52064.727355},
+        {"Reese sand, static", kSand, false, 59994.710211},
+        {"Reese sand, cyclic", kSand, true, 53077.862397},
+        {"cemented silt, static", kCementedSilt, false, 61196.136597},
+        {"cemented silt, cyclic", kCementedSilt, true, 53689.555650},
+    };
+    const double gamma = 64.0 / 1728.0, b = 24.0, c = 5.0;
+    for (const Case& t : cases) {
+        TearDown();
+        SetUp();
+        g_Input.Options.b_CyclicLoading = t.cyclic;
+        Add_Layer(t.model, 0.0, 120.0, Sand(), Sand());
+        Add_Layer(kStiffNoWater, 120.0, 480.0, Clay(c, gamma), Clay(c, gamma));
+        Compute_Layering_Corrections();
+        ASSERT_EQ(g_Run.i_ErrorStatus, 0) << t.name;
+        EXPECT_NEAR(g_Layering.F1_Integral[1], t.F1, 3e-5 * t.F1) << t.name;
+        const double slope = (gamma * b + c / 2.0) / 2.0, base = 3.0 * c * b;
+        const double equivalent = (-base + std::sqrt(base * base + 4.0 * slope * t.F1)) / (2.0 * slope);
+        EXPECT_NEAR(g_Layering.XLayerTopEquiv[2], equivalent, 1e-4 * equivalent) << t.name;
+    }
 }
 
 TEST_F(Layering, OneLayerOrTheOptionOffGivePhysicalDepths) {

@@ -276,6 +276,36 @@ TEST_F(SoilModels, UserCurvesInterpolateOnEachCurveAndInDepth) {
     EXPECT_NEAR(g_Nodes.NodalLoad[2], 60.0, 1e-12);
 }
 
+TEST_F(SoilModels, UserCurveAtTheBottomCurveDepthIsTheBottomCurve) {
+    // The curves' depth range is closed at both ends: at 240 in, the bottom
+    // curve's depth, p is read on the bottom curve (0, 0), (0.5, 300),
+    // (2, 600) alone.
+    User_Layer(120.0, 240.0, {{0, 0}, {0.5, 100}, {2, 200}}, {{0, 0}, {0.5, 300}, {2, 600}});
+    const struct {
+        double y, Es;
+    } cases[] = {
+        {1.0, 400.0},   // 300 + (1 - 0.5)(600 - 300) / 1.5 = 400
+        {0.25, 600.0},  // 150 on the first segment
+        {2.0, 300.0},   // 600 at the last point
+        {3.0, 200.0},   // 600 beyond it
+        {0.0, 600.0},   // the initial slope 300 / 0.5
+    };
+    for (const auto& t : cases)
+        EXPECT_NEAR(Modulus(Compute_PY_User_Input, 240.0, t.y), t.Es, 1e-12) << "y = " << t.y;
+    EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+
+    // The printed curve there: 0.1 b = 2.4 in gives 600, 0.075 b = 1.8 in
+    // gives 300 + 1.3 (200) = 560, 0.0025 b = 0.06 in gives 36.
+    Print_Depth(1, 240.0);
+    Range(1, 1);
+    Compute_PY_User_Input(1);
+    ASSERT_EQ(g_Run.i_ErrorStatus, 0);
+    const std::string report = Report();
+    EXPECT_NE(report.find("       0.06000          36.00000\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("       1.80000         560.00000\n       2.40000         600.00000\n"), std::string::npos)
+        << report;
+}
+
 TEST_F(SoilModels, UserCurveBelowItsFirstPointRunsFromTheOrigin) {
     // Curves starting at (0.5, 100): y = 0.25 gives 50 on the line from the
     // origin (not 83.33 on the last segment extended back); the initial
