@@ -3,7 +3,7 @@
 // analysis of section 1 with its report and plot file captured.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 #include <string>
 
 #include "core/run_files.h"
@@ -39,7 +39,7 @@ struct SectionOutput {
 
 // Section 1 of a bending-only run with the given thrusts (kips | kN, not
 // fractions).
-inline SectionOutput Analyse_Bending_Only(std::initializer_list<double> thrusts) {
+inline SectionOutput Analyse_Bending_Only(const std::vector<double>& thrusts) {
     g_Input.Options.i_Analysis_Type = 2;
     g_Input.Sections.i_NumSections = 1;
     g_Input.Thrusts.i_AxialThrustMode = 2;

@@ -1,9 +1,10 @@
 // Two section types through the whole analysis: the drilled shaft with a
 // permanent steel casing and the confined rectangular pile.
-// - The cased shaft's moment-curvature points and nominal capacities against
-//   the independent strip integration of
+// - The moment-curvature points (moment and neutral axis) and nominal
+//   capacities of the cased shaft, and of cased shafts with an H core bent
+//   about either axis, against the independent strip integration of
 //   tests/data/cased_shaft_and_confined_rectangle_strip_integration.py
-//   (concrete, bars and casing from their stress-strain laws).
+//   (concrete, bars, casing and core from their stress-strain laws).
 // - A pile of each type (tests/data/cased_shaft_pile.lp10,
 //   tests/data/confined_rectangle_pile.lp10) in an elastic subgrade: the
 //   stiffness of the first curve point against the transformed section, the
@@ -65,29 +66,95 @@ constexpr double Shaft_Curvature(int k) {
     return k < 40 ? k * kShaftStep : k < 80 ? (39 + 2 * (k - 39)) * kShaftStep : (119 + 8 * (k - 79)) * kShaftStep;
 }
 
-// Points of the curve at zero thrust and capacities at 0 and 1500 kips from
-// the strip integration (4000 strips): uncracked (point 1), cracked with
-// all steel elastic (30, and 60 where the concrete's curve bends), bars and
-// casing yielded (90).  Casing, bars and concrete each carry a large share
-// of these moments (the casing's own moment is about 60 % of the capacity),
-// so a section that lost any one of them is far outside 0.1 %; the 100
-// slices of the section meet the strips within 0.01 %.
-TEST_F(SectionAnalysisTest, CasedShaftCurveMatchesTheStripIntegration) {
-    Fill_Cased_Shaft(g_Input.Sections.SectionData[1]);
-    const test::SectionOutput out = test::Analyse_Bending_Only({0.0, 1500.0});
-    ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
-    const MPhiState& t = g_MPhi;
-    const std::pair<int, double> points[] = {{1, 372.161}, {30, 7135.430}, {60, 19002.329}, {90, 31866.415}};
-    for (const auto& [k, moment] : points) {
-        SCOPED_TRACE(k);
-        ASSERT_LE(k, t.i_MPhiNumPoints[1]);
-        EXPECT_NEAR(t.MPhiCurvature[1][k], Shaft_Curvature(k), 1e-12 * Shaft_Curvature(k));
-        EXPECT_NEAR(t.MPhiMoment[1][k], moment, 0.001 * moment);
+// A 36 in shaft with a 0.375 in casing around a 10 x 10 H core (flanges and
+// web 0.5 in, Fy 50 ksi, E 29000 ksi) centred in it, bent about the core's
+// strong axis (core kind 1) or weak axis (core kind 2); the bars of
+// Fill_Cased_Shaft on their circle inside the thinner casing.
+void Fill_Cased_Shaft_With_H_Core(SectionRecord& r, int32_t core_kind) {
+    Fill_Cased_Shaft(r);
+    r.i_SecType = 3;
+    r.SecWallThickness = 0.375;
+    r.b_SecAISCPipe = false;
+    r.i_SecCoreKind = core_kind;
+    r.SecWidth = 10.0;
+    r.SecDepth = 10.0;
+    r.SecFlangeThickness = 0.5;
+    r.SecWebThickness = 0.5;
+    r.SecCoreFy = 50000.0;
+    r.SecCoreE = 29.0e6;
+}
+
+struct StripPoint {
+    int thrust, point;
+    double moment, depth;  // in-kips; neutral axis below the compression face, in
+};
+
+struct CasedCase {
+    const char* name;
+    void (*fill)(SectionRecord&);
+    std::vector<double> thrusts;  // kips
+    std::vector<StripPoint> points;
+    std::vector<double> capacities;  // at 0.003, one per thrust
+};
+
+// Points of the curves and capacities at 0.003 from the strip integration
+// (4000 strips).  The plain cased shaft at zero thrust: uncracked (point
+// 1), cracked with all steel elastic (30, and 60 where the concrete's curve
+// bends), bars and casing yielded (90); capacities at 0 and 1500 kips.
+// Casing, bars and concrete each carry a large share of these moments (the
+// casing's own moment is about 60 % of the capacity), so a section that
+// lost any one of them is far outside 0.1 %; the 100 slices of the section
+// meet the strips within 0.01 %.  The shafts with an H core at 100 kips:
+// cracked (30) and yielded (90).  Leaving the casing out of the force
+// balance moves their neutral axis up by 1.3 in and their moments by 4 to
+// 6 %; leaving the core out of the balance or the moment moves the moments
+// by 0.7 to 8 %.  Their flanges and web end inside slices of 0.36 in, whose
+// centres stand up to 0.15 in from the centroid of the steel within them;
+// the slices still meet the strips within 0.02 %.  The neutral axis of every
+// point lies within 0.001 in of the strips' (a slice is 0.36 in thick):
+// 0.005 in holds it.
+TEST_F(SectionAnalysisTest, CasedShaftCurvesMatchTheStripIntegration) {
+    const CasedCase cases[] = {
+        {"cased shaft",
+         Fill_Cased_Shaft,
+         {0.0, 1500.0},
+         {{1, 1, 372.161, 18.0000},
+          {1, 30, 7135.430, 14.0412},
+          {1, 60, 19002.329, 14.2108},
+          {1, 90, 31866.415, 12.7617}},
+         {34590.22, 39866.55}},
+        {"cased shaft with an H core, strong axis",
+         [](SectionRecord& r) { Fill_Cased_Shaft_With_H_Core(r, 1); },
+         {100.0},
+         {{1, 30, 6562.569, 15.5600}, {1, 90, 29650.250, 13.7899}},
+         {33343.97}},
+        {"cased shaft with an H core, weak axis",
+         [](SectionRecord& r) { Fill_Cased_Shaft_With_H_Core(r, 2); },
+         {100.0},
+         {{1, 30, 6469.386, 15.5490}, {1, 90, 29001.336, 13.7850}},
+         {32625.05}},
+    };
+    for (const CasedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Fresh_Section_State(1);
+        c.fill(g_Input.Sections.SectionData[1]);
+        const test::SectionOutput out = test::Analyse_Bending_Only(c.thrusts);
+        ASSERT_EQ(g_Run.i_ErrorStatus, 0) << out.report;
+        const MPhiState& t = g_MPhi;
+        for (const StripPoint& p : c.points) {
+            SCOPED_TRACE(p.point);
+            const int k = p.point, j = p.thrust;
+            ASSERT_LE(k, t.i_MPhiNumPoints[j]);
+            EXPECT_NEAR(t.MPhiCurvature[j][k], Shaft_Curvature(k), 1e-12 * Shaft_Curvature(k));
+            EXPECT_NEAR(t.MPhiMoment[j][k], p.moment, 0.001 * p.moment);
+            EXPECT_NEAR(t.MPhiNADepth[j][k], p.depth, 0.005);
+        }
+        for (std::size_t j = 1; j <= c.capacities.size(); ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_NEAR(t.MPhiNomCapacity[j], c.capacities[j - 1], 0.001 * c.capacities[j - 1]);
+            EXPECT_EQ(t.MPhiCapStrain[j], 0.003);
+        }
     }
-    EXPECT_NEAR(t.MPhiNomCapacity[1], 34590.22, 0.001 * 34590.22);
-    EXPECT_NEAR(t.MPhiNomCapacity[2], 39866.55, 0.001 * 39866.55);
-    EXPECT_EQ(t.MPhiCapStrain[1], 0.003);
-    EXPECT_EQ(t.MPhiCapStrain[2], 0.003);
 }
 
 // ---------------------------------------------------------------------------

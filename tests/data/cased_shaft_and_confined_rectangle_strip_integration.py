@@ -10,6 +10,13 @@ The circle is cut into N strips whose areas are exact differences of circular
 segments; the casing is the outer circle less the inner one, the concrete the
 inner circle; each bar is a point at its centre displacing the concrete there.
 
+Cased shaft with an H core: the same shaft with a casing wall of 0.375 in
+(bars on the radius (35.25 - 1.128)/2 - 3 = 14.061 in) around a 10 x 10 H
+(flanges and web 0.5 in, Fy 50 ksi, E 29000 ksi) centred in it, bent about
+its strong axis (depth along the bending) or its weak axis (flange width
+along the bending); the H's area in each strip is the exact overlap of its
+rectangles with the strip and is taken from the concrete.
+
 Confined rectangle: 30 in deep (in the direction of bending) by 24 in wide,
 f'c 4 ksi, 10 bars of 1 in2 on the perimeter of a 3 x 4 grid with 2.5 in
 cover (rows 11.936 in above and below mid-depth with 3 bars each, two rows at
@@ -32,20 +39,26 @@ those of tests/data/shaft_strip_integration.py, imported from it):
   tension                      the mirrored parabola; none at all once the
                                extreme tension fibre passes the cracking strain;
   confined core                Mander: f'cc x r / (r - 1 + x^r), x = eps/eps_cc;
-  casing and bars              elastic-perfectly plastic.
+  casing, core and bars        elastic-perfectly plastic.
 For a curvature phi the neutral-axis depth c balances the thrust (bisection);
 moments about mid-depth.  Units kips and inches.
 Run: python3 tests/data/cased_shaft_and_confined_rectangle_strip_integration.py
-(about half a minute)
+(a few minutes)
 
-Results with 4000 strips (the numbers the tests hold):
+Results with 4000 strips (the numbers the tests hold; c is the depth of the
+neutral axis below the compression face):
   cased shaft, P = 0, at the curvatures of the section's points:
-    point 1,  phi = 6.25e-7:    M = 372.161 in-kips (EI = 5.95458e8 kip-in2)
-    point 30, phi = 1.875e-5:   M = 7135.430 in-kips
-    point 60, phi = 5.0625e-5:  M = 19002.329 in-kips
-    point 90, phi = 1.29375e-4: M = 31866.415 in-kips
+    point 1,  phi = 6.25e-7:    M = 372.161 in-kips (EI = 5.95458e8 kip-in2), c = 18.0000 in
+    point 30, phi = 1.875e-5:   M = 7135.430 in-kips, c = 14.0412 in
+    point 60, phi = 5.0625e-5:  M = 19002.329 in-kips, c = 14.2108 in
+    point 90, phi = 1.29375e-4: M = 31866.415 in-kips, c = 12.7617 in
     Mn at 0.003 = 34590.22 in-kips (c = 11.5752 in)
   cased shaft, P = 1500 kips: Mn at 0.003 = 39866.55 in-kips (c = 18.5581 in)
+  cased shaft with an H core, P = 100 kips:
+                          strong axis                   weak axis
+    point 30 (1.875e-5)   M = 6562.569, c = 15.5600     M = 6469.386, c = 15.5490
+    point 90 (1.29375e-4) M = 29650.250, c = 13.7899    M = 29001.336, c = 13.7850
+    Mn at 0.003           33343.97 (c = 13.3268)        32625.05 (c = 13.4883)
   confined rectangle, P = 0 (f'cc = 7.38969 ksi, eps_cc = 0.0104742,
   r = 1.243323, eps_cu = 0.0357870):
     point 1,  phi = 1.25e-6:    M = 308.475 in-kips (EI = 2.46780e8 kip-in2)
@@ -71,11 +84,13 @@ def clip(e, E, fy):
 class Section:
     """Strips (depth below the compression face, {law: area}) and point bars
     (depth, area); `laws` maps a law name to its stress function; bars
-    displace the concrete of law `displaced` (None: no displacement)."""
+    displace the concrete of law `displaced` (None: no displacement);
+    `steel` maps the steel parts among the strips' laws to (E, Fy)."""
 
-    def __init__(self, depth, strips, bars, laws, displaced, top_limit):
+    def __init__(self, depth, strips, bars, laws, displaced, top_limit, steel=None):
         self.depth, self.strips, self.bars, self.laws = depth, strips, bars, laws
         self.displaced, self.top_limit = displaced, top_limit
+        self.steel = steel if steel is not None else {"casing": (ES, 36.0)}
 
     def forces(self, phi, c):
         cracked = phi * (c - self.depth) < EPS_CR
@@ -91,7 +106,7 @@ class Section:
             e = phi * (c - depth)
             arm = self.depth / 2.0 - depth
             for law, a in areas.items():
-                s = concrete(law, e) if law != "casing" else clip(e, ES, 36.0)
+                s = clip(e, *self.steel[law]) if law in self.steel else concrete(law, e)
                 P += s * a
                 M += s * a * arm
         for depth, a in self.bars:
@@ -123,18 +138,42 @@ class Section:
         return phi, c, M
 
 
-def cased_shaft():
-    D, t, cover, bar_d = 36.0, 0.5, 3.0, 1.128
+def shaft_curvature(k):
+    """Curvature of point k of a 36 in section: steps of 6.25e-7 to point 39,
+    twice that to point 79, eight times beyond."""
+    step = 6.25e-7
+    return step * (k if k < 40 else 39 + 2 * (k - 39) if k < 80 else 119 + 8 * (k - 79))
+
+
+def h_core(axis, bf, d, tf, tw):
+    """The H as rectangles (lowest y, highest y, width across) about its
+    centre, y in the direction of bending: the strong axis has the depth d
+    along y (two flanges bf wide, the web between them), the weak axis the
+    flange width bf along y (two flanges tf wide side by side, crossed at
+    mid-height by the web, which fills the width d between them)."""
+    if axis == "strong":
+        return [(d / 2 - tf, d / 2, bf), (-d / 2, -d / 2 + tf, bf), (-d / 2 + tf, d / 2 - tf, tw)]
+    return [(-bf / 2, bf / 2, 2 * tf), (-tw / 2, tw / 2, d - 2 * tf)]
+
+
+def cased_shaft(t=0.5, core=None):
+    """The cased shaft above with a casing wall t; `core` is an H (the
+    rectangles of h_core) centred in the shaft, its steel 50 ksi, E 29000 ksi,
+    displacing the concrete inside the casing."""
+    D, cover, bar_d = 36.0, 3.0, 1.128
     din = D - 2 * t
     h = D / N
     strips = []
     for i in range(N):
         outer = seg(D, (i + 1) * h) - seg(D, i * h)
         inner = seg(din, (i + 1) * h - t) - seg(din, i * h - t)
-        strips.append(((i + 0.5) * h, {"concrete": inner, "casing": outer - inner}))
+        top, bottom = D / 2 - i * h, D / 2 - (i + 1) * h
+        steel = sum(w * max(0.0, min(hi, top) - max(lo, bottom)) for lo, hi, w in core or [])
+        strips.append(((i + 0.5) * h, {"concrete": inner - steel, "casing": outer - inner, "core": steel}))
     R = (din - bar_d) / 2.0 - cover
     bars = [(D / 2 - R * math.sin(2 * math.pi * k / 12), 1.0) for k in range(12)]
-    return Section(D, strips, bars, {"concrete": ordinary}, "concrete", 0.0038)
+    return Section(D, strips, bars, {"concrete": ordinary}, "concrete", 0.0038,
+                   {"casing": (ES, 36.0), "core": (ES, 50.0)})
 
 
 def mander_constants():
@@ -175,13 +214,21 @@ def confined_rectangle():
 
 if __name__ == "__main__":
     shaft = cased_shaft()
-    step = 6.25e-7
-    for k, phi in ((1, step), (30, 30 * step), (60, (39 + 2 * 21) * step), (90, (39 + 80 + 8 * 11) * step)):
+    for k in (1, 30, 60, 90):
+        phi = shaft_curvature(k)
         c, M = shaft.solve(phi, 0.0)
         print(f"cased shaft point {k}: phi = {phi:.6e}, M = {M:.3f} in-kips, EI = {M / phi:.6e}, c = {c:.4f} in")
     for thrust in (0.0, 1500.0):
         phi, c, M = shaft.at_top_strain(0.003, thrust)
         print(f"cased shaft P = {thrust}: Mn at 0.003 = {M:.2f} in-kips (c = {c:.4f} in, phi = {phi:.6e})")
+    for axis in ("strong", "weak"):
+        cored = cased_shaft(0.375, h_core(axis, 10.0, 10.0, 0.5, 0.5))
+        for k in (30, 90):
+            c, M = cored.solve(shaft_curvature(k), 100.0)
+            print(f"cased shaft with H core, {axis} axis, P = 100, point {k}: M = {M:.3f} in-kips, c = {c:.4f} in")
+        phi, c, M = cored.at_top_strain(0.003, 100.0)
+        print(f"cased shaft with H core, {axis} axis, P = 100: Mn at 0.003 = {M:.2f} in-kips "
+              f"(c = {c:.4f} in, phi = {phi:.6e})")
     rect = confined_rectangle()
     print("Mander f'cc, eps_cc, r, eps_cu =", mander_constants())
     for k, phi in ((1, 1.25e-6), (20, (14 + 2 * 6) * 1.25e-6)):
