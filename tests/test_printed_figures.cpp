@@ -4,11 +4,13 @@
 // the count of zero deflection points against the printed node table; the
 // closing line of a report that holds a balance warning; the labels of the
 // pushover and buckling plot records and of the pile-length table against
-// the values they carry.
+// the values they carry; every printed depth against the plot file's depth
+// of the same point.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -240,6 +242,217 @@ TEST(PrintedFigures, LabelsNameTheirValuesAndUnits) {
 
     EXPECT_NE(r.report.find("\n    feet         inches        in-lbs          lbs \n"), std::string::npos);
     EXPECT_EQ(r.report.find("ln-lbs"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Printed depths
+// ---------------------------------------------------------------------------
+
+// The cells of the rows of the first table at or after `from` whose
+// underline starts with `underline`: the lines after it up to the first
+// empty line.
+std::vector<std::vector<std::string>> Rows_Under(const std::string& report, std::size_t from,
+                                                 const std::string& underline) {
+    std::vector<std::vector<std::string>> rows;
+    if (from == std::string::npos) return rows;
+    const std::size_t at = report.find("\n" + underline, from);
+    if (at == std::string::npos) return rows;
+    std::istringstream in(report.substr(report.find('\n', at + 1) + 1));
+    std::string line;
+    while (std::getline(in, line) && !line.empty()) {
+        std::istringstream cells(line);
+        std::vector<std::string> row;
+        for (std::string cell; cells >> cell;) row.push_back(cell);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The first line holding `start` at or after `from`, from there on.
+std::string Line_After(const std::string& text, std::size_t from, const std::string& start) {
+    if (from == std::string::npos) return "";
+    const std::size_t at = text.find(start, from);
+    if (at == std::string::npos) return "";
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+// The depth (in) of the node record whose column `c` (2 moment, 3 shear)
+// is largest in magnitude, the node nearer the head on ties.
+double Depth_Of_Largest(const std::vector<std::vector<double>>& nodes, std::size_t c) {
+    double largest = -1.0, depth = std::nan("");
+    for (const std::vector<double>& n : nodes)
+        if (std::fabs(n[c]) > largest) {
+            largest = std::fabs(n[c]);
+            depth = n[0];
+        }
+    return depth;
+}
+
+// A depth as the report prints it (ft) and the plot file's depth of the same
+// point (in).
+struct DepthPair {
+    double report_ft, plot_in;
+    std::string where;
+};
+
+// Pushover rows against their "Line 17" records: cell 6 or 7, counted from
+// 0, of the row (step, fixity, y, V, M, V, depth of M, depth of V) and field
+// 6 or 7 of the record (step, type, y, V, M, V, depth of M, depth of V).
+std::vector<DepthPair> Pushover_Depths(const test::RunResult& r, std::size_t column) {
+    std::vector<DepthPair> out;
+    const auto rows = Rows_Under(r.report, r.report.find("Results of Push-over Analysis"), "-------- ----------");
+    const std::vector<PlotRow> steps = Plot_Rows(r.plot, "Line 17:");
+    if (rows.size() != steps.size()) return out;
+    for (std::size_t s = 0; s < rows.size(); ++s)
+        out.push_back({std::stod(rows[s].at(column)), steps[s].v.at(column), "step " + rows[s][0]});
+    return out;
+}
+
+// The output summary of every solved case against the node records of the
+// case: the depth of the largest moment (c = 2) or shear (c = 3).
+std::vector<DepthPair> Summary_Depths(const test::RunResult& r, const std::string& label, std::size_t c) {
+    std::vector<DepthPair> out;
+    for (int lc = 1; lc <= 3; ++lc) {
+        const std::size_t at = r.report.find("Output Summary for Load Case No. " + std::to_string(lc) + ":");
+        if (at == std::string::npos) continue;
+        std::string unit;
+        const double depth = Labelled_Value(Line_After(r.report, at, label), &unit);
+        EXPECT_EQ(unit, "feet") << label;
+        out.push_back({depth, Depth_Of_Largest(Node_Records(r.plot, lc), c), "case " + std::to_string(lc)});
+    }
+    return out;
+}
+
+// Every row of the node tables (every tenth node, the print increment of the
+// driver pile) against its node record.
+std::vector<DepthPair> Node_Table_Depths(const test::RunResult& r) {
+    std::vector<DepthPair> out;
+    const std::string heading = "Computed Values of Pile Loading and Deflection";
+    int lc = 0;
+    for (std::size_t at = r.report.find(heading); at != std::string::npos; at = r.report.find(heading, at + 1)) {
+        const std::vector<std::vector<double>> nodes = Node_Records(r.plot, ++lc);
+        const auto rows = Rows_Under(r.report, at, "---------- ----------");
+        for (std::size_t k = 0; k < rows.size() && 10 * k < nodes.size(); ++k)
+            out.push_back({std::stod(rows[k][0]), nodes[10 * k][0],
+                           "case " + std::to_string(lc) + " node " + std::to_string(10 * k + 1)});
+    }
+    return out;
+}
+
+// The governing block of an LRFD run ("developed moment" or "developed
+// shear"): its printed depth against the node record of the node it names
+// (whose moment or shear it prints as the developed one), or, when
+// `largest` is set, against the node of the largest shear of its
+// combination.
+std::vector<DepthPair> LRFD_Depths(const test::RunResult& r, const std::string& block, const std::string& node_label,
+                                   const std::string& depth_label, const std::string& value_label, std::size_t c,
+                                   bool largest) {
+    const std::size_t at = r.report.find("The load case and pile section with the greatest level of " + block);
+    const int combination = static_cast<int>(Labelled_Value(Line_After(r.report, at, "LRFD Load Case No.")));
+    const int node = static_cast<int>(Labelled_Value(Line_After(r.report, at, node_label)));
+    const std::vector<std::vector<double>> nodes = Node_Records(r.plot, combination);
+    if (node < 1 || node > static_cast<int>(nodes.size())) return {};
+    const std::vector<double>& record = nodes[static_cast<std::size_t>(node - 1)];
+    // The value printed beside the depth is that of the node record, to the
+    // digits printed (F15.2 or F15.0).
+    EXPECT_NEAR(std::fabs(Labelled_Value(Line_After(r.report, at, value_label))), std::fabs(record[c]),
+                1e-6 * std::fabs(record[c]) + 0.5)
+        << block;
+    std::string unit;
+    const double depth = Labelled_Value(Line_After(r.report, at, depth_label), &unit);
+    EXPECT_EQ(unit, "ft") << block;
+    return {{depth, largest ? Depth_Of_Largest(nodes, c) : record[0],
+             "combination " + std::to_string(combination) + " node " + std::to_string(node)}};
+}
+
+// Every depth column of a US report (the pushover table, the output summary
+// of each case, the node table, the governing LRFD combinations) prints in
+// feet the depth that the plot file holds in inches for the same point, and
+// that depth lies on the 60-ft pile.  Soil moving 1 in (3 in for the
+// shaft) down to 15 ft and not at all below 20 ft drives the largest shear
+// of the piles well below the head (17.4 ft in the first pushover step), so
+// that a depth printed in the wrong unit shows: 208.8 "ft" there.
+TEST(PrintedFigures, EveryPrintedDepthIsThePlotDepthInFeetAndLiesOnThePile) {
+    // Soil moving m in from the head to 15 ft, nothing below 20 ft.
+    const auto movement = [](const char* m) {
+        return std::string("SOIL MOVEMENTS\n3\n1 0.0 ") + m + "\n2 15.0 " + m + "\n3 20.0 0.0\n";
+    };
+    // The driver pipe, 60 ft on the elastic subgrade, under a shear and a
+    // shear with a fixed head, pushed with both heads from 1.0 to 1.4 in.
+    DriverPile pile;
+    pile.length_ft = 60.0;
+    pile.options = "UseSoilMovement ONE\nComputePushover YES\n";
+    pile.cases = {"1 1000.0 0.0 0.0 1", "2 5000.0 0.0 0.0 1"};
+    pile.blocks = movement("1.0") + "PILE PUSHOVER ANALYSIS DATA\n2\n1\n3\n1.4\n1.0\n0.0\n";
+    // The LRFD drilled shaft of the examples, 60 ft in soft clay, with 3 in
+    // of movement; and the same run with a tapered elastic-plastic pipe
+    // (24 in, wall 0.5 in at the head to 0.375 in at the tip; shear capacity
+    // 400 to 300 kips) and 1 in, for which the governing moment is also
+    // reported at its node.
+    const std::string example =
+        test::Replaced(test::Read_File(std::string(TORVI_SOURCE_DIR) + "/examples/lrfd_drilled_shaft.lp10"),
+                       "UseSoilMovement NO", "UseSoilMovement ONE");
+    const std::string shaft = test::Replaced(example, "\nEND\n", "\n" + movement("3.0") + "END\n");
+    std::string tapered = test::Replaced(example, "\nEND\n", "\n" + movement("1.0") + "END\n");
+    const std::size_t sections = tapered.find("SECTIONS\n"), soil = tapered.find("SOIL LAYERS\n");
+    tapered.replace(sections, soil - sections,
+                    "SECTIONS\n1\n1\n12\n60.0\n400000.0\n300000.0\n3\n29000000.0\n9940000.0\n7535000.0\n24.0\n24.0\n"
+                    "0.5\n0.375\n36.91371368\n27.83\n2549.353351\n1942.6\n");
+
+    std::vector<test::RunResult> runs;
+    for (const std::string& input : {test::Driver_Input(pile), shaft, tapered}) {
+        runs.push_back(test::Run_LGO(input));
+        ASSERT_EQ(runs.back().status, 0) << runs.back().messages;
+    }
+    const struct {
+        const char* name;
+        std::size_t run;
+        std::function<std::vector<DepthPair>(const test::RunResult&)> depths;
+    } columns[] = {
+        {"pushover, depth to the largest moment", 0, [](const test::RunResult& r) { return Pushover_Depths(r, 6); }},
+        {"pushover, depth to the largest shear", 0, [](const test::RunResult& r) { return Pushover_Depths(r, 7); }},
+        {"output summary, depth of the largest moment", 0,
+         [](const test::RunResult& r) { return Summary_Depths(r, "Depth of maximum bending moment", 2); }},
+        {"output summary, depth of the largest shear", 0,
+         [](const test::RunResult& r) { return Summary_Depths(r, "Depth of maximum shear force", 3); }},
+        {"LRFD output summary, depth of the largest shear", 1,
+         [](const test::RunResult& r) { return Summary_Depths(r, "Depth of maximum shear force", 3); }},
+        {"node table, depth", 0, Node_Table_Depths},
+        {"LRFD governing shear of the shaft", 1,
+         [](const test::RunResult& r) {
+             return LRFD_Depths(r, "developed shear", "Node Number of Maximum Shear Force",
+                                "Depth of Maximum Developed Shear", "Maximum Developed Shear Force", 3, true);
+         }},
+        {"LRFD governing moment of the tapered pipe", 2,
+         [](const test::RunResult& r) {
+             return LRFD_Depths(r, "developed moment", "Node Number of Max. Developed Moment",
+                                "Depth of Maximum Developed Moment", "Maximum Developed Bending Moment", 2, false);
+         }},
+        {"LRFD governing shear of the tapered pipe", 2,
+         [](const test::RunResult& r) {
+             return LRFD_Depths(r, "developed shear", "Node Number of Maximum Shear Force",
+                                "Depth of Maximum Developed Shear", "Maximum Developed Shear Force", 3, false);
+         }},
+    };
+    const double pile_ft = 60.0;
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.name);
+        const std::vector<DepthPair> depths = column.depths(runs[column.run]);
+        ASSERT_FALSE(depths.empty());
+        bool below_head = false;
+        for (const DepthPair& d : depths) {
+            SCOPED_TRACE(d.where);
+            // Two decimals at the least are printed: within 0.005 ft, which
+            // no neighbouring node (0.3 ft or 0.6 ft away) meets.
+            EXPECT_NEAR(d.report_ft, d.plot_in / 12.0, 0.005 + 1e-9);
+            EXPECT_GE(d.report_ft, 0.0);
+            EXPECT_LE(d.report_ft, pile_ft);
+            EXPECT_GE(d.plot_in, 0.0);
+            EXPECT_LE(d.plot_in, 12.0 * pile_ft);
+            below_head = below_head || d.plot_in > 0.0;
+        }
+        EXPECT_TRUE(below_head) << "no depth of this column lies below the head";
+    }
 }
 
 }  // namespace
