@@ -157,8 +157,9 @@ TEST(WriteFailure, FailedFlushAtTheCloseOfTheRunMessageFileIsRuntimeError60) {
 TEST(WriteFailure, HostSaysSoUnderAFileSizeLimit) {
     const fs::path dir = test::Fresh_Directory();
     std::ofstream(dir / "pile.lp10") << Example();
-    const std::string command = "ulimit -f 16; " + std::string(TORVI_HOST_PATH) + " " + (dir / "pile.lp10").string() +
-                                " 2>/dev/null";
+    // The run's files go into the test's own folder, not the folder the tests run from.
+    const std::string command = "ulimit -f 16; " + std::string(TORVI_HOST_PATH) + " --workdir " + dir.string() + " " +
+                                (dir / "pile.lp10").string() + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> host(::popen(command.c_str(), "r"), ::pclose);
     ASSERT_NE(host, nullptr);
     std::string out;
