@@ -44,10 +44,13 @@ bool Check_Layer_Moduli_Signs(bool criteria_will_run);
 // When a kept value is refused, which the block tells the user.
 enum class PendingRefusal {
     // Every layer's criterion has been through its nodes without meeting the
-    // value: it lies below the pile tip, above the pile head, between two
-    // nodes, or at a layer boundary on a node, which takes the boundary's
-    // value formed from both layers (the other layer's angle, where one of
-    // the two friction angles is not above 0; the mean of two clays' c).
+    // value where it checks it: it lies below the pile tip, above the pile
+    // head, between two nodes, or at a node where the criterion takes another
+    // value or does not check it: a node on a layer boundary takes the
+    // boundary's value formed from both layers (the other layer's angle,
+    // where one of the two friction angles is not above 0; the mean of two
+    // clays' c), soft clay does not check c at its top node, and massive
+    // rock uses Ei only where Erm is not above 0.
     NoNodeMeetsIt,
     // The end of a pile analysis that never took the criteria through the
     // nodes (no load case, and no stiffness-matrix, pushover or buckling

@@ -149,10 +149,11 @@ void Dispatch_PY_Layers() {
         }
     }
     // Every criterion has been through the nodes of its layer without
-    // meeting a negative value it refuses itself: one given below the pile
-    // tip, above the pile head, between two nodes or at a layer boundary on
-    // a node (which takes the boundary's value, formed from both layers) is
-    // refused now, before any load case is solved.
+    // meeting a negative value it refuses itself where it checks it: one
+    // given below the pile tip, above the pile head, between two nodes, or
+    // at a node that takes another value or is not checked for it (a layer
+    // boundary, the top node of a soft clay, Ei of massive rock beside a
+    // rock mass modulus) is refused now, before any load case is solved.
     Refuse_Pending_Negative_Value(PendingRefusal::NoNodeMeetsIt);
 }
 

@@ -38,10 +38,13 @@ std::string One_Layer(int model, const std::string& top, const std::string& bott
 // refused in the analysis with Input Data Error No. 58 instead: no node met
 // it, or the run never took the criteria through the nodes.
 const std::string kNoNodeMeetsIt =
-    "          No node of the pile meets this value: it lies below the pile tip, above the\n"
-    "          pile head, between two nodes, or at a layer boundary on a node, which takes the\n"
-    "          boundary's value formed from both layers. It is refused once the p-y criterion\n"
-    "          of every layer has been through the layer's nodes without meeting it.\n";
+    "          No node of the pile meets this value where the criterion of the layer\n"
+    "          checks it: it lies below the pile tip, above the pile head or between\n"
+    "          two nodes, or at a node where the criterion takes another value or\n"
+    "          does not check it (a node on a layer boundary takes the value formed\n"
+    "          from both layers; soft clay does not check c at its top node; massive\n"
+    "          rock uses Ei only where Erm is not above 0). It is refused once the\n"
+    "          p-y criterion of every layer has been through the layer's nodes.\n";
 const std::string kNodesNeverSearched =
     "          This run solved no load case, and no other analysis took the p-y criteria\n"
     "          through the nodes of the pile, so the criterion of the layer, which refuses\n"
@@ -217,13 +220,27 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
          Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 6.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
          No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
                     kNoNodeMeetsIt)},
-        // Between clays the node on the interface takes the mean of the two
-        // cohesions, (1000 - 5) / 2 = 497.5 psf; node 12 has
-        // -5 + 1005 x 0.6 / 64 = 4.4 psf.
+        // Between clays the node on the interface, node 11, is the lower
+        // layer's top node, where soft clay does not check c (it takes the
+        // mean of the two cohesions there, (1000 - 5) / 2 = 497.5 psf); node
+        // 12 has -5 + 1005 x 0.6 / 64 = 4.4 psf.
         {"soft clay under soft clay, cohesion just below zero at its top, on a node",
          Pile_US("2\n1 0.0 6.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n1 6.0 70.0\n50.0 -5.0 0.01\n50.0 1000.0 0.01\n"),
          158,
          No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf", kNoNodeMeetsIt)},
+        // A single clay: the value lies on node 1, the layer's top node,
+        // where soft clay does not check c; node 2, at 0.6 ft, has
+        // -5 + 1005 x 0.6 / 70 = 3.6 psf.
+        {"soft clay, cohesion just below zero at its top node",
+         Pile_US(One_Layer(1, "50.0 -5.0 0.01", "50.0 1000.0 0.01")), 158,
+         No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf", kNoNodeMeetsIt)},
+        // Erm falls from 1000000 psi at the head to 0 at 70 ft, and is still
+        // 1000000 x 10 / 70 = 142857 psi at the 60-ft tip: every node uses
+        // Erm, none the Ei of -1 psi at the head.
+        {"massive rock, intact modulus beside a rock mass modulus above 0 at the top only",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -1 1000000", "150 5000 10 0.25 40 2000000 0")), 158,
+         No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-1.000 psi",
+                    kNoNodeMeetsIt)},
         // The ground surface 2 ft above the buried pile head: the head, the
         // first node, has -0.1 + 36.1 x 2 / 72 = 0.903 degrees.
         {"sand, friction angle just below zero at the ground surface above the pile head",
