@@ -110,10 +110,10 @@ constexpr std::string_view kHelp =
     "       read, a folder, pipe, socket or device given as the input file, a name\n"
     "       longer than the 256 characters NAMES.DAT holds (the input's path,\n"
     "       absolute or from DIR, whichever is shorter, or the report's name), an\n"
-    "       input name ending in a blank or holding a line break, which a line of\n"
-    "       NAMES.DAT cannot hold, or an input file that is the NAMES.DAT of DIR or\n"
-    "       one of its own output files in DIR, NAME.out, NAME.plt or NAME.msg);\n"
-    "       nothing is written\n"
+    "       input name ending in a blank or a carriage return, or holding a line\n"
+    "       break, which a line of NAMES.DAT cannot hold, or an input file that is\n"
+    "       the NAMES.DAT of DIR or one of its own output files in DIR, NAME.out,\n"
+    "       NAME.plt or NAME.msg); nothing is written\n"
     "\n"
     "After the status, the paths of the output files the run wrote are printed;\n"
     "a run that ended before it wrote any (an output name taken by a folder, say)\n"
@@ -565,8 +565,8 @@ int main(int argc, char** argv) {
     if (!ec && !from_workdir.empty() && from_workdir.string().size() < input_name.size())
         input_name = from_workdir.string();
     if (Lost_On_A_Line(input_name))
-        return Usage_Error("the name of the input file ends in a blank or holds a line break, which a line of "
-                           "NAMES.DAT cannot hold: " + input.string());
+        return Usage_Error("the name of the input file ends in a blank or a carriage return, or holds a line "
+                           "break, which a line of NAMES.DAT cannot hold: " + input.string());
     for (const std::string& name : {input_name, report.filename().string()}) {
         if (name.size() > kNameColumns)
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +

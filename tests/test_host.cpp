@@ -251,8 +251,8 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     // Names a line of NAMES.DAT would give back as others: "a.lp10 " read
     // as a.lp10, a line break splitting the name.
     for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10"}) std::ofstream(dir / name) << "TORVIP10\n";
-    const std::string lost = "torvi: the name of the input file ends in a blank or holds a line break, which a line "
-                             "of NAMES.DAT cannot hold: ";
+    const std::string lost = "torvi: the name of the input file ends in a blank or a carriage return, or holds a "
+                             "line break, which a line of NAMES.DAT cannot hold: ";
     const std::string alone = " takes no other argument\n";
     const struct {
         std::string args;
