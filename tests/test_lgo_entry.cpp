@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "include/torvi.h"
@@ -32,6 +33,22 @@ std::set<std::string> Files_In(const fs::path& dir) {
 }
 
 const std::string kNames = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+
+// The status of one LGO call made with `dir` as the current folder (where
+// the engine looks for NAMES.DAT), and what it wrote to the console.
+struct ConsoleRun {
+    int32_t status;
+    std::string console;
+};
+ConsoleRun Run_In_Folder(const fs::path& dir) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    testing::internal::CaptureStderr();
+    const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
+    std::string console = testing::internal::GetCapturedStderr();
+    fs::current_path(previous);
+    return {status, std::move(console)};
+}
 
 // Length of a text without its trailing blanks.
 std::size_t Trim_Length(const std::string& text) {
@@ -130,12 +147,7 @@ TEST(EntryPoint, TheConsoleHoldsTheClosingLineOnce) {
         std::ofstream(dir / "input.dat", std::ios::binary) << "TORVIP10\nEND\n";
         if (c.names) std::ofstream(dir / "NAMES.DAT", std::ios::binary) << *c.names;
         if (c.earlier_messages) std::ofstream(dir / "messages.msg") << "an earlier run\n";
-        const fs::path previous = fs::current_path();
-        fs::current_path(dir);
-        testing::internal::CaptureStderr();
-        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
-        const std::string console = testing::internal::GetCapturedStderr();
-        fs::current_path(previous);
+        const auto [status, console] = Run_In_Folder(dir);
         EXPECT_EQ(status, c.status);
         const std::string closing =
             "The analysis ended due to runtime error No. " + std::to_string(c.status - 200) + ".\n";
@@ -179,12 +191,7 @@ TEST(EntryPoint, FilesThatCannotServeTheirPurposeAreRefusedBeforeAnythingIsTrunc
         std::ofstream(dir / "input.dat", std::ios::binary) << input;
         std::ofstream(dir / "NAMES.DAT", std::ios::binary) << c.names;
         fs::create_directory(dir / "folder");
-        const fs::path previous = fs::current_path();
-        fs::current_path(dir);
-        testing::internal::CaptureStderr();
-        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
-        const std::string console = testing::internal::GetCapturedStderr();
-        fs::current_path(previous);
+        const auto [status, console] = Run_In_Folder(dir);
         EXPECT_EQ(status, c.status);
         const std::string heading = c.status == 251 ? "\n\n**** Runtime Error No. 51 ****\n\n"
                                                     : "\n\n**** Runtime Error No. 52 ****\n\n";
@@ -287,12 +294,7 @@ TEST(EntryPoint, ControlFileNamesHold256Characters) {
         fs::create_directories(dir / std::string(120, 'd') / std::string(120, 'e'));
         std::ofstream(dir / "input.dat");
         std::ofstream(dir / "NAMES.DAT") << "input.dat\n" << c.report_name << "\nplot.plt\nmessages.msg\n";
-        const fs::path previous = fs::current_path();
-        fs::current_path(dir);
-        testing::internal::CaptureStderr();
-        const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
-        const std::string console = testing::internal::GetCapturedStderr();
-        fs::current_path(previous);
+        const auto [status, console] = Run_In_Folder(dir);
         EXPECT_EQ(status, c.status);
         const fs::path report = dir / std::string(120, 'd') / std::string(120, 'e') / "report.out";
         if (c.status == 125) {
