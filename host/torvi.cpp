@@ -219,13 +219,15 @@ std::string Open_Control_File(const fs::path& names, ControlFile& control) {
     return S_ISREG(st.st_mode) ? std::string() : "not a regular file";
 }
 
-// True when the input file is the open control file (the same file by
-// device and inode, whatever path or link names it): writing the control
-// file would overwrite the input.
-bool Input_Is_Control_File(const fs::path& input, const ControlFile& control) {
-    struct stat in {}, names {};
-    return ::stat(input.c_str(), &in) == 0 && ::fstat(control.fd, &names) == 0 && in.st_dev == names.st_dev &&
-           in.st_ino == names.st_ino;
+// True when two identities are those of one file (by device and inode,
+// whatever paths or links name it).
+bool Same_File(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// True when the input file (its identity) is the open control file: writing
+// the control file would overwrite the input.
+bool Input_Is_Control_File(const struct stat& input, const ControlFile& control) {
+    struct stat names {};
+    return ::fstat(control.fd, &names) == 0 && Same_File(input, names);
 }
 
 // Takes the exclusive lock on the control file.  When another host holds it,
@@ -322,11 +324,10 @@ std::string Input_Read_Problem(const fs::path& input, struct stat* id) {
     return why;
 }
 
-// True when the file at p is the input file (the same file by device and
-// inode, whatever path or link names it).
+// True when the file at p is the input file (its identity).
 bool Is_Input_File(const fs::path& p, const struct stat& input) {
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && st.st_dev == input.st_dev && st.st_ino == input.st_ino;
+    return ::stat(p.c_str(), &st) == 0 && Same_File(st, input);
 }
 
 // A name that a line of NAMES.DAT would give back as another name: the
@@ -578,7 +579,7 @@ int main(int argc, char** argv) {
     ControlFile control;  // locked until the host ends
     if (const std::string why = Open_Control_File(names, control); !why.empty())
         return Engine_Not_Run("cannot write " + names.string() + ": " + why);
-    if (Input_Is_Control_File(input, control))
+    if (Input_Is_Control_File(input_id, control))
         return Usage_Error("the input file " + input.string() +
                            " is the control file NAMES.DAT of the working folder, which the run writes; "
                            "give the input another name or the run another folder (--workdir)");

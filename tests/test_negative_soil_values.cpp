@@ -19,9 +19,16 @@
 namespace torvi {
 namespace {
 
-std::string Pile_US(const std::string& layers) {
-    return "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" + layers +
-           "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\nEND\n";
+// One load case of 20 kips; its last field 2 asks for the pile-head
+// deflection versus pile length.
+const std::string kOneLoadUS = "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n";
+const std::string kOneLoadWithLengthsUS = "LOADING\n1\n1 1 20000.0 0.0 100000.0 2\n";
+
+// The elastic pipe in the given layers, with `loading` (none: a pile
+// analysis without load cases).
+std::string Pile_US(const std::string& layers, const std::string& loading = kOneLoadUS) {
+    return "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" + layers + loading +
+           "END\n";
 }
 std::string Pile_SI(const std::string& layers) {
     return "TORVIP10\n" + test::Pile_Options_SI() + test::kElasticPipeSI + "SOIL LAYERS\n" + layers +
@@ -256,23 +263,21 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
         // as given refuses the value before load case 1 is solved, not the
         // sand criterion at that trial once load case 1 has been reported.
         {"sand, friction angle just below zero at the ground surface, met by a shorter trial pile only",
-         test::Replaced(Pile_US("1\n6 6.8 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), "100000.0 1\n", "100000.0 2\n"),
+         Pile_US("1\n6 6.8 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n", kOneLoadWithLengthsUS),
          158,
          No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
                     kNoNodeMeetsIt)},
         // Without a load case, nor any other analysis, no pass of the
         // criteria comes: refused at the end of the analysis.
         {"massive rock, rock mass modulus of -1 at the bottom, no load case",
-         "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" +
-             One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1") + "END\n",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1"), ""),
          158,
          No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi",
                     kNodesNeverSearched)},
         // Here the pile head, node 1, would meet the value: the block must not
         // say that no node does.
         {"soft clay, cohesion at the top, no load case",
-         "TORVIP10\n" + test::Pile_Options_US() + test::kElasticPipeUS + "SOIL LAYERS\n" +
-             One_Layer(1, "50.0 -500.0 0.01", "60.0 1000.0 0.01") + "END\n",
+         Pile_US(One_Layer(1, "50.0 -500.0 0.01", "60.0 1000.0 0.01"), ""),
          158,
          No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
                     kNodesNeverSearched)},
@@ -320,9 +325,9 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
 // No criterion sees the soil in a run of the bending properties only: a
 // negative value of any kind is Input Data Error No. 58 there.
 TEST(NegativeSoilValues, BendingPropertiesOnlyRunRefusesEveryKind) {
-    std::string input = Pile_US(One_Layer(6, "60.0 -35.0 90.0", "60.0 35.0 90.0"));
-    input = test::Replaced(input, "ComputeEIOnly NO", "ComputeEIOnly YES");
-    input = test::Replaced(input, "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n", "AXIAL THRUST LOADS\n1\n1 0.1\n");
+    const std::string input =
+        test::Replaced(Pile_US(One_Layer(6, "60.0 -35.0 90.0", "60.0 35.0 90.0"), "AXIAL THRUST LOADS\n1\n1 0.1\n"),
+                       "ComputeEIOnly NO", "ComputeEIOnly YES");
     const test::RunResult r = test::Run_LGO(input);
     EXPECT_EQ(r.status, 158);
     EXPECT_NE(r.report.find(No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer",
