@@ -8,16 +8,21 @@
 //
 // The inputs of tests/data that the pages name for an error or a figure are
 // run again: each ends with the status the page gives and prints what the
-// page quotes, in the file the page says it stands in.
+// page quotes, in the file the page says it stands in; the figures are
+// checked against hand values from the input's own numbers.  The pages give
+// the status codes in the README's words, and the README's synopsis every
+// option that `torvi --help` lists.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "tests/harness.h"
@@ -164,7 +169,7 @@ TEST(MessageDocuments, EveryWarningAndErrorNumberIsDocumented) {
     EXPECT_NE(page.find("Status 999"), std::string::npos);
 }
 
-enum class Stands { InReport, OnlyInMessages };
+enum class Stands { InReport, OnlyInMessages, InBoth };
 
 struct NamedInput {
     const char* page;   // the page that names the input (from the source tree)
@@ -219,6 +224,30 @@ TEST(MessageDocuments, TheInputsThePagesNameEndAsThePagesSay) {
          "1.8094E+10"},
         {"docs/behaviour.md", "tests/data/behaviour_liquefied_small_thrust.lp10", -354, Stands::InReport,
          "\nNumber of iterations             =             30\n"},
+        // A Reese sand refused at a node: the block in the run messages
+        // only, the report with the line of the premature end.
+        {"docs/messages.md", "tests/data/input_error_8_reese_sand_negative_friction_angle.lp10", 108,
+         Stands::OnlyInMessages, "**** Input Data Error No. 8 ****"},
+        {"docs/input-format.md", "tests/data/input_error_8_reese_sand_negative_friction_angle.lp10", 108,
+         Stands::OnlyInMessages, "Problem:  Zero was input for the friction angle for a sand when computing "},
+        {"docs/messages.md", "tests/data/input_error_8_reese_sand_negative_friction_angle.lp10", 108,
+         Stands::InReport,
+         "\nTorvi ended prematurely due to input error number INP00008\n\n"
+         "The analysis ended due to input error No. 8.\n"},
+        // The same sand refused by the search of the layering correction:
+        // the block, naming the layer, in both files.
+        {"docs/messages.md", "tests/data/input_error_8_layering_correction.lp10", 108, Stands::InBoth,
+         "**** Input Data Error No. 8 ****\n\n"
+         "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.\n"
+         "          Layer =          2\n"},
+        // The LRFD distributed load of 15, 10 and 0 kN/m at 0, 1.5 and
+        // 3.0 m, averaged over the nodes' shares (hand values below).
+        {"docs/input-format.md", "tests/data/lrfd_distributed_load_node_means.lp10", 0, Stands::InReport,
+         "\n      0.00        14.87\n"},
+        {"docs/input-format.md", "tests/data/lrfd_distributed_load_node_means.lp10", 0, Stands::InReport,
+         "\n      1.50         9.94\n"},
+        {"docs/input-format.md", "tests/data/lrfd_distributed_load_node_means.lp10", 0, Stands::InReport,
+         "\n      3.00         0.13\n"},
     };
     for (const NamedInput& c : cases) {
         SCOPED_TRACE(std::string(c.page) + ": " + c.input);
@@ -228,11 +257,11 @@ TEST(MessageDocuments, TheInputsThePagesNameEndAsThePagesSay) {
             << c.page << " does not name the input";
         const test::RunResult r = test::Run_LGO(test::Read_File(root / c.input));
         EXPECT_EQ(r.status, c.status) << r.report;
-        if (c.where == Stands::InReport) {
-            EXPECT_NE(r.report.find(c.text), std::string::npos) << r.report;
-        } else {
-            EXPECT_NE(r.messages.find(c.text), std::string::npos) << r.messages;
-            EXPECT_EQ(r.report.find(c.text), std::string::npos) << r.report;
+        const bool in_report = r.report.find(c.text) != std::string::npos;
+        const bool in_messages = r.messages.find(c.text) != std::string::npos;
+        EXPECT_EQ(in_report, c.where != Stands::OnlyInMessages) << r.report;
+        if (c.where != Stands::InReport) {
+            EXPECT_TRUE(in_messages) << r.messages;
         }
     }
 }
@@ -244,26 +273,58 @@ double Value_After(const std::string& report, std::size_t from, const std::strin
     return at == std::string::npos ? std::nan("") : std::stod(report.substr(at + 1 + lead.size()));
 }
 
+// The numbers of the first line after `from` that starts with `lead` (its
+// first number included); empty if there is none.
+std::vector<double> Row_After(const std::string& report, std::size_t from, const std::string& lead) {
+    const std::size_t at = report.find("\n" + lead, from);
+    if (from == std::string::npos || at == std::string::npos) return {};
+    std::istringstream cells(report.substr(at + 1, report.find('\n', at + 1) - at - 1));
+    std::vector<double> row;
+    for (double v = 0.0; cells >> v;) row.push_back(v);
+    return row;
+}
+
+// The text with every run of blanks and line breaks made one blank, so that
+// a quoted phrase is found wherever the page breaks its lines.
+std::string Flat(const std::string& text) {
+    std::string flat;
+    for (char c : text) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c));
+        if (!blank) flat += c;
+        else if (!flat.empty() && flat.back() != ' ') flat += ' ';
+    }
+    return flat;
+}
+
 TEST(MessageDocuments, AnElasticSubgradeSpringIsEsTimesThePileWidth) {
     // The layer of examples/elastic_pile.lp10: Es from 100 pci at 0 ft to
     // 500 pci at 70 ft, a 24-in pile of 100 increments over 60 ft (7.2 in).
-    const double es = 100.0 + 400.0 * 0.6 / 70.0, b = 24.0, h = 7.2;
+    const auto es_at = [](double depth_ft) { return 100.0 + 400.0 * depth_ft / 70.0; };
+    const double es = es_at(0.6), b = 24.0, h = 7.2;
     const fs::path root = TORVI_SOURCE_DIR;
     const std::string page = test::Read_File(root / "docs/input-format.md");
     EXPECT_NE(page.find("examples/elastic_pile.lp10"), std::string::npos);
     EXPECT_NE(page.find("tests/data/elastic_subgrade_printed_curve.lp10"), std::string::npos);
-    // The node 0.6 ft deep of load case 1: Es*h = Es b h.
+    // The figures the page gives for the head and the tip node.
+    EXPECT_NE(Flat(page).find("at the head (0 ft) 8,640 lb/in: 100 pci × 24 in × 3.6 in; at the tip (60 ft) "
+                              "38,263 lb/in: 442.86 pci × 24 in × 3.6 in"),
+              std::string::npos);
+    // Load case 1: Es*h = Es b h at the node 0.6 ft deep; the head and the
+    // tip node carry half an increment, Es b h/2.
     const test::RunResult pile = test::Run_LGO(test::Read_File(root / "examples/elastic_pile.lp10"));
     ASSERT_EQ(pile.status, 0) << pile.report;
     const std::size_t table = pile.report.find("Computed Values of Pile Loading and Deflection");
     ASSERT_NE(table, std::string::npos);
-    const std::size_t row = pile.report.find("\n    0.6000 ", table);
-    ASSERT_NE(row, std::string::npos);
-    std::istringstream cells(pile.report.substr(row, pile.report.find('\n', row + 1) - row));
-    double cell[10] = {};
-    for (double& v : cell) cells >> v;
-    EXPECT_NEAR(cell[8], es * b * h, 1.0);  // printed to the whole lb/in
-    EXPECT_NEAR(-cell[7] / cell[1], es * b, 1e-3 * es * b);  // p / y
+    const std::vector<double> inner = Row_After(pile.report, table, "    0.6000 ");
+    ASSERT_EQ(inner.size(), 10u);
+    EXPECT_NEAR(inner[8], es * b * h, 1.0);  // printed to the whole lb/in
+    EXPECT_NEAR(-inner[7] / inner[1], es * b, 1e-3 * es * b);  // p / y
+    const std::vector<double> head = Row_After(pile.report, table, "      0.00 ");
+    const std::vector<double> tip = Row_After(pile.report, table, "   60.0000 ");
+    ASSERT_EQ(head.size(), 10u);
+    ASSERT_EQ(tip.size(), 10u);
+    EXPECT_NEAR(head[8], 100.0 * b * h / 2.0, 1.0);  // 8,640 lb/in
+    EXPECT_NEAR(tip[8], es_at(60.0) * b * h / 2.0, 1.0);  // 38,262.9 lb/in
     // The curve printed at 0.6 ft: the modulus is Es, the points p = Es b y.
     const test::RunResult curve = test::Run_LGO(test::Read_File(root / "tests/data/elastic_subgrade_printed_curve.lp10"));
     ASSERT_EQ(curve.status, 0) << curve.report;
@@ -272,6 +333,136 @@ TEST(MessageDocuments, AnElasticSubgradeSpringIsEsTimesThePileWidth) {
     EXPECT_NEAR(Value_After(curve.report, block, "Elastic subgrade modulus                               = "), es,
                 5e-4);
     EXPECT_NEAR(Value_After(curve.report, block, "       0.30000 "), es * b * 0.3, 5e-5);
+}
+
+TEST(MessageDocuments, TheLRFDDistributedLoadTableHoldsTheMeanOverEachNodesShare) {
+    // tests/data/lrfd_distributed_load_node_means.lp10: 15 m in 100
+    // increments (h = 0.15 m); a dead load of 15, 10 and 0 kN/m at 0, 1.5
+    // and 3.0 m, factored by 1.25.  The mean of a linear load over an
+    // interval is the mean of its two ends.
+    const double h = 0.15;
+    const auto load = [](double z) { return z <= 1.5 ? 15.0 - 5.0 / 1.5 * z : 10.0 - 10.0 / 1.5 * (z - 1.5); };
+    const auto mean = [](double a, double b) { return (a + b) / 2.0; };
+    const fs::path root = TORVI_SOURCE_DIR;
+    const std::string page = Flat(test::Read_File(root / "docs/input-format.md"));
+    EXPECT_NE(page.find("prints 14.87, 9.94 and 0.13 kN/m at 0, 1.5 and 3.0 m"), std::string::npos);
+    EXPECT_NE(page.find("(18.5937, 12.4219 and 0.1563 kN/m there"), std::string::npos);
+    const test::RunResult r = test::Run_LGO(test::Read_File(root / "tests/data/lrfd_distributed_load_node_means.lp10"));
+    ASSERT_EQ(r.status, 0) << r.report;
+    const std::size_t sums = r.report.find("Sums of Distributed Lateral Load Per Unit Length due to Dead Loads");
+    ASSERT_NE(sums, std::string::npos) << r.report;
+    std::istringstream rows(r.report.substr(r.report.find("----------   ----------------\n", sums) + 30));
+    std::vector<std::pair<double, double>> printed;
+    for (std::string line; std::getline(rows, line) && !line.empty();) {
+        std::istringstream cells(line);
+        double depth = 0.0, value = 0.0;
+        ASSERT_TRUE(cells >> depth >> value) << line;
+        printed.emplace_back(depth, value);
+    }
+    // Nodes 0 to 3.0 m; the nodes below, whose share the load misses, are
+    // left out.
+    ASSERT_EQ(printed.size(), 21u) << r.report.substr(sums, 1500);
+    const double at_head = mean(load(0.0), load(h / 2.0));                                // 14.875
+    const double at_break = (mean(load(1.5 - h / 2), 10.0) + mean(10.0, load(1.5 + h / 2))) / 2.0;  // 9.9375
+    const double at_end = mean(load(3.0 - h / 2), 0.0) * (h / 2) / h;                     // 0.125
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        const double z = 0.15 * static_cast<double>(k);
+        SCOPED_TRACE(z);
+        EXPECT_NEAR(printed[k].first, z, 0.005);
+        // Between these nodes the load is linear over the whole share: the
+        // mean is the load at the node.
+        const double expected = k == 0 ? at_head : k == 10 ? at_break : k == 20 ? at_end : load(z);
+        EXPECT_NEAR(printed[k].second, expected, 0.005 + 1e-9);  // printed to 0.01 kN/m
+    }
+    // The node table of the combination: the factored means.
+    const std::size_t table = r.report.find("Computed Values of Pile Loading and Deflection");
+    ASSERT_NE(table, std::string::npos);
+    const struct {
+        const char* lead;
+        double mean;
+    } nodes[] = {{"      0.00 ", at_head}, {"    1.5000 ", at_break}, {"    3.0000 ", at_end}};
+    for (const auto& n : nodes) {
+        const std::vector<double> row = Row_After(r.report, table, n.lead);
+        ASSERT_EQ(row.size(), 10u) << n.lead;
+        EXPECT_NEAR(row[9], 1.25 * n.mean, 5e-5 + 1e-9) << n.lead;  // printed to 1E-4 kN/m
+    }
+}
+
+// The meanings of the README's status table ("| -500 | at least one load
+// case has no solution |") for the statuses that input-format.md lists in
+// its opening, where "-500: at least one load case has no solution" must
+// stand, never a negative status read as a warning.
+TEST(MessageDocuments, TheInputFormatGivesEachStatusTheREADMEsMeaning) {
+    const fs::path root = TORVI_SOURCE_DIR;
+    const std::string readme = test::Read_File(root / "README.md");
+    const std::string page = test::Read_File(root / "docs/input-format.md");
+    const std::string opening = Flat(page.substr(0, page.find("\n## 1.")));
+    const std::size_t table = readme.find("| status | meaning |\n|---|---|\n");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream rows(readme.substr(table));
+    std::string line;
+    std::getline(rows, line);
+    std::getline(rows, line);
+    int listed = 0;
+    for (; std::getline(rows, line) && line.starts_with("| ");) {
+        const std::size_t bar = line.find(" | ", 2);
+        ASSERT_NE(bar, std::string::npos) << line;
+        const std::string status = line.substr(2, bar - 2);
+        const std::string meaning = line.substr(bar + 3, line.size() - bar - 5);
+        if (status == "999" || status == "99") continue;  // left to the README's table
+        ++listed;
+        EXPECT_NE(opening.find(status + ": " + meaning), std::string::npos) << status << ": " << meaning;
+    }
+    EXPECT_EQ(listed, 6);
+    EXPECT_NE(opening.find("-500: at least one load case has no solution, exit status 3 of `torvi`"),
+              std::string::npos);
+}
+
+// The README's synopsis names every option that `torvi --help` lists, and
+// its exit-status table gives 0 for the help and the version.
+TEST(MessageDocuments, TheREADMESynopsisGivesEveryOptionOfTheHelp) {
+    std::string help;
+    {
+        FILE* pipe = ::popen((std::string("'") + TORVI_HOST_PATH + "' --help").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) help.append(chunk, n);
+        ASSERT_EQ(::pclose(pipe), 0);
+    }
+    // "  -w, --workdir DIR  write ...": the words before the two blanks of
+    // each line of "Options:" that starts with a dash.
+    std::set<std::string> options;
+    std::istringstream lines(help.substr(help.find("\nOptions:\n")));
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    for (; std::getline(lines, line) && !line.empty();) {
+        if (!line.starts_with("  -")) continue;
+        std::istringstream words(line.substr(2, line.find("  ", 2) - 2));
+        for (std::string w; words >> w;)
+            if (w.starts_with("-")) options.insert(w.ends_with(",") ? w.substr(0, w.size() - 1) : w);
+    }
+    ASSERT_TRUE(options.count("--workdir") && options.count("-h")) << help;
+
+    const std::string readme = test::Read_File(fs::path(TORVI_SOURCE_DIR) / "README.md");
+    const std::size_t section = readme.find("## Running an analysis\n");
+    ASSERT_NE(section, std::string::npos);
+    std::set<std::string> synopsis;
+    std::istringstream readme_lines(readme.substr(section));
+    for (; std::getline(readme_lines, line);) {
+        if (!line.starts_with("    build-example/torvi ")) continue;
+        for (char& c : line)
+            if (c == '[' || c == ']' || c == '|') c = ' ';
+        std::istringstream words(line);
+        for (std::string w; words >> w;) synopsis.insert(w);
+    }
+    for (const std::string& option : options)
+        EXPECT_TRUE(synopsis.count(option)) << "the README's synopsis lacks " << option;
+    const std::size_t exit0 = readme.find("\n| 0 | the analysis ended normally, or with warnings only");
+    ASSERT_NE(exit0, std::string::npos);
+    const std::string row = readme.substr(exit0, readme.find('\n', exit0 + 1) - exit0);
+    for (const char* option : {"`-h`", "`--help`", "`--version`"})
+        EXPECT_NE(row.find(option), std::string::npos) << row;
 }
 
 }  // namespace
