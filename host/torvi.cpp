@@ -34,30 +34,15 @@
 #include <vector>
 
 #include "include/torvi.h"
+#include "host/status_map.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace torvi::host;
+
 using LgoFunction = int32_t (*)(int32_t, int32_t);
-
-// Exit statuses of the host.  A run whose only news is warnings (status -N
-// or -300) exits 0: every load case was solved and the report holds complete
-// results, as a compiler that warns still produces its output.  The warnings
-// are printed with the status, and the report holds each one; a script that
-// must stop on them can test the status line.  An engineer must not take a
-// run with an unsolved load case for a finished design, so -500 is an error.
-constexpr int kExitClean = 0;          // status 0, -N, -300
-constexpr int kExitInputError = 1;     // status 100 + N
-constexpr int kExitRuntimeError = 2;   // status 200 + N, 999
-constexpr int kExitNoSolution = 3;     // status -500
-constexpr int kExitEngineNotRun = 4;   // library not loaded, status 99, unknown status, folder not usable
-constexpr int kExitUsage = 64;         // command-line error (EX_USAGE of sysexits.h)
-
-constexpr int32_t kStatusNoSolution = -500;
-constexpr int32_t kStatusSeveralWarnings = -300;
-constexpr int32_t kStatusWrongVersion = 99;
-constexpr int32_t kStatusLookupFailure = 999;
 
 // The longest name the engine reads from one line of NAMES.DAT.
 constexpr std::size_t kNameColumns = 256;
@@ -130,29 +115,6 @@ constexpr std::string_view kHelp =
     "runs.  The lock holds among the runs of one machine; on a network file system\n"
     "(NFS, SMB) it may not reach the other machines that share DIR, so give each\n"
     "machine a DIR of its own.\n";
-
-std::string Status_Meaning(int32_t s) {
-    if (s == 0) return "the analysis ended normally";
-    if (s == kStatusWrongVersion) return "wrong interface version; nothing was done";
-    if (s > 100 && s < 200) return "the analysis ended due to input error No. " + std::to_string(s - 100);
-    if (s == 260)
-        return "the analysis ended due to runtime error No. 60: an output file could not be written completely "
-               "(disk full or file-size limit); the report, plot or run-message file is incomplete";
-    if (s > 200 && s < 300) return "the analysis ended due to runtime error No. " + std::to_string(s - 200);
-    if (s == kStatusLookupFailure) return "internal error of the soil-property lookups";
-    if (s == kStatusNoSolution) return "at least one load case has no solution";
-    if (s == kStatusSeveralWarnings) return "more than one kind of warning was reported";
-    if (s < 0) return "one kind of warning was reported (warning " + std::to_string(-s) + ")";
-    return "unknown status";
-}
-
-int Exit_Status(int32_t s) {
-    if (s == 0 || (s < 0 && s != kStatusNoSolution)) return kExitClean;
-    if (s == kStatusNoSolution) return kExitNoSolution;
-    if (s >= 100 && s < 200) return kExitInputError;
-    if ((s >= 200 && s < 300) || s == kStatusLookupFailure) return kExitRuntimeError;
-    return kExitEngineNotRun;
-}
 
 // The library beside the program (build tree), else in the library folder
 // of an installation.
@@ -471,7 +433,8 @@ struct Written {
 // only repeat that closing line, and the block is there already.
 void Explain_Status(int32_t status, const fs::path& report, const fs::path& messages, const Written& written) {
     if (status == 0) return;
-    if (status < 0 && status != kStatusNoSolution) {
+    const StatusKind kind = Kind_Of(status);
+    if (kind == StatusKind::Warning || kind == StatusKind::SeveralWarnings) {
         std::fprintf(stderr, "torvi: warning: %s; see the report %s\n", Status_Meaning(status).c_str(),
                      report.c_str());
         return;
