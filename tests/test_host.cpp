@@ -239,7 +239,8 @@ TEST(HostCommandLine, CommandLineErrorsExit64AndWriteNothing) {
 // --help and --version stand alone: with any other argument, before or
 // after, they are a command-line error like any extra argument.  A name
 // that a line of NAMES.DAT cannot hold (the input's path from the working
-// folder, shorter than its absolute path, or the report's name) is one too.
+// folder, shorter than its absolute path, or the report's name) is one too;
+// a path of exactly 256 characters, the most a line holds, runs.
 TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     std::ofstream(dir / "a.lp10") << "TORVIP10\n";
@@ -248,6 +249,14 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     std::ofstream(dir / deep / "a.lp10") << "TORVIP10\n";
     const std::string no_extension(255, 'b');  // gives a report name of 259 characters
     std::ofstream(dir / no_extension) << "TORVIP10\n";
+    // Paths from the working folder of 256 characters, the most a line holds,
+    // and of 257: 100 + 1 + 100 + 1 + 54 and 55.
+    const fs::path longest = deep.parent_path() / (std::string(49, 'g') + ".lp10");
+    const fs::path one_more = deep.parent_path() / (std::string(50, 'g') + ".lp10");
+    EXPECT_EQ(longest.string().size(), 256u);
+    EXPECT_EQ(one_more.string().size(), 257u);
+    std::ofstream(dir / longest) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    std::ofstream(dir / one_more) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     // Names a line of NAMES.DAT would give back as others: "a.lp10 " read
     // as a.lp10, a line break splitting the name.
     for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10"}) std::ofstream(dir / name) << "TORVIP10\n";
@@ -259,6 +268,7 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
         int exit;
         std::string out;  // the start of standard output
         std::string err;  // the start of standard error
+        bool runs = false;  // the analysis is run: NAMES.DAT and the output files are written
     } cases[] = {
         {"--help", 0, "usage: torvi", ""},
         {"-h", 0, "usage: torvi", ""},
@@ -276,6 +286,8 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
         {(deep / "a.lp10").string(), 64, "",
          "torvi: a file name is longer than 256 characters: " + (deep / "a.lp10").string() + "\n"},
         {no_extension, 64, "", "torvi: a file name is longer than 256 characters: " + no_extension + ".out\n"},
+        {longest.string(), 0, "Status 0: the analysis ended normally\n", "", true},
+        {one_more.string(), 64, "", "torvi: a file name is longer than 256 characters: " + one_more.string() + "\n"},
         {"'a.lp10 '", 64, "", lost + (dir / "a.lp10 ").string() + "\n"},
         {"'a.lp10\r'", 64, "", lost + (dir / "a.lp10\r").string() + "\n"},
         {"'a\nb.lp10'", 64, "", lost + (dir / "a\nb.lp10").string() + "\n"},
@@ -292,6 +304,13 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
             EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err, "");
+        }
+        if (c.runs) {
+            const std::string stem = fs::path(c.args).stem().string();
+            EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"),
+                      c.args + "\n" + stem + ".out\n" + stem + ".plt\n" + stem + ".msg\n");
+            for (const std::string& written : {std::string("NAMES.DAT"), stem + ".out", stem + ".plt", stem + ".msg"})
+                EXPECT_TRUE(fs::remove(dir / written)) << written;
         }
         EXPECT_EQ(Listing(dir), before);
     }
