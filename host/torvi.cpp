@@ -292,12 +292,47 @@ bool Is_Input_File(const fs::path& p, const struct stat& input) {
     return ::stat(p.c_str(), &st) == 0 && Same_File(st, input);
 }
 
-// A name that a line of NAMES.DAT would give back as another name: the
-// engine reads a line up to its line break and drops the blanks (and a
-// carriage return) at its end, so the file "pile.lp10 " would be read as
-// "pile.lp10", and a line break would split the name over two lines.
-bool Lost_On_A_Line(const std::string& name) {
-    return name.find('\n') != std::string::npos || name.ends_with(' ') || name.ends_with('\r');
+// Why a line of NAMES.DAT would give the name back as another name, or an
+// empty text: the engine reads a line up to its line break and drops the
+// blanks (and a carriage return) at its end, so the file "pile.lp10 " would
+// be read as "pile.lp10", and a line break would split the name over two
+// lines.
+std::string Lost_On_A_Line(const std::string& name) {
+    std::string why;
+    if (name.find('\n') != std::string::npos) why = "holds a line break";
+    const char* end = name.ends_with(' ') ? "ends in a blank" : name.ends_with('\r') ? "ends in a carriage return" : "";
+    if (*end != '\0') why += (why.empty() ? "" : " and ") + std::string(end);
+    return why;
+}
+
+// The name as a shell reads it back, every character shown: in single
+// quotes, a quote as \' and a control character as $'\n', $'\r', $'\t' or
+// $'\ooo' between them ('pile.lp10'$'\r').
+std::string Shell_Quoted(const std::string& name) {
+    std::string out, plain;
+    const auto flush = [&] {
+        if (!plain.empty()) out += "'" + plain + "'";
+        plain.clear();
+    };
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\'') {
+            flush();
+            out += "\\'";
+        } else if (u < 0x20 || u == 0x7f) {
+            flush();
+            char code[5];
+            if (c == '\n') std::snprintf(code, sizeof code, "\\n");
+            else if (c == '\r') std::snprintf(code, sizeof code, "\\r");
+            else if (c == '\t') std::snprintf(code, sizeof code, "\\t");
+            else std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned>(u));
+            out += "$'" + std::string(code) + "'";
+        } else {
+            plain += c;
+        }
+    }
+    flush();
+    return out.empty() ? "''" : out;
 }
 
 // Creates the working folder when missing.  Returns why it cannot be used
@@ -528,9 +563,9 @@ int main(int argc, char** argv) {
     const fs::path from_workdir = fs::relative(input, workdir, ec);
     if (!ec && !from_workdir.empty() && from_workdir.string().size() < input_name.size())
         input_name = from_workdir.string();
-    if (Lost_On_A_Line(input_name))
-        return Usage_Error("the name of the input file ends in a blank or a carriage return, or holds a line "
-                           "break, which a line of NAMES.DAT cannot hold: " + input.string());
+    if (const std::string why = Lost_On_A_Line(input_name); !why.empty())
+        return Usage_Error("the name of the input file " + why + ", which a line of NAMES.DAT cannot hold: " +
+                           Shell_Quoted(input.string()));
     for (const std::string& name : {input_name, report.filename().string()}) {
         if (name.size() > kNameColumns)
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +

@@ -259,9 +259,14 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     std::ofstream(dir / one_more) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     // Names a line of NAMES.DAT would give back as others: "a.lp10 " read
     // as a.lp10, a line break splitting the name.
-    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10"}) std::ofstream(dir / name) << "TORVIP10\n";
-    const std::string lost = "torvi: the name of the input file ends in a blank or a carriage return, or holds a "
-                             "line break, which a line of NAMES.DAT cannot hold: ";
+    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10", "it's\na.lp10 "})
+        std::ofstream(dir / name) << "TORVIP10\n";
+    // The refusal says which character it is and quotes the name as a shell
+    // reads it back, a control character written $'\r'.
+    const auto lost = [&](const std::string& which, const std::string& quoted_name) {
+        return "torvi: the name of the input file " + which + ", which a line of NAMES.DAT cannot hold: '" +
+               dir.string() + "/" + quoted_name + "\n";
+    };
     const std::string alone = " takes no other argument\n";
     const struct {
         std::string args;
@@ -288,9 +293,10 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
         {no_extension, 64, "", "torvi: a file name is longer than 256 characters: " + no_extension + ".out\n"},
         {longest.string(), 0, "Status 0: the analysis ended normally\n", "", true},
         {one_more.string(), 64, "", "torvi: a file name is longer than 256 characters: " + one_more.string() + "\n"},
-        {"'a.lp10 '", 64, "", lost + (dir / "a.lp10 ").string() + "\n"},
-        {"'a.lp10\r'", 64, "", lost + (dir / "a.lp10\r").string() + "\n"},
-        {"'a\nb.lp10'", 64, "", lost + (dir / "a\nb.lp10").string() + "\n"},
+        {"'a.lp10 '", 64, "", lost("ends in a blank", "a.lp10 '")},
+        {"'a.lp10\r'", 64, "", lost("ends in a carriage return", "a.lp10'$'\\r'")},
+        {"'a\nb.lp10'", 64, "", lost("holds a line break", "a'$'\\n''b.lp10'")},
+        {"\"it's\na.lp10 \"", 64, "", lost("holds a line break and ends in a blank", "it'\\''s'$'\\n''a.lp10 '")},
     };
     const std::set<std::string> before = Listing(dir);
     for (const auto& c : cases) {
