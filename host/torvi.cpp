@@ -489,7 +489,32 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& mess
 
 }  // namespace
 
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed (a host started with >&- or 2>&-), before anything else is opened:
+// a file opened later would otherwise get that descriptor, and what is meant
+// for the console (the status lines, the "waiting" line, the engine's error
+// lines) would land in it, NAMES.DAT first.  Returns false when a closed one
+// cannot be opened.
+bool Open_Closed_Standard_Descriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor: this one, as those below it are open.
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened == fd) continue;
+        if (opened >= 0) ::close(opened);
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
+    // Before anything at all is opened.  Without /dev/null (a bare chroot)
+    // there is no safe console: the host does not run.
+    if (!Open_Closed_Standard_Descriptors()) {
+        if (::fcntl(STDERR_FILENO, F_GETFD) != -1)
+            std::fprintf(stderr, "torvi: a standard descriptor is closed and /dev/null cannot stand in for it\n");
+        return kExitEngineNotRun;
+    }
     // A write beyond the file-size limit (ulimit -f) must fail with an error
     // that is reported, the host's own writes of NAMES.DAT as well as the
     // engine's, not end the process without a word.

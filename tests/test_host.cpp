@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -949,6 +950,117 @@ TEST(HostWorkingFolder, AnInputNamedLikeOneOfItsOutputFilesIsRefusedAndKeepsItsT
                 << r.out;
         }
     }
+}
+
+// ---- Closed standard descriptors ----
+
+// Closes the given descriptors of the child before the host starts, as a
+// shell does for >&- and 2>&-.
+std::function<const char*()> Closing(std::vector<int> fds) {
+    return [fds]() -> const char* {
+        for (const int fd : fds)
+            if (::close(fd) != 0) return "close";
+        return nullptr;
+    };
+}
+
+// The text with every occurrence of the folder's path written "<dir>".
+std::string In_Folder(std::string text, const fs::path& dir) {
+    const std::string path = dir.string();
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at))
+        text.replace(at, path.size(), "<dir>");
+    return text;
+}
+
+// A host started with standard output, standard error or both closed (and
+// standard input with them) runs as usual: the control file holds exactly
+// the four names the host wrote, the output files are those of a run with
+// every descriptor open, and what goes to a descriptor left open is there.
+// Nothing meant for the console lands in a file of the run.
+TEST(HostStandardDescriptors, AClosedStandardOutputOrErrorLeavesTheControlFileAsTheHostWroteIt) {
+    const std::string clean = Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const std::string error = test::Replaced(clean, "NumberPileIncrements\n100\n", "NumberPileIncrements\n1x0\n");
+    const struct {
+        const char* name;
+        std::string input;
+        int exit;
+        std::string out;  // the start of standard output when it is open
+        std::string err;  // a text of standard error when it is open
+    } runs[] = {
+        {"a clean run", clean, 0, "Status 0: the analysis ended normally\n", ""},
+        {"an input error", error, 1, "Status 146: the analysis ended due to input error No. 46\n",
+         "**** Input Data Error No. 46 ****\n"},
+    };
+    const struct {
+        const char* name;
+        std::vector<int> closed;
+    } closings[] = {{"standard output closed", {STDOUT_FILENO}},
+                    {"standard error closed", {STDERR_FILENO}},
+                    {"both closed", {STDOUT_FILENO, STDERR_FILENO}},
+                    {"all three closed", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}};
+    const std::string names = "pile.lp10\npile.out\npile.plt\npile.msg\n";
+    for (const auto& run : runs) {
+        const fs::path open_dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(open_dir / "pile.lp10", std::ios::binary) << run.input;
+        const ChildHostRun open = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, open_dir, No_Preparation);
+        ASSERT_EQ(open.exit, run.exit) << open.out << open.err;
+        for (const auto& closing : closings) {
+            SCOPED_TRACE(std::string(run.name) + ", " + closing.name);
+            const fs::path dir = fs::canonical(test::Fresh_Directory());
+            std::ofstream(dir / "pile.lp10", std::ios::binary) << run.input;
+            const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, Closing(closing.closed));
+            EXPECT_EQ(r.signal, 0);
+            EXPECT_EQ(r.exit, run.exit) << r.out << r.err;
+            EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), names);
+            EXPECT_EQ(Listing(dir), (std::set<std::string>{"NAMES.DAT", "pile.lp10", "pile.msg", "pile.out", "pile.plt"}));
+            EXPECT_EQ(Outputs_Of(dir, "pile"), Outputs_Of(open_dir, "pile"));
+            const auto closed = [&](int fd) {
+                return std::find(closing.closed.begin(), closing.closed.end(), fd) != closing.closed.end();
+            };
+            EXPECT_EQ(In_Folder(r.out, dir), closed(STDOUT_FILENO) ? "" : In_Folder(open.out, open_dir));
+            EXPECT_EQ(In_Folder(r.err, dir), closed(STDERR_FILENO) ? "" : In_Folder(open.err, open_dir));
+            EXPECT_TRUE(closed(STDOUT_FILENO) || r.out.starts_with(run.out)) << r.out;
+            EXPECT_TRUE(closed(STDERR_FILENO) || r.err.find(run.err) != std::string::npos) << r.err;
+        }
+    }
+}
+
+// True when a process waits for the flock() lock of the file `id` (a line
+// "N: -> FLOCK ... dev:inode ..." of /proc/locks).
+bool Someone_Waits_For_Lock(const struct stat& id) {
+    std::ifstream locks("/proc/locks");
+    const std::string inode = ":" + std::to_string(id.st_ino) + " ";
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A second host with standard error closed, started while another run holds
+// the folder's lock, waits without writing anything into the shared
+// NAMES.DAT (its "waiting" line has no console to go to), then runs.
+TEST(HostStandardDescriptors, AWaitingHostWithStandardErrorClosedLeavesTheControlFileAsItWas) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const std::string held = "held by another run\npile.out\npile.plt\npile.msg\n";
+    const int lock = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::write(lock, held.data(), held.size()), static_cast<ssize_t>(held.size()));
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    struct stat id {};
+    ASSERT_EQ(::fstat(lock, &id), 0);
+
+    ChildHostRun r;
+    std::thread host([&] { r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, Closing({STDERR_FILENO})); });
+    const bool waiting = Eventually([&] { return Someone_Waits_For_Lock(id); });
+    EXPECT_TRUE(waiting) << "the host never waited for the lock";
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), held);
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"NAMES.DAT", "pile.lp10"}));
+    ::close(lock);
+    host.join();
+    EXPECT_EQ(r.exit, 0) << r.out;
+    EXPECT_TRUE(r.out.starts_with("Status 0: the analysis ended normally\n")) << r.out;
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "pile.lp10\npile.out\npile.plt\npile.msg\n");
 }
 
 }  // namespace
