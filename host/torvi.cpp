@@ -34,6 +34,8 @@
 #include <vector>
 
 #include "include/torvi.h"
+#include "host/console_tee.h"
+#include "host/run_outputs.h"
 #include "host/status_map.h"
 
 namespace fs = std::filesystem;
@@ -347,30 +349,6 @@ std::string Working_Folder_Problem(const fs::path& workdir) {
     return std::make_error_code(std::errc::not_a_directory).message();
 }
 
-// What a file was before the run, to tell a file the run wrote from one it
-// left untouched.
-struct FileStamp {
-    bool exists = false;
-    fs::file_time_type time{};
-    std::uintmax_t size = 0;
-};
-
-FileStamp Stamp_Of(const fs::path& p) {
-    FileStamp s;
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return s;
-    s.time = fs::last_write_time(p, ec);
-    if (ec) return s;
-    s.size = fs::file_size(p, ec);
-    s.exists = !ec;
-    return s;
-}
-
-bool Written_By_Run(const fs::path& p, const FileStamp& before) {
-    const FileStamp after = Stamp_Of(p);
-    return after.exists && (!before.exists || after.time != before.time || after.size != before.size);
-}
-
 std::vector<std::string> Lines_Of(const fs::path& p) {
     std::vector<std::string> lines;
     std::ifstream in(p, std::ios::binary);
@@ -453,20 +431,33 @@ std::vector<std::string> Error_Blocks(const fs::path& file) {
     return blocks;
 }
 
-// The output files a run wrote: each one the engine opened, which it
-// empties before it writes (an earlier run's file left as it was is not
-// this run's).
+// The output files a run wrote: each one the engine created, emptied or
+// wrote into (an earlier run's file left as it was is not this run's; see
+// OutputWatch).
 struct Written {
     bool report = false, plot = false, messages = false;
 };
 
+// The closing line the engine gives an error that ended the run ("The
+// analysis ended due to runtime error No. 52."), or an empty text for a
+// status that has none.
+std::string Closing_Line(int32_t status) {
+    switch (Kind_Of(status)) {
+        case StatusKind::InputError:
+            return "The analysis ended due to input error No. " + std::to_string(status - 100) + ".";
+        case StatusKind::RuntimeError:
+            return "The analysis ended due to runtime error No. " + std::to_string(status - 200) + ".";
+        default: return {};
+    }
+}
+
 // Standard error after a run that did not end normally: the meaning of the
-// status, then on an error or a load case without solution every error block
-// of the report (else of the run-message file).  An output file the engine
-// could not open leaves its lines on standard error, the error's block and
-// "The analysis ended due to ... error No. N." among them: the meaning would
-// only repeat that closing line, and the block is there already.
-void Explain_Status(int32_t status, const fs::path& report, const fs::path& messages, const Written& written) {
+// status, unless the engine's closing line of the error came through
+// standard error already (the lines meant for a report or run-message file
+// that it could not open go there); then on an error or a load case without
+// solution every error block of the report (else of the run-message file).
+void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot, const fs::path& messages,
+                    const Written& written, bool closing_line_given) {
     if (status == 0) return;
     const StatusKind kind = Kind_Of(status);
     if (kind == StatusKind::Warning || kind == StatusKind::SeveralWarnings) {
@@ -474,7 +465,6 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& mess
                      report.c_str());
         return;
     }
-    const bool closing_line_given = status >= 100 && status < 300 && !(written.report && written.messages);
     if (!closing_line_given) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, was_written] : {std::pair{report, written.report}, std::pair{messages, written.messages}}) {
@@ -626,12 +616,22 @@ int main(int argc, char** argv) {
         ::dlclose(handle);
         return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
-    const FileStamp report_before = Stamp_Of(report), plot_before = Stamp_Of(plot),
-                    messages_before = Stamp_Of(messages);
-    const int32_t status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
+    int32_t status;
+    bool closing_line_given = false;
+    Written written;
+    {
+        OutputWatch watch({report, plot, messages});
+        ConsoleTee console;
+        status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
+        console.Stop();
+        // Where standard error could not be followed, the meaning is given
+        // whatever the engine wrote there: never nothing at all.
+        const std::string closing = Closing_Line(status);
+        closing_line_given = console.Started() && !closing.empty() && console.Passed(closing);
+        const std::vector<bool> w = watch.Written();
+        written = Written{w[0], w[1], w[2]};
+    }
     ::dlclose(handle);
-    const Written written{Written_By_Run(report, report_before), Written_By_Run(plot, plot_before),
-                          Written_By_Run(messages, messages_before)};
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
     // The paths of the files this run wrote, and only those: a run that ends
     // before it opens them (a control file the engine cannot read, an output
@@ -642,6 +642,6 @@ int main(int argc, char** argv) {
     if (written.messages) std::printf("Run messages: %s\n", messages.c_str());
     if (!written.report && !written.plot && !written.messages) std::printf("No output file was written.\n");
     std::fflush(stdout);
-    Explain_Status(status, report, messages, written);
+    Explain_Status(status, report, plot, messages, written, closing_line_given);
     return Exit_Status(status);
 }

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -543,17 +544,17 @@ TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
 // The unprivileged user and group nobody.
 constexpr uid_t kNobody = 65534;
 
-// A copy of torvi and of the engine library in a folder that every user may
-// enter and read, for a host run as nobody: the build tree may lie below a
-// folder closed to other users.  Fails the calling test and returns "" when
-// a folder above the copy is closed to them.
-std::string Host_Copy_For_Everyone() {
+// A copy of torvi and of the engine library (or of a library that stands
+// in for it, under its name) in a folder that every user may enter and
+// read, for a host run as nobody: the build tree may lie below a folder
+// closed to other users.  Fails the calling test and returns "" when a
+// folder above the copy is closed to them.
+std::string Host_Copy_For_Everyone(const fs::path& library = TORVI_LIBRARY_PATH) {
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
-    const fs::path library = TORVI_LIBRARY_PATH;
     fs::copy_file(TORVI_HOST_PATH, dir / "torvi");
-    fs::copy_file(library, dir / library.filename());
+    fs::copy_file(library, dir / fs::path(TORVI_LIBRARY_PATH).filename());
     for (fs::path p = dir; p.has_relative_path(); p = p.parent_path()) {
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
@@ -1061,6 +1062,124 @@ TEST(HostStandardDescriptors, AWaitingHostWithStandardErrorClosedLeavesTheContro
     EXPECT_EQ(r.exit, 0) << r.out;
     EXPECT_TRUE(r.out.starts_with("Status 0: the analysis ended normally\n")) << r.out;
     EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "pile.lp10\npile.out\npile.plt\npile.msg\n");
+}
+
+// ---- Which files a run wrote ----
+
+// What a file looks like to a comparison of times: modification time (ns)
+// and size; -1 when it is missing.
+std::pair<long long, long long> Stamp(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return {-1, -1};
+    return {st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec, static_cast<long long>(st.st_size)};
+}
+
+// A run of the stand-in engine (tests/fake_engine/fake_engine.cpp): the
+// text of its input, what torvi exits with, the output files the run
+// writes, and the whole of standard error ("<dir>" for the working folder).
+struct SameSecondCase {
+    const char* name;
+    std::string input;
+    int exit;
+    bool report, plot, messages;
+    std::string err;
+};
+
+const std::string kFakeBlock58 =
+    "**** Input Data Error No. 58 ****\nProblem:  A fault the fake engine was asked for.\nSolution: None needed.\n";
+
+const std::vector<SameSecondCase> kSameSecondCases = {
+    {"a clean run", "0\nout plt msg\n", 0, true, true, true, ""},
+    // The engine's closing line is not on standard error: torvi gives the
+    // meaning, then the block of the report.
+    {"an input error", "158\nout plt msg\n", 1, true, true, true,
+     "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + "(from <dir>/pile.out)\n"},
+    // Opened for writing and closed without a byte written: not this run's.
+    {"a plot file opened and left as it was", "210\nout msg\n", 2, true, false, true,
+     "torvi: the analysis ended due to runtime error No. 10\n**** Runtime Error No. 10 ****\n"
+     "Problem:  A fault the fake engine was asked for.\nSolution: None needed.\n(from <dir>/pile.out)\n"},
+    // The engine's closing line on standard error: given once.
+    {"no file written, the closing line on standard error",
+     "158\n\nThe analysis ended due to input error No. 58.\n", 1, false, false, false,
+     "The analysis ended due to input error No. 58.\n"},
+    // Lines that only look like it: an input line quoted in a block, the
+    // closing line of another error.
+    {"no file written, an indented closing line on standard error",
+     "158\n\n          The analysis ended due to input error No. 58.\n", 1, false, false, false,
+     "          The analysis ended due to input error No. 58.\ntorvi: the analysis ended due to input error No. 58\n"},
+    {"no file written, the closing line of another error on standard error",
+     "158\n\nThe analysis ended due to input error No. 5.\n", 1, false, false, false,
+     "The analysis ended due to input error No. 5.\ntorvi: the analysis ended due to input error No. 58\n"},
+};
+
+// Runs each case as the second of two runs in one folder on a clock that
+// keeps whole seconds and reads the same second at both: the first run
+// writes all three files as the second would, so that each file the second
+// run rewrites keeps its time and its size.  Standard output names exactly
+// the files the second run wrote, and an error run always explains itself
+// on standard error, with the closing line once.
+void Check_Runs_Within_One_Second(const std::string& host, const std::function<const char*()>& as_user) {
+    for (const SameSecondCase& c : kSameSecondCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        fs::permissions(dir, fs::perms::all);
+        const std::string status = c.input.substr(0, c.input.find('\n'));
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << status + "\nout plt msg\n";
+        const ChildHostRun first = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
+        ASSERT_NE(first.out.find("\nRun messages: " + (dir / "pile.msg").string() + "\n"), std::string::npos)
+            << first.out << first.err;
+        const char* const files[] = {"pile.out", "pile.plt", "pile.msg"};
+        std::vector<std::pair<long long, long long>> before;
+        for (const char* f : files) before.push_back(Stamp(dir / f));
+
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << c.input;
+        const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
+        // The test's own condition: every file looks as it did before.
+        for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(Stamp(dir / files[k]), before[k]) << files[k];
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, c.exit) << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with("Status " + status + ": ")) << r.out;
+        const struct {
+            const char* line;
+            const char* file;
+            bool written;
+        } named[] = {{"\nReport:       ", "pile.out", c.report},
+                     {"\nPlot file:    ", "pile.plt", c.plot},
+                     {"\nRun messages: ", "pile.msg", c.messages}};
+        for (const auto& n : named)
+            EXPECT_EQ(r.out.find(n.line + (dir / n.file).string() + "\n") != std::string::npos, n.written)
+                << n.file << "\n" << r.out;
+        const bool none = !c.report && !c.plot && !c.messages;
+        EXPECT_EQ(r.out.find("\nNo output file was written.\n") != std::string::npos, none) << r.out;
+        EXPECT_EQ(In_Folder(r.err, dir), c.err);
+    }
+}
+
+TEST(HostWrittenFiles, RunsWithinOneSecondOfTheClockAreToldApartByWhatTheyWrote) {
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+    Check_Runs_Within_One_Second(host, No_Preparation);
+}
+
+// The same where the host cannot have a file-system watch (the user's
+// inotify instances are all taken): the files are still told from what the
+// run did to them, and a file the run left as it was keeps its time.  As
+// root the host runs as the user nobody, so that only nobody's instances
+// are used up.
+TEST(HostWrittenFiles, WithoutAFileSystemWatchTheFilesAreStillToldByWhatTheRunWrote) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to use up the inotify instances of the user nobody alone";
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+    Check_Runs_Within_One_Second(host, []() -> const char* {
+        if (::setgroups(0, nullptr) != 0) return "setgroups";
+        if (::setgid(kNobody) != 0) return "setgid";
+        if (::setuid(kNobody) != 0) return "setuid";
+        // Kept open into the host (no close-on-exec).
+        for (int k = 0; k < 100000; ++k) {
+            if (::inotify_init1(0) < 0) return errno == EMFILE ? nullptr : "inotify_init1";
+        }
+        return "inotify instances without a limit";
+    });
 }
 
 }  // namespace
