@@ -31,6 +31,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "include/torvi.h"
@@ -45,6 +46,9 @@ namespace {
 using namespace torvi::host;
 
 using LgoFunction = int32_t (*)(int32_t, int32_t);
+
+// Runtime Error No. 52: an output file could not be opened.
+constexpr int32_t kStatusOutputNotOpened = 252;
 
 // The longest name the engine reads from one line of NAMES.DAT.
 constexpr std::size_t kNameColumns = 256;
@@ -451,11 +455,62 @@ std::string Closing_Line(int32_t status) {
     }
 }
 
+// Why the output file at p cannot be opened for writing, in the system's
+// words, or an empty text when nothing is found against it.  The file is
+// opened as the engine opens it, but neither created nor emptied; one that
+// does not exist (*missing) is judged by its folder (that of the target of
+// a symbolic link that leads nowhere).
+std::string Output_Problem(const fs::path& p, bool* missing) {
+    *missing = false;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+        // A device, a pipe or a socket: the engine's block says what it is.
+        if (!S_ISREG(st.st_mode)) return {};
+        const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return std::strerror(errno);
+        ::close(fd);
+        return {};
+    }
+    if (errno != ENOENT) return std::strerror(errno);
+    *missing = true;
+    fs::path made = p;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(p, ec))) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (!ec) made = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    if (::faccessat(AT_FDCWD, made.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+    return {};
+}
+
+// After Runtime Error No. 52: the first output file, in the order the
+// engine opens them, that the run did not write and that cannot be opened,
+// with the system's reason ("torvi: cannot write the report
+// /w/pile.out: Is a directory").  Nothing when none is found (two output
+// names of one file, say: the engine's block tells).
+void Name_Output_Not_Opened(const fs::path& report, const fs::path& plot, const fs::path& messages,
+                            const Written& written) {
+    for (const auto& [file, kind, was_written] :
+         {std::tuple{report, "report", written.report}, std::tuple{plot, "plot file", written.plot},
+          std::tuple{messages, "run-message file", written.messages}}) {
+        if (was_written) continue;
+        bool missing = false;
+        if (const std::string why = Output_Problem(file, &missing); !why.empty()) {
+            std::fprintf(stderr, "torvi: cannot %s the %s %s: %s\n", missing ? "create" : "write", kind,
+                         file.c_str(), why.c_str());
+            return;
+        }
+    }
+}
+
 // Standard error after a run that did not end normally: the meaning of the
 // status, unless the engine's closing line of the error came through
 // standard error already (the lines meant for a report or run-message file
-// that it could not open go there); then on an error or a load case without
-// solution every error block of the report (else of the run-message file).
+// that it could not open go there); after Runtime Error No. 52, the output
+// file that could not be opened with the system's reason; then on an error
+// or a load case without solution every error block of the report (else of
+// the run-message file).
 void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot, const fs::path& messages,
                     const Written& written, bool closing_line_given) {
     if (status == 0) return;
@@ -466,6 +521,7 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot
         return;
     }
     if (!closing_line_given) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
+    if (status == kStatusOutputNotOpened) Name_Output_Not_Opened(report, plot, messages, written);
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, was_written] : {std::pair{report, written.report}, std::pair{messages, written.messages}}) {
         if (!was_written) continue;

@@ -164,6 +164,14 @@ int Closing_Lines(const std::string& text, int n) {
     return count;
 }
 
+// The text with every occurrence of the folder's path written "<dir>".
+std::string In_Folder(std::string text, const fs::path& dir) {
+    const std::string path = dir.string();
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at))
+        text.replace(at, path.size(), "<dir>");
+    return text;
+}
+
 // A 60 ft steel pipe (24 in x 0.5 in) in soft clay of strength c (psf),
 // a load case for each head shear (lb) with a free head, deflection limit
 // in inches.
@@ -632,6 +640,69 @@ TEST(HostCommandLine, AFileSizeLimitOfZeroIsNamedWithTheReason) {
     EXPECT_EQ(test::Read_File(dir / "w" / "NAMES.DAT"), "");
 }
 
+// An output file that the user may not write, an earlier report of another
+// user or a new file in a folder the user may not write (its NAMES.DAT
+// may be), ends the run with Runtime Error No. 52, and torvi names the file
+// with the system's reason; the earlier report keeps its text.  As root the
+// host runs as the user nobody, the files and the folder belonging to root.
+TEST(HostCommandLine, AnOutputFileThatCannotBeOpenedIsNamedWithTheReason) {
+    std::string host = TORVI_HOST_PATH;
+    std::function<const char*()> as_user = No_Preparation;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        host = Host_Copy_For_Everyone();
+        ASSERT_FALSE(host.empty());
+        as_user = []() -> const char* {
+            if (::setgroups(0, nullptr) != 0) return "setgroups";
+            if (::setgid(kNobody) != 0) return "setgid";
+            if (::setuid(kNobody) != 0) return "setuid";
+            return nullptr;
+        };
+    }
+    const std::string earlier = "the report of an earlier run\n";
+    const std::string denied = std::strerror(EACCES);
+    const struct {
+        const char* name;
+        fs::perms folder;            // the working folder's permissions
+        bool earlier_report;         // a pile.out the user may not write
+        std::string message;
+    } cases[] = {
+        {"an earlier report of another user", fs::perms::all, true,
+         "torvi: cannot write the report <dir>/pile.out: " + denied + "\n"},
+        {"a new report in a folder the user may not write", fs::perms::owner_all | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec, false,
+         "torvi: cannot create the report <dir>/pile.out: " + denied + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+        std::ofstream(dir / "NAMES.DAT");
+        fs::permissions(dir / "NAMES.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                               fs::perms::group_write | fs::perms::others_read |
+                                               fs::perms::others_write);
+        if (c.earlier_report) {
+            std::ofstream(dir / "pile.out") << earlier;
+            // Not even its owner's to write, for a test that is not run as root.
+            if (!root) fs::permissions(dir / "pile.out", fs::perms::owner_read | fs::perms::group_read);
+        }
+        fs::permissions(dir, root ? c.folder : c.folder & ~fs::perms::owner_write);
+        if (!root && ::access((dir / (c.earlier_report ? "pile.out" : "")).c_str(), W_OK) == 0) {
+            fs::permissions(dir, fs::perms::owner_all);
+            GTEST_SKIP() << "this user writes what its permissions forbid (a capability that overrides them)";
+        }
+        const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 2) << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with("Status 252: the analysis ended due to runtime error No. 52\n")) << r.out;
+        EXPECT_NE(r.out.find("\nNo output file was written.\n"), std::string::npos) << r.out;
+        EXPECT_NE(In_Folder(r.err, dir).find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(Closing_Lines(r.err, 52), 1) << r.err;
+        EXPECT_EQ(test::Read_File(dir / "pile.out"), c.earlier_report ? earlier : "");
+    }
+}
+
 struct EarlyEndCase {
     const char* name;
     std::function<void(const fs::path&)> lay_out;  // the working folder before the run
@@ -648,7 +719,8 @@ struct EarlyEndCase {
 // run-message file and the report, torvi gives it on standard error.
 // Standard output names the files the run wrote and no other: an earlier
 // run's file that the run empties and writes its lines into is named, a file
-// it could not make is not, and when it wrote none it says so.
+// it could not make is not, and when it wrote none it says so.  An output
+// file that could not be opened is named by torvi with the system's reason.
 TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFilesItWrote) {
     const auto folder = [](const char* name) { return [=](const fs::path& d) { fs::create_directory(d / name); }; };
     const auto earlier = [](const char* folder_name, const char* file) {
@@ -659,12 +731,13 @@ TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFil
     };
     const std::vector<EarlyEndCase> cases = {
         {"the report's name taken by a folder", folder("pile.out"), 0, 52, false, false, false,
-         "Problem:  The output report file could not be created:\n          pile.out\n"},
+         "torvi: cannot write the report <dir>/pile.out: " + std::string(std::strerror(EISDIR)) + "\n"},
         {"the run-message file's name taken by a folder, beside an earlier report", earlier("pile.msg", "pile.out"),
-         0, 52, true, false, false, "Problem:  The run-message file could not be created:\n          pile.msg\n"},
+         0, 52, true, false, false,
+         "torvi: cannot write the run-message file <dir>/pile.msg: " + std::string(std::strerror(EISDIR)) + "\n"},
         {"the plot file's name taken by a folder, beside an earlier run-message file",
          earlier("pile.plt", "pile.msg"), 0, 52, false, false, true,
-         "Problem:  The plot file could not be created:\n          pile.plt\n"},
+         "torvi: cannot write the plot file <dir>/pile.plt: " + std::string(std::strerror(EISDIR)) + "\n"},
         // 1024 bytes let NAMES.DAT through and cut every output file.
         {"a file-size limit of 1024 bytes", [](const fs::path&) {}, 1024, 60, true, true, true,
          "torvi: the analysis ended due to runtime error No. 60: an output file could not be written completely"},
@@ -704,7 +777,10 @@ TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFil
         const bool none = !c.report && !c.plot && !c.messages;
         EXPECT_EQ(r.out.find("\nNo output file was written.\n") != std::string::npos, none) << r.out;
         EXPECT_EQ(Closing_Lines(r.err, c.error), 1) << r.err;
-        EXPECT_NE(r.err.find(c.stderr_holds), std::string::npos) << r.err;
+        EXPECT_NE(In_Folder(r.err, dir).find(c.stderr_holds), std::string::npos) << r.err;
+        if (c.error == 52) {
+            EXPECT_NE(r.err.find("**** Runtime Error No. 52 ****\n"), std::string::npos) << r.err;
+        }
     }
 }
 
@@ -963,14 +1039,6 @@ std::function<const char*()> Closing(std::vector<int> fds) {
             if (::close(fd) != 0) return "close";
         return nullptr;
     };
-}
-
-// The text with every occurrence of the folder's path written "<dir>".
-std::string In_Folder(std::string text, const fs::path& dir) {
-    const std::string path = dir.string();
-    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at))
-        text.replace(at, path.size(), "<dir>");
-    return text;
 }
 
 // A host started with standard output, standard error or both closed (and
