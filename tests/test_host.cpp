@@ -703,6 +703,30 @@ TEST(HostCommandLine, AnOutputFileThatCannotBeOpenedIsNamedWithTheReason) {
     }
 }
 
+// Under a file-size limit of 1 KiB (ulimit -f 1) NAMES.DAT goes through and
+// every output file is cut: neither the report nor the run-message file can
+// carry the block of Runtime Error No. 60, which comes on standard error,
+// once, with the closing line of the run once (the engine's or torvi's).
+TEST(HostCommandLine, AFileSizeLimitOf1KiBGivesTheBlockOfRuntimeError60OnStandardError) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << test::Read_File(kData + "elastic_pile_golden.lp10");
+    const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, []() -> const char* {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return "getrlimit";
+        limit.rlim_cur = 1024;
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? nullptr : "setrlimit";
+    });
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit, 2) << r.out << r.err;
+    EXPECT_TRUE(r.out.starts_with("Status 260: ")) << r.out;
+    const std::string heading = "**** Runtime Error No. 60 ****\n";
+    const std::size_t first = r.err.find(heading);
+    EXPECT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(heading, first + 1), std::string::npos) << r.err;
+    EXPECT_EQ(Closing_Lines(r.err, 60), 1) << r.err;
+    for (const char* file : {"pile.out", "pile.plt", "pile.msg"}) EXPECT_EQ(fs::file_size(dir / file), 1024u) << file;
+}
+
 struct EarlyEndCase {
     const char* name;
     std::function<void(const fs::path&)> lay_out;  // the working folder before the run
