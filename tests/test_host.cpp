@@ -5,8 +5,9 @@
 // without solution, 4 engine not run, 64 command-line error), every error
 // block of the report on standard error, the system's reason for a folder
 // or file that cannot be used, normalised paths, the input's folder left as
-// it was, one run at a time in a working folder, and an input that is the
-// control file refused.
+// it was, one run at a time in a working folder, an input that is the
+// control file refused, closed standard descriptors, and the output files a
+// run wrote told whatever the clock's resolution (with a stand-in engine).
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
