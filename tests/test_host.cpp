@@ -553,6 +553,14 @@ TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
 // The unprivileged user and group nobody.
 constexpr uid_t kNobody = 65534;
 
+// Makes the child the user and group nobody, with no other group.
+const char* As_Nobody() {
+    if (::setgroups(0, nullptr) != 0) return "setgroups";
+    if (::setgid(kNobody) != 0) return "setgid";
+    if (::setuid(kNobody) != 0) return "setuid";
+    return nullptr;
+}
+
 // A copy of torvi and of the engine library (or of a library that stands
 // in for it, under its name) in a folder that every user may enter and
 // read, for a host run as nobody: the build tree may lie below a folder
@@ -590,12 +598,7 @@ TEST(HostCommandLine, AnInputThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
     if (::geteuid() == 0) {
         host = Host_Copy_For_Everyone();
         ASSERT_FALSE(host.empty());
-        as_user = []() -> const char* {
-            if (::setgroups(0, nullptr) != 0) return "setgroups";
-            if (::setgid(kNobody) != 0) return "setgid";
-            if (::setuid(kNobody) != 0) return "setuid";
-            return nullptr;
-        };
+        as_user = As_Nobody;
     } else if (::access((dir / "pile.lp10").c_str(), R_OK) == 0) {
         GTEST_SKIP() << "this user reads a file of mode 0200 (a capability that overrides permissions)";
     }
@@ -653,12 +656,7 @@ TEST(HostCommandLine, AnOutputFileThatCannotBeOpenedIsNamedWithTheReason) {
     if (root) {
         host = Host_Copy_For_Everyone();
         ASSERT_FALSE(host.empty());
-        as_user = []() -> const char* {
-            if (::setgroups(0, nullptr) != 0) return "setgroups";
-            if (::setgid(kNobody) != 0) return "setgid";
-            if (::setuid(kNobody) != 0) return "setuid";
-            return nullptr;
-        };
+        as_user = As_Nobody;
     }
     const std::string earlier = "the report of an earlier run\n";
     const std::string denied = std::strerror(EACCES);
@@ -890,6 +888,19 @@ TEST(HostWorkingFolder, HostsStartedTogetherInOneFolderEachGiveTheFilesOfARunAlo
     }
 }
 
+// Plays another run in the folder: writes the text as its NAMES.DAT and
+// takes the file's lock.  Returns the descriptor that holds the lock (close
+// it to release the lock), or -1 when a step failed.
+int Hold_Lock(const fs::path& dir, const std::string& text) {
+    const int fd = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::flock(fd, LOCK_EX) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A host that finds the folder's lock taken says so once on standard error
 // and writes nothing, not even NAMES.DAT, until the lock is released; then
 // it runs as usual.
@@ -897,10 +908,8 @@ TEST(HostWorkingFolder, ASecondHostWaitsForTheLockSayingSoOnce) {
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     const std::string held = "held by another run\n";
-    const int lock = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int lock = Hold_Lock(dir, held);
     ASSERT_GE(lock, 0);
-    ASSERT_EQ(::write(lock, held.data(), held.size()), static_cast<ssize_t>(held.size()));
-    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
 
     const fs::path catch_dir = test::Fresh_Directory();
     const std::string command = "cd '" + dir.string() + "' && ('" + TORVI_HOST_PATH + "' pile.lp10 >'" +
@@ -1137,10 +1146,8 @@ TEST(HostStandardDescriptors, AWaitingHostWithStandardErrorClosedLeavesTheContro
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     const std::string held = "held by another run\npile.out\npile.plt\npile.msg\n";
-    const int lock = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int lock = Hold_Lock(dir, held);
     ASSERT_GE(lock, 0);
-    ASSERT_EQ(::write(lock, held.data(), held.size()), static_cast<ssize_t>(held.size()));
-    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     struct stat id {};
     ASSERT_EQ(::fstat(lock, &id), 0);
 
@@ -1264,9 +1271,7 @@ TEST(HostWrittenFiles, WithoutAFileSystemWatchTheFilesAreStillToldByWhatTheRunWr
     const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
     ASSERT_FALSE(host.empty());
     Check_Runs_Within_One_Second(host, []() -> const char* {
-        if (::setgroups(0, nullptr) != 0) return "setgroups";
-        if (::setgid(kNobody) != 0) return "setgid";
-        if (::setuid(kNobody) != 0) return "setuid";
+        if (const char* failed = As_Nobody()) return failed;
         // Kept open into the host (no close-on-exec).
         for (int k = 0; k < 100000; ++k) {
             if (::inotify_init1(0) < 0) return errno == EMFILE ? nullptr : "inotify_init1";
