@@ -40,34 +40,33 @@ bool Set_Modification_Time(const fs::path& p, const timespec& t) {
 
 OutputWatch::OutputWatch(const std::vector<fs::path>& outputs) {
     inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Every file as it is before any of them gets a sentinel (two names of
+    // one file would otherwise see it twice).
     for (const fs::path& p : outputs) {
         File f;
         f.path = p;
-        if (::stat(p.c_str(), &f.before) != 0 || !S_ISREG(f.before.st_mode)) {
-            files_.push_back(f);
-            continue;
-        }
+        f.regular_before = ::stat(p.c_str(), &f.before) == 0 && S_ISREG(f.before.st_mode);
+        files_.push_back(f);
+    }
+    for (File& f : files_) {
+        if (!f.regular_before) continue;
         // One event is enough: the watch ends with the first change, so that
         // a long run's writes never fill the queue of events.
-        if (inotify_ >= 0) f.watch = ::inotify_add_watch(inotify_, p.c_str(), IN_MODIFY | IN_ONESHOT);
+        if (inotify_ >= 0) f.watch = ::inotify_add_watch(inotify_, f.path.c_str(), IN_MODIFY | IN_ONESHOT);
         struct stat marked {};
         if (f.watch >= 0) {
             f.witness = Witness::Watch;
-        } else if (Set_Modification_Time(p, timespec{kSentinelSecond, 0})) {
+        } else if (!Set_Modification_Time(f.path, timespec{kSentinelSecond, 0})) {
+            f.witness = Witness::Stamp;
+        } else if (::stat(f.path.c_str(), &marked) == 0 && Same_File(marked, f.before)) {
             // The time as the file system keeps it (whole seconds, two
             // seconds, a limited range of dates).
-            if (::stat(p.c_str(), &marked) == 0 && Same_File(marked, f.before)) {
-                f.witness = Witness::Sentinel;
-                f.sentinel = marked.st_mtim;
-            } else {
-                Set_Modification_Time(p, f.before.st_mtim);
-                ::stat(p.c_str(), &f.before);
-                f.witness = Witness::Stamp;
-            }
+            f.witness = Witness::Sentinel;
+            f.sentinel = marked.st_mtim;
         } else {
+            Set_Modification_Time(f.path, f.before.st_mtim);
             f.witness = Witness::Stamp;
         }
-        files_.push_back(f);
     }
 }
 
@@ -101,25 +100,28 @@ std::vector<bool> OutputWatch::Written() {
     bool overflow = false;
     if (inotify_ >= 0) Read_Events(&overflow);
     std::vector<bool> written;
+    std::vector<bool> untouched;  // the same file as before, with the sentinel still on it
     for (const File& f : files_) {
         struct stat after {};
         const bool regular = ::stat(f.path.c_str(), &after) == 0 && S_ISREG(after.st_mode);
-        // A regular file now that is another file than before: made by the run.
-        const bool replaced = f.witness != Witness::NewFile && !Same_File(after, f.before);
+        // Another file than before at the name: made by the run.
+        const bool replaced = !f.regular_before || !Same_File(after, f.before);
         bool wrote = false;
         switch (f.witness) {
             case Witness::NewFile: wrote = regular; break;
             case Witness::Watch:
                 wrote = regular && (f.modified || replaced || (overflow && Stamp_Changed(after, f.before)));
                 break;
-            case Witness::Sentinel:
-                wrote = regular && (replaced || !Same_Time(after.st_mtim, f.sentinel));
-                if (regular && !wrote) Set_Modification_Time(f.path, f.before.st_mtim);
-                break;
+            case Witness::Sentinel: wrote = regular && (replaced || !Same_Time(after.st_mtim, f.sentinel)); break;
             case Witness::Stamp: wrote = regular && (replaced || Stamp_Changed(after, f.before)); break;
         }
         written.push_back(wrote);
+        untouched.push_back(f.witness == Witness::Sentinel && regular && !wrote);
     }
+    // A file the run left as it was gets its time back, once every file is
+    // judged (two names of one file share the sentinel).
+    for (std::size_t k = 0; k < files_.size(); ++k)
+        if (untouched[k]) Set_Modification_Time(files_[k].path, files_[k].before.st_mtim);
     return written;
 }
 

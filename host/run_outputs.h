@@ -42,7 +42,8 @@ private:
     struct File {
         std::filesystem::path path;
         Witness witness = Witness::NewFile;
-        struct stat before {};   // the file before the run (regular files only)
+        bool regular_before = false;
+        struct stat before {};   // the file before the run (when regular_before)
         int watch = -1;          // the inotify watch (Witness::Watch)
         timespec sentinel{};     // the sentinel time as the file system keeps it (Witness::Sentinel)
         bool modified = false;   // an event of the watch said so
