@@ -31,33 +31,24 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "include/torvi.h"
+#include "host/console_tee.h"
+#include "host/run_outputs.h"
+#include "host/status_map.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace torvi::host;
+
 using LgoFunction = int32_t (*)(int32_t, int32_t);
 
-// Exit statuses of the host.  A run whose only news is warnings (status -N
-// or -300) exits 0: every load case was solved and the report holds complete
-// results, as a compiler that warns still produces its output.  The warnings
-// are printed with the status, and the report holds each one; a script that
-// must stop on them can test the status line.  An engineer must not take a
-// run with an unsolved load case for a finished design, so -500 is an error.
-constexpr int kExitClean = 0;          // status 0, -N, -300
-constexpr int kExitInputError = 1;     // status 100 + N
-constexpr int kExitRuntimeError = 2;   // status 200 + N, 999
-constexpr int kExitNoSolution = 3;     // status -500
-constexpr int kExitEngineNotRun = 4;   // library not loaded, status 99, unknown status, folder not usable
-constexpr int kExitUsage = 64;         // command-line error (EX_USAGE of sysexits.h)
-
-constexpr int32_t kStatusNoSolution = -500;
-constexpr int32_t kStatusSeveralWarnings = -300;
-constexpr int32_t kStatusWrongVersion = 99;
-constexpr int32_t kStatusLookupFailure = 999;
+// Runtime Error No. 52: an output file could not be opened.
+constexpr int32_t kStatusOutputNotOpened = 252;
 
 // The longest name the engine reads from one line of NAMES.DAT.
 constexpr std::size_t kNameColumns = 256;
@@ -101,9 +92,9 @@ constexpr std::string_view kHelp =
     "   1   input data error (status 100 + N)\n"
     "   2   runtime error (status 200 + N or 999)\n"
     "   3   at least one load case has no solution (status -500)\n"
-    "   4   the engine could not be run (library not loaded, status 99, working\n"
-    "       folder or its NAMES.DAT not usable: the message gives the system's\n"
-    "       reason)\n"
+    "   4   the engine could not be run (library not loaded, status 99 or a status\n"
+    "       the engine never returns, working folder or its NAMES.DAT not usable:\n"
+    "       the message gives the system's reason)\n"
     "  64   command-line error (unknown option, missing or extra argument, any\n"
     "       other argument with --help or --version, an empty folder name after\n"
     "       --workdir, input file not found or one that cannot be examined or\n"
@@ -118,7 +109,9 @@ constexpr std::string_view kHelp =
     "After the status, the paths of the output files the run wrote are printed;\n"
     "a run that ended before it wrote any (an output name taken by a folder, say)\n"
     "prints \"No output file was written.\".  The lines meant for a report or\n"
-    "run-message file that could not be opened go to standard error.\n"
+    "run-message file that could not be opened go to standard error, and an\n"
+    "output file that could not be opened is named there with the system's\n"
+    "reason.\n"
     "\n"
     "On an error, or a load case without solution, every error block of the report\n"
     "(its heading and its lines, such as Problem: and Solution:) is also written to\n"
@@ -130,29 +123,6 @@ constexpr std::string_view kHelp =
     "runs.  The lock holds among the runs of one machine; on a network file system\n"
     "(NFS, SMB) it may not reach the other machines that share DIR, so give each\n"
     "machine a DIR of its own.\n";
-
-std::string Status_Meaning(int32_t s) {
-    if (s == 0) return "the analysis ended normally";
-    if (s == kStatusWrongVersion) return "wrong interface version; nothing was done";
-    if (s > 100 && s < 200) return "the analysis ended due to input error No. " + std::to_string(s - 100);
-    if (s == 260)
-        return "the analysis ended due to runtime error No. 60: an output file could not be written completely "
-               "(disk full or file-size limit); the report, plot or run-message file is incomplete";
-    if (s > 200 && s < 300) return "the analysis ended due to runtime error No. " + std::to_string(s - 200);
-    if (s == kStatusLookupFailure) return "internal error of the soil-property lookups";
-    if (s == kStatusNoSolution) return "at least one load case has no solution";
-    if (s == kStatusSeveralWarnings) return "more than one kind of warning was reported";
-    if (s < 0) return "one kind of warning was reported (warning " + std::to_string(-s) + ")";
-    return "unknown status";
-}
-
-int Exit_Status(int32_t s) {
-    if (s == 0 || (s < 0 && s != kStatusNoSolution)) return kExitClean;
-    if (s == kStatusNoSolution) return kExitNoSolution;
-    if (s >= 100 && s < 200) return kExitInputError;
-    if ((s >= 200 && s < 300) || s == kStatusLookupFailure) return kExitRuntimeError;
-    return kExitEngineNotRun;
-}
 
 // The library beside the program (build tree), else in the library folder
 // of an installation.
@@ -330,12 +300,47 @@ bool Is_Input_File(const fs::path& p, const struct stat& input) {
     return ::stat(p.c_str(), &st) == 0 && Same_File(st, input);
 }
 
-// A name that a line of NAMES.DAT would give back as another name: the
-// engine reads a line up to its line break and drops the blanks (and a
-// carriage return) at its end, so the file "pile.lp10 " would be read as
-// "pile.lp10", and a line break would split the name over two lines.
-bool Lost_On_A_Line(const std::string& name) {
-    return name.find('\n') != std::string::npos || name.ends_with(' ') || name.ends_with('\r');
+// Why a line of NAMES.DAT would give the name back as another name, or an
+// empty text: the engine reads a line up to its line break and drops the
+// blanks (and a carriage return) at its end, so the file "pile.lp10 " would
+// be read as "pile.lp10", and a line break would split the name over two
+// lines.
+std::string Lost_On_A_Line(const std::string& name) {
+    std::string why;
+    if (name.find('\n') != std::string::npos) why = "holds a line break";
+    const char* end = name.ends_with(' ') ? "ends in a blank" : name.ends_with('\r') ? "ends in a carriage return" : "";
+    if (*end != '\0') why += (why.empty() ? "" : " and ") + std::string(end);
+    return why;
+}
+
+// The name as a shell reads it back, every character shown: in single
+// quotes, a quote as \' and a control character as $'\n', $'\r', $'\t' or
+// $'\ooo' between them ('pile.lp10'$'\r').
+std::string Shell_Quoted(const std::string& name) {
+    std::string out, plain;
+    const auto flush = [&] {
+        if (!plain.empty()) out += "'" + plain + "'";
+        plain.clear();
+    };
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\'') {
+            flush();
+            out += "\\'";
+        } else if (u < 0x20 || u == 0x7f) {
+            flush();
+            char code[5];
+            if (c == '\n') std::snprintf(code, sizeof code, "\\n");
+            else if (c == '\r') std::snprintf(code, sizeof code, "\\r");
+            else if (c == '\t') std::snprintf(code, sizeof code, "\\t");
+            else std::snprintf(code, sizeof code, "\\%03o", static_cast<unsigned>(u));
+            out += "$'" + std::string(code) + "'";
+        } else {
+            plain += c;
+        }
+    }
+    flush();
+    return out.empty() ? "''" : out;
 }
 
 // Creates the working folder when missing.  Returns why it cannot be used
@@ -348,30 +353,6 @@ std::string Working_Folder_Problem(const fs::path& workdir) {
     if (made) return made.message();
     if (ec) return ec.message();
     return std::make_error_code(std::errc::not_a_directory).message();
-}
-
-// What a file was before the run, to tell a file the run wrote from one it
-// left untouched.
-struct FileStamp {
-    bool exists = false;
-    fs::file_time_type time{};
-    std::uintmax_t size = 0;
-};
-
-FileStamp Stamp_Of(const fs::path& p) {
-    FileStamp s;
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return s;
-    s.time = fs::last_write_time(p, ec);
-    if (ec) return s;
-    s.size = fs::file_size(p, ec);
-    s.exists = !ec;
-    return s;
-}
-
-bool Written_By_Run(const fs::path& p, const FileStamp& before) {
-    const FileStamp after = Stamp_Of(p);
-    return after.exists && (!before.exists || after.time != before.time || after.size != before.size);
 }
 
 std::vector<std::string> Lines_Of(const fs::path& p) {
@@ -456,28 +437,93 @@ std::vector<std::string> Error_Blocks(const fs::path& file) {
     return blocks;
 }
 
-// The output files a run wrote: each one the engine opened, which it
-// empties before it writes (an earlier run's file left as it was is not
-// this run's).
+// The output files a run wrote: each one the engine created, emptied or
+// wrote into (an earlier run's file left as it was is not this run's; see
+// OutputWatch).
 struct Written {
     bool report = false, plot = false, messages = false;
 };
 
+// The closing line the engine gives an error that ended the run ("The
+// analysis ended due to runtime error No. 52."), or an empty text for a
+// status that has none.
+std::string Closing_Line(int32_t status) {
+    switch (Kind_Of(status)) {
+        case StatusKind::InputError:
+            return "The analysis ended due to input error No. " + std::to_string(status - 100) + ".";
+        case StatusKind::RuntimeError:
+            return "The analysis ended due to runtime error No. " + std::to_string(status - 200) + ".";
+        default: return {};
+    }
+}
+
+// Why the output file at p cannot be opened for writing, in the system's
+// words, or an empty text when nothing is found against it.  The file is
+// opened as the engine opens it, but neither created nor emptied; one that
+// does not exist (*missing) is judged by its folder (that of the target of
+// a symbolic link that leads nowhere).
+std::string Output_Problem(const fs::path& p, bool* missing) {
+    *missing = false;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+        // A device, a pipe or a socket: the engine's block says what it is.
+        if (!S_ISREG(st.st_mode)) return {};
+        const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return std::strerror(errno);
+        ::close(fd);
+        return {};
+    }
+    if (errno != ENOENT) return std::strerror(errno);
+    *missing = true;
+    fs::path made = p;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(p, ec))) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (!ec) made = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    if (::faccessat(AT_FDCWD, made.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+    return {};
+}
+
+// After Runtime Error No. 52: the first output file, in the order the
+// engine opens them, that the run did not write and that cannot be opened,
+// with the system's reason ("torvi: cannot write the report
+// /w/pile.out: Is a directory").  Nothing when none is found (two output
+// names of one file, say: the engine's block tells).
+void Name_Output_Not_Opened(const fs::path& report, const fs::path& plot, const fs::path& messages,
+                            const Written& written) {
+    for (const auto& [file, kind, was_written] :
+         {std::tuple{report, "report", written.report}, std::tuple{plot, "plot file", written.plot},
+          std::tuple{messages, "run-message file", written.messages}}) {
+        if (was_written) continue;
+        bool missing = false;
+        if (const std::string why = Output_Problem(file, &missing); !why.empty()) {
+            std::fprintf(stderr, "torvi: cannot %s the %s %s: %s\n", missing ? "create" : "write", kind,
+                         file.c_str(), why.c_str());
+            return;
+        }
+    }
+}
+
 // Standard error after a run that did not end normally: the meaning of the
-// status, then on an error or a load case without solution every error block
-// of the report (else of the run-message file).  An output file the engine
-// could not open leaves its lines on standard error, the error's block and
-// "The analysis ended due to ... error No. N." among them: the meaning would
-// only repeat that closing line, and the block is there already.
-void Explain_Status(int32_t status, const fs::path& report, const fs::path& messages, const Written& written) {
+// status, unless the engine's closing line of the error came through
+// standard error already (the lines meant for a report or run-message file
+// that it could not open go there); after Runtime Error No. 52, the output
+// file that could not be opened with the system's reason; then on an error
+// or a load case without solution every error block of the report (else of
+// the run-message file).
+void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot, const fs::path& messages,
+                    const Written& written, bool closing_line_given) {
     if (status == 0) return;
-    if (status < 0 && status != kStatusNoSolution) {
+    const StatusKind kind = Kind_Of(status);
+    if (kind == StatusKind::Warning || kind == StatusKind::SeveralWarnings) {
         std::fprintf(stderr, "torvi: warning: %s; see the report %s\n", Status_Meaning(status).c_str(),
                      report.c_str());
         return;
     }
-    const bool closing_line_given = status >= 100 && status < 300 && !(written.report && written.messages);
     if (!closing_line_given) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
+    if (status == kStatusOutputNotOpened) Name_Output_Not_Opened(report, plot, messages, written);
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, was_written] : {std::pair{report, written.report}, std::pair{messages, written.messages}}) {
         if (!was_written) continue;
@@ -491,7 +537,32 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& mess
 
 }  // namespace
 
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed (a host started with >&- or 2>&-), before anything else is opened:
+// a file opened later would otherwise get that descriptor, and what is meant
+// for the console (the status lines, the "waiting" line, the engine's error
+// lines) would land in it, NAMES.DAT first.  Returns false when a closed one
+// cannot be opened.
+bool Open_Closed_Standard_Descriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor: this one, as those below it are open.
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened == fd) continue;
+        if (opened >= 0) ::close(opened);
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
+    // Before anything at all is opened.  Without /dev/null (a bare chroot)
+    // there is no safe console: the host does not run.
+    if (!Open_Closed_Standard_Descriptors()) {
+        if (::fcntl(STDERR_FILENO, F_GETFD) != -1)
+            std::fprintf(stderr, "torvi: a standard descriptor is closed and /dev/null cannot stand in for it\n");
+        return kExitEngineNotRun;
+    }
     // A write beyond the file-size limit (ulimit -f) must fail with an error
     // that is reported, the host's own writes of NAMES.DAT as well as the
     // engine's, not end the process without a word.
@@ -565,9 +636,9 @@ int main(int argc, char** argv) {
     const fs::path from_workdir = fs::relative(input, workdir, ec);
     if (!ec && !from_workdir.empty() && from_workdir.string().size() < input_name.size())
         input_name = from_workdir.string();
-    if (Lost_On_A_Line(input_name))
-        return Usage_Error("the name of the input file ends in a blank or a carriage return, or holds a line "
-                           "break, which a line of NAMES.DAT cannot hold: " + input.string());
+    if (const std::string why = Lost_On_A_Line(input_name); !why.empty())
+        return Usage_Error("the name of the input file " + why + ", which a line of NAMES.DAT cannot hold: " +
+                           Shell_Quoted(input.string()));
     for (const std::string& name : {input_name, report.filename().string()}) {
         if (name.size() > kNameColumns)
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +
@@ -603,12 +674,22 @@ int main(int argc, char** argv) {
         ::dlclose(handle);
         return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
-    const FileStamp report_before = Stamp_Of(report), plot_before = Stamp_Of(plot),
-                    messages_before = Stamp_Of(messages);
-    const int32_t status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
+    int32_t status;
+    bool closing_line_given = false;
+    Written written;
+    {
+        OutputWatch watch({report, plot, messages});
+        ConsoleTee console;
+        status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
+        console.Stop();
+        // Where standard error could not be followed, the meaning is given
+        // whatever the engine wrote there: never nothing at all.
+        const std::string closing = Closing_Line(status);
+        closing_line_given = console.Started() && !closing.empty() && console.Passed(closing);
+        const std::vector<bool> w = watch.Written();
+        written = Written{w[0], w[1], w[2]};
+    }
     ::dlclose(handle);
-    const Written written{Written_By_Run(report, report_before), Written_By_Run(plot, plot_before),
-                          Written_By_Run(messages, messages_before)};
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
     // The paths of the files this run wrote, and only those: a run that ends
     // before it opens them (a control file the engine cannot read, an output
@@ -619,6 +700,6 @@ int main(int argc, char** argv) {
     if (written.messages) std::printf("Run messages: %s\n", messages.c_str());
     if (!written.report && !written.plot && !written.messages) std::printf("No output file was written.\n");
     std::fflush(stdout);
-    Explain_Status(status, report, messages, written);
+    Explain_Status(status, report, plot, messages, written, closing_line_given);
     return Exit_Status(status);
 }

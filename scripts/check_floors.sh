@@ -4,7 +4,7 @@
 #   core < input < section < pile < soil < report < run
 # A floor may include its own folder and any folder below it; every floor may
 # include the public header folder include/.  The host includes only the
-# public header.
+# public header and its own folder host/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 floors=(core input section pile soil report run)
@@ -28,7 +28,8 @@ for dir in "${floors[@]}" host; do
     [ "$top" = "$target" ] && top=$dir   # an include without a folder is a file of the same folder
     [ "$top" = include ] && continue
     if [ "$dir" = host ]; then
-      echo "$file:$line: the host includes \"$target\"; it may include only include/"
+      [ "$top" = host ] && continue
+      echo "$file:$line: the host includes \"$target\"; it may include only include/ and host/"
       bad=1
       continue
     fi

@@ -5,19 +5,22 @@
 // without solution, 4 engine not run, 64 command-line error), every error
 // block of the report on standard error, the system's reason for a folder
 // or file that cannot be used, normalised paths, the input's folder left as
-// it was, one run at a time in a working folder, and an input that is the
-// control file refused.
+// it was, one run at a time in a working folder, an input that is the
+// control file refused, closed standard descriptors, and the output files a
+// run wrote told whatever the clock's resolution (with a stand-in engine).
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -162,6 +165,14 @@ int Closing_Lines(const std::string& text, int n) {
     return count;
 }
 
+// The text with every occurrence of the folder's path written "<dir>".
+std::string In_Folder(std::string text, const fs::path& dir) {
+    const std::string path = dir.string();
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at))
+        text.replace(at, path.size(), "<dir>");
+    return text;
+}
+
 // A 60 ft steel pipe (24 in x 0.5 in) in soft clay of strength c (psf),
 // a load case for each head shear (lb) with a free head, deflection limit
 // in inches.
@@ -239,7 +250,8 @@ TEST(HostCommandLine, CommandLineErrorsExit64AndWriteNothing) {
 // --help and --version stand alone: with any other argument, before or
 // after, they are a command-line error like any extra argument.  A name
 // that a line of NAMES.DAT cannot hold (the input's path from the working
-// folder, shorter than its absolute path, or the report's name) is one too.
+// folder, shorter than its absolute path, or the report's name) is one too;
+// a path of exactly 256 characters, the most a line holds, runs.
 TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     std::ofstream(dir / "a.lp10") << "TORVIP10\n";
@@ -248,17 +260,31 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     std::ofstream(dir / deep / "a.lp10") << "TORVIP10\n";
     const std::string no_extension(255, 'b');  // gives a report name of 259 characters
     std::ofstream(dir / no_extension) << "TORVIP10\n";
+    // Paths from the working folder of 256 characters, the most a line holds,
+    // and of 257: 100 + 1 + 100 + 1 + 54 and 55.
+    const fs::path longest = deep.parent_path() / (std::string(49, 'g') + ".lp10");
+    const fs::path one_more = deep.parent_path() / (std::string(50, 'g') + ".lp10");
+    EXPECT_EQ(longest.string().size(), 256u);
+    EXPECT_EQ(one_more.string().size(), 257u);
+    std::ofstream(dir / longest) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    std::ofstream(dir / one_more) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     // Names a line of NAMES.DAT would give back as others: "a.lp10 " read
     // as a.lp10, a line break splitting the name.
-    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10"}) std::ofstream(dir / name) << "TORVIP10\n";
-    const std::string lost = "torvi: the name of the input file ends in a blank or a carriage return, or holds a "
-                             "line break, which a line of NAMES.DAT cannot hold: ";
+    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10", "it's\na.lp10 "})
+        std::ofstream(dir / name) << "TORVIP10\n";
+    // The refusal says which character it is and quotes the name as a shell
+    // reads it back, a control character written $'\r'.
+    const auto lost = [&](const std::string& which, const std::string& quoted_name) {
+        return "torvi: the name of the input file " + which + ", which a line of NAMES.DAT cannot hold: '" +
+               dir.string() + "/" + quoted_name + "\n";
+    };
     const std::string alone = " takes no other argument\n";
     const struct {
         std::string args;
         int exit;
         std::string out;  // the start of standard output
         std::string err;  // the start of standard error
+        bool runs = false;  // the analysis is run: NAMES.DAT and the output files are written
     } cases[] = {
         {"--help", 0, "usage: torvi", ""},
         {"-h", 0, "usage: torvi", ""},
@@ -276,9 +302,12 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
         {(deep / "a.lp10").string(), 64, "",
          "torvi: a file name is longer than 256 characters: " + (deep / "a.lp10").string() + "\n"},
         {no_extension, 64, "", "torvi: a file name is longer than 256 characters: " + no_extension + ".out\n"},
-        {"'a.lp10 '", 64, "", lost + (dir / "a.lp10 ").string() + "\n"},
-        {"'a.lp10\r'", 64, "", lost + (dir / "a.lp10\r").string() + "\n"},
-        {"'a\nb.lp10'", 64, "", lost + (dir / "a\nb.lp10").string() + "\n"},
+        {longest.string(), 0, "Status 0: the analysis ended normally\n", "", true},
+        {one_more.string(), 64, "", "torvi: a file name is longer than 256 characters: " + one_more.string() + "\n"},
+        {"'a.lp10 '", 64, "", lost("ends in a blank", "a.lp10 '")},
+        {"'a.lp10\r'", 64, "", lost("ends in a carriage return", "a.lp10'$'\\r'")},
+        {"'a\nb.lp10'", 64, "", lost("holds a line break", "a'$'\\n''b.lp10'")},
+        {"\"it's\na.lp10 \"", 64, "", lost("holds a line break and ends in a blank", "it'\\''s'$'\\n''a.lp10 '")},
     };
     const std::set<std::string> before = Listing(dir);
     for (const auto& c : cases) {
@@ -292,6 +321,13 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
             EXPECT_NE(r.err.find("usage: torvi"), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err, "");
+        }
+        if (c.runs) {
+            const std::string stem = fs::path(c.args).stem().string();
+            EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"),
+                      c.args + "\n" + stem + ".out\n" + stem + ".plt\n" + stem + ".msg\n");
+            for (const std::string& written : {std::string("NAMES.DAT"), stem + ".out", stem + ".plt", stem + ".msg"})
+                EXPECT_TRUE(fs::remove(dir / written)) << written;
         }
         EXPECT_EQ(Listing(dir), before);
     }
@@ -517,17 +553,25 @@ TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
 // The unprivileged user and group nobody.
 constexpr uid_t kNobody = 65534;
 
-// A copy of torvi and of the engine library in a folder that every user may
-// enter and read, for a host run as nobody: the build tree may lie below a
-// folder closed to other users.  Fails the calling test and returns "" when
-// a folder above the copy is closed to them.
-std::string Host_Copy_For_Everyone() {
+// Makes the child the user and group nobody, with no other group.
+const char* As_Nobody() {
+    if (::setgroups(0, nullptr) != 0) return "setgroups";
+    if (::setgid(kNobody) != 0) return "setgid";
+    if (::setuid(kNobody) != 0) return "setuid";
+    return nullptr;
+}
+
+// A copy of torvi and of the engine library (or of a library that stands
+// in for it, under its name) in a folder that every user may enter and
+// read, for a host run as nobody: the build tree may lie below a folder
+// closed to other users.  Fails the calling test and returns "" when a
+// folder above the copy is closed to them.
+std::string Host_Copy_For_Everyone(const fs::path& library = TORVI_LIBRARY_PATH) {
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
-    const fs::path library = TORVI_LIBRARY_PATH;
     fs::copy_file(TORVI_HOST_PATH, dir / "torvi");
-    fs::copy_file(library, dir / library.filename());
+    fs::copy_file(library, dir / fs::path(TORVI_LIBRARY_PATH).filename());
     for (fs::path p = dir; p.has_relative_path(); p = p.parent_path()) {
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) {
@@ -554,12 +598,7 @@ TEST(HostCommandLine, AnInputThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
     if (::geteuid() == 0) {
         host = Host_Copy_For_Everyone();
         ASSERT_FALSE(host.empty());
-        as_user = []() -> const char* {
-            if (::setgroups(0, nullptr) != 0) return "setgroups";
-            if (::setgid(kNobody) != 0) return "setgid";
-            if (::setuid(kNobody) != 0) return "setuid";
-            return nullptr;
-        };
+        as_user = As_Nobody;
     } else if (::access((dir / "pile.lp10").c_str(), R_OK) == 0) {
         GTEST_SKIP() << "this user reads a file of mode 0200 (a capability that overrides permissions)";
     }
@@ -605,6 +644,88 @@ TEST(HostCommandLine, AFileSizeLimitOfZeroIsNamedWithTheReason) {
     EXPECT_EQ(test::Read_File(dir / "w" / "NAMES.DAT"), "");
 }
 
+// An output file that the user may not write, an earlier report of another
+// user or a new file in a folder the user may not write (its NAMES.DAT
+// may be), ends the run with Runtime Error No. 52, and torvi names the file
+// with the system's reason; the earlier report keeps its text.  As root the
+// host runs as the user nobody, the files and the folder belonging to root.
+TEST(HostCommandLine, AnOutputFileThatCannotBeOpenedIsNamedWithTheReason) {
+    std::string host = TORVI_HOST_PATH;
+    std::function<const char*()> as_user = No_Preparation;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        host = Host_Copy_For_Everyone();
+        ASSERT_FALSE(host.empty());
+        as_user = As_Nobody;
+    }
+    const std::string earlier = "the report of an earlier run\n";
+    const std::string denied = std::strerror(EACCES);
+    const struct {
+        const char* name;
+        fs::perms folder;            // the working folder's permissions
+        bool earlier_report;         // a pile.out the user may not write
+        std::string message;
+    } cases[] = {
+        {"an earlier report of another user", fs::perms::all, true,
+         "torvi: cannot write the report <dir>/pile.out: " + denied + "\n"},
+        {"a new report in a folder the user may not write", fs::perms::owner_all | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec, false,
+         "torvi: cannot create the report <dir>/pile.out: " + denied + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+        std::ofstream(dir / "NAMES.DAT");
+        fs::permissions(dir / "NAMES.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                               fs::perms::group_write | fs::perms::others_read |
+                                               fs::perms::others_write);
+        if (c.earlier_report) {
+            std::ofstream(dir / "pile.out") << earlier;
+            // Not even its owner's to write, for a test that is not run as root.
+            if (!root) fs::permissions(dir / "pile.out", fs::perms::owner_read | fs::perms::group_read);
+        }
+        fs::permissions(dir, root ? c.folder : c.folder & ~fs::perms::owner_write);
+        if (!root && ::access((dir / (c.earlier_report ? "pile.out" : "")).c_str(), W_OK) == 0) {
+            fs::permissions(dir, fs::perms::owner_all);
+            GTEST_SKIP() << "this user writes what its permissions forbid (a capability that overrides them)";
+        }
+        const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 2) << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with("Status 252: the analysis ended due to runtime error No. 52\n")) << r.out;
+        EXPECT_NE(r.out.find("\nNo output file was written.\n"), std::string::npos) << r.out;
+        EXPECT_NE(In_Folder(r.err, dir).find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(Closing_Lines(r.err, 52), 1) << r.err;
+        EXPECT_EQ(test::Read_File(dir / "pile.out"), c.earlier_report ? earlier : "");
+    }
+}
+
+// Under a file-size limit of 1 KiB (ulimit -f 1) NAMES.DAT goes through and
+// every output file is cut: neither the report nor the run-message file can
+// carry the block of Runtime Error No. 60, which comes on standard error,
+// once, with the closing line of the run once (the engine's or torvi's).
+TEST(HostCommandLine, AFileSizeLimitOf1KiBGivesTheBlockOfRuntimeError60OnStandardError) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << test::Read_File(kData + "elastic_pile_golden.lp10");
+    const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, []() -> const char* {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return "getrlimit";
+        limit.rlim_cur = 1024;
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? nullptr : "setrlimit";
+    });
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit, 2) << r.out << r.err;
+    EXPECT_TRUE(r.out.starts_with("Status 260: ")) << r.out;
+    const std::string heading = "**** Runtime Error No. 60 ****\n";
+    const std::size_t first = r.err.find(heading);
+    EXPECT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(heading, first + 1), std::string::npos) << r.err;
+    EXPECT_EQ(Closing_Lines(r.err, 60), 1) << r.err;
+    for (const char* file : {"pile.out", "pile.plt", "pile.msg"}) EXPECT_EQ(fs::file_size(dir / file), 1024u) << file;
+}
+
 struct EarlyEndCase {
     const char* name;
     std::function<void(const fs::path&)> lay_out;  // the working folder before the run
@@ -621,7 +742,8 @@ struct EarlyEndCase {
 // run-message file and the report, torvi gives it on standard error.
 // Standard output names the files the run wrote and no other: an earlier
 // run's file that the run empties and writes its lines into is named, a file
-// it could not make is not, and when it wrote none it says so.
+// it could not make is not, and when it wrote none it says so.  An output
+// file that could not be opened is named by torvi with the system's reason.
 TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFilesItWrote) {
     const auto folder = [](const char* name) { return [=](const fs::path& d) { fs::create_directory(d / name); }; };
     const auto earlier = [](const char* folder_name, const char* file) {
@@ -632,12 +754,13 @@ TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFil
     };
     const std::vector<EarlyEndCase> cases = {
         {"the report's name taken by a folder", folder("pile.out"), 0, 52, false, false, false,
-         "Problem:  The output report file could not be created:\n          pile.out\n"},
+         "torvi: cannot write the report <dir>/pile.out: " + std::string(std::strerror(EISDIR)) + "\n"},
         {"the run-message file's name taken by a folder, beside an earlier report", earlier("pile.msg", "pile.out"),
-         0, 52, true, false, false, "Problem:  The run-message file could not be created:\n          pile.msg\n"},
+         0, 52, true, false, false,
+         "torvi: cannot write the run-message file <dir>/pile.msg: " + std::string(std::strerror(EISDIR)) + "\n"},
         {"the plot file's name taken by a folder, beside an earlier run-message file",
          earlier("pile.plt", "pile.msg"), 0, 52, false, false, true,
-         "Problem:  The plot file could not be created:\n          pile.plt\n"},
+         "torvi: cannot write the plot file <dir>/pile.plt: " + std::string(std::strerror(EISDIR)) + "\n"},
         // 1024 bytes let NAMES.DAT through and cut every output file.
         {"a file-size limit of 1024 bytes", [](const fs::path&) {}, 1024, 60, true, true, true,
          "torvi: the analysis ended due to runtime error No. 60: an output file could not be written completely"},
@@ -677,7 +800,10 @@ TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFil
         const bool none = !c.report && !c.plot && !c.messages;
         EXPECT_EQ(r.out.find("\nNo output file was written.\n") != std::string::npos, none) << r.out;
         EXPECT_EQ(Closing_Lines(r.err, c.error), 1) << r.err;
-        EXPECT_NE(r.err.find(c.stderr_holds), std::string::npos) << r.err;
+        EXPECT_NE(In_Folder(r.err, dir).find(c.stderr_holds), std::string::npos) << r.err;
+        if (c.error == 52) {
+            EXPECT_NE(r.err.find("**** Runtime Error No. 52 ****\n"), std::string::npos) << r.err;
+        }
     }
 }
 
@@ -762,6 +888,19 @@ TEST(HostWorkingFolder, HostsStartedTogetherInOneFolderEachGiveTheFilesOfARunAlo
     }
 }
 
+// Plays another run in the folder: writes the text as its NAMES.DAT and
+// takes the file's lock.  Returns the descriptor that holds the lock (close
+// it to release the lock), or -1 when a step failed.
+int Hold_Lock(const fs::path& dir, const std::string& text) {
+    const int fd = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::flock(fd, LOCK_EX) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A host that finds the folder's lock taken says so once on standard error
 // and writes nothing, not even NAMES.DAT, until the lock is released; then
 // it runs as usual.
@@ -769,10 +908,8 @@ TEST(HostWorkingFolder, ASecondHostWaitsForTheLockSayingSoOnce) {
     const fs::path dir = fs::canonical(test::Fresh_Directory());
     std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     const std::string held = "held by another run\n";
-    const int lock = ::open((dir / "NAMES.DAT").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int lock = Hold_Lock(dir, held);
     ASSERT_GE(lock, 0);
-    ASSERT_EQ(::write(lock, held.data(), held.size()), static_cast<ssize_t>(held.size()));
-    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
 
     const fs::path catch_dir = test::Fresh_Directory();
     const std::string command = "cd '" + dir.string() + "' && ('" + TORVI_HOST_PATH + "' pile.lp10 >'" +
@@ -924,6 +1061,223 @@ TEST(HostWorkingFolder, AnInputNamedLikeOneOfItsOutputFilesIsRefusedAndKeepsItsT
                 << r.out;
         }
     }
+}
+
+// ---- Closed standard descriptors ----
+
+// Closes the given descriptors of the child before the host starts, as a
+// shell does for >&- and 2>&-.
+std::function<const char*()> Closing(std::vector<int> fds) {
+    return [fds]() -> const char* {
+        for (const int fd : fds)
+            if (::close(fd) != 0) return "close";
+        return nullptr;
+    };
+}
+
+// A host started with standard output, standard error or both closed (and
+// standard input with them) runs as usual: the control file holds exactly
+// the four names the host wrote, the output files are those of a run with
+// every descriptor open, and what goes to a descriptor left open is there.
+// Nothing meant for the console lands in a file of the run.
+TEST(HostStandardDescriptors, AClosedStandardOutputOrErrorLeavesTheControlFileAsTheHostWroteIt) {
+    const std::string clean = Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const std::string error = test::Replaced(clean, "NumberPileIncrements\n100\n", "NumberPileIncrements\n1x0\n");
+    const struct {
+        const char* name;
+        std::string input;
+        int exit;
+        std::string out;  // the start of standard output when it is open
+        std::string err;  // a text of standard error when it is open
+    } runs[] = {
+        {"a clean run", clean, 0, "Status 0: the analysis ended normally\n", ""},
+        {"an input error", error, 1, "Status 146: the analysis ended due to input error No. 46\n",
+         "**** Input Data Error No. 46 ****\n"},
+    };
+    const struct {
+        const char* name;
+        std::vector<int> closed;
+    } closings[] = {{"standard output closed", {STDOUT_FILENO}},
+                    {"standard error closed", {STDERR_FILENO}},
+                    {"both closed", {STDOUT_FILENO, STDERR_FILENO}},
+                    {"all three closed", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}};
+    const std::string names = "pile.lp10\npile.out\npile.plt\npile.msg\n";
+    for (const auto& run : runs) {
+        const fs::path open_dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(open_dir / "pile.lp10", std::ios::binary) << run.input;
+        const ChildHostRun open = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, open_dir, No_Preparation);
+        ASSERT_EQ(open.exit, run.exit) << open.out << open.err;
+        for (const auto& closing : closings) {
+            SCOPED_TRACE(std::string(run.name) + ", " + closing.name);
+            const fs::path dir = fs::canonical(test::Fresh_Directory());
+            std::ofstream(dir / "pile.lp10", std::ios::binary) << run.input;
+            const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, Closing(closing.closed));
+            EXPECT_EQ(r.signal, 0);
+            EXPECT_EQ(r.exit, run.exit) << r.out << r.err;
+            EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), names);
+            EXPECT_EQ(Listing(dir), (std::set<std::string>{"NAMES.DAT", "pile.lp10", "pile.msg", "pile.out", "pile.plt"}));
+            EXPECT_EQ(Outputs_Of(dir, "pile"), Outputs_Of(open_dir, "pile"));
+            const auto closed = [&](int fd) {
+                return std::find(closing.closed.begin(), closing.closed.end(), fd) != closing.closed.end();
+            };
+            EXPECT_EQ(In_Folder(r.out, dir), closed(STDOUT_FILENO) ? "" : In_Folder(open.out, open_dir));
+            EXPECT_EQ(In_Folder(r.err, dir), closed(STDERR_FILENO) ? "" : In_Folder(open.err, open_dir));
+            EXPECT_TRUE(closed(STDOUT_FILENO) || r.out.starts_with(run.out)) << r.out;
+            EXPECT_TRUE(closed(STDERR_FILENO) || r.err.find(run.err) != std::string::npos) << r.err;
+        }
+    }
+}
+
+// True when a process waits for the flock() lock of the file `id` (a line
+// "N: -> FLOCK ... dev:inode ..." of /proc/locks).
+bool Someone_Waits_For_Lock(const struct stat& id) {
+    std::ifstream locks("/proc/locks");
+    const std::string inode = ":" + std::to_string(id.st_ino) + " ";
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A second host with standard error closed, started while another run holds
+// the folder's lock, waits without writing anything into the shared
+// NAMES.DAT (its "waiting" line has no console to go to), then runs.
+TEST(HostStandardDescriptors, AWaitingHostWithStandardErrorClosedLeavesTheControlFileAsItWas) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const std::string held = "held by another run\npile.out\npile.plt\npile.msg\n";
+    const int lock = Hold_Lock(dir, held);
+    ASSERT_GE(lock, 0);
+    struct stat id {};
+    ASSERT_EQ(::fstat(lock, &id), 0);
+
+    ChildHostRun r;
+    std::thread host([&] { r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, Closing({STDERR_FILENO})); });
+    const bool waiting = Eventually([&] { return Someone_Waits_For_Lock(id); });
+    EXPECT_TRUE(waiting) << "the host never waited for the lock";
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), held);
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"NAMES.DAT", "pile.lp10"}));
+    ::close(lock);
+    host.join();
+    EXPECT_EQ(r.exit, 0) << r.out;
+    EXPECT_TRUE(r.out.starts_with("Status 0: the analysis ended normally\n")) << r.out;
+    EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), "pile.lp10\npile.out\npile.plt\npile.msg\n");
+}
+
+// ---- Which files a run wrote ----
+
+// What a file looks like to a comparison of times: modification time (ns)
+// and size; -1 when it is missing.
+std::pair<long long, long long> Stamp(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return {-1, -1};
+    return {st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec, static_cast<long long>(st.st_size)};
+}
+
+// A run of the stand-in engine (tests/fake_engine/fake_engine.cpp): the
+// text of its input, what torvi exits with, the output files the run
+// writes, and the whole of standard error ("<dir>" for the working folder).
+struct SameSecondCase {
+    const char* name;
+    std::string input;
+    int exit;
+    bool report, plot, messages;
+    std::string err;
+};
+
+const std::string kFakeBlock58 =
+    "**** Input Data Error No. 58 ****\nProblem:  A fault the fake engine was asked for.\nSolution: None needed.\n";
+
+const std::vector<SameSecondCase> kSameSecondCases = {
+    {"a clean run", "0\nout plt msg\n", 0, true, true, true, ""},
+    // The engine's closing line is not on standard error: torvi gives the
+    // meaning, then the block of the report.
+    {"an input error", "158\nout plt msg\n", 1, true, true, true,
+     "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + "(from <dir>/pile.out)\n"},
+    // Opened for writing and closed without a byte written: not this run's.
+    {"a plot file opened and left as it was", "210\nout msg\n", 2, true, false, true,
+     "torvi: the analysis ended due to runtime error No. 10\n**** Runtime Error No. 10 ****\n"
+     "Problem:  A fault the fake engine was asked for.\nSolution: None needed.\n(from <dir>/pile.out)\n"},
+    // The engine's closing line on standard error: given once.
+    {"no file written, the closing line on standard error",
+     "158\n\nThe analysis ended due to input error No. 58.\n", 1, false, false, false,
+     "The analysis ended due to input error No. 58.\n"},
+    // Lines that only look like it: an input line quoted in a block, the
+    // closing line of another error.
+    {"no file written, an indented closing line on standard error",
+     "158\n\n          The analysis ended due to input error No. 58.\n", 1, false, false, false,
+     "          The analysis ended due to input error No. 58.\ntorvi: the analysis ended due to input error No. 58\n"},
+    {"no file written, the closing line of another error on standard error",
+     "158\n\nThe analysis ended due to input error No. 5.\n", 1, false, false, false,
+     "The analysis ended due to input error No. 5.\ntorvi: the analysis ended due to input error No. 58\n"},
+};
+
+// Runs each case as the second of two runs in one folder on a clock that
+// keeps whole seconds and reads the same second at both: the first run
+// writes all three files as the second would, so that each file the second
+// run rewrites keeps its time and its size.  Standard output names exactly
+// the files the second run wrote, and an error run always explains itself
+// on standard error, with the closing line once.
+void Check_Runs_Within_One_Second(const std::string& host, const std::function<const char*()>& as_user) {
+    for (const SameSecondCase& c : kSameSecondCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        fs::permissions(dir, fs::perms::all);
+        const std::string status = c.input.substr(0, c.input.find('\n'));
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << status + "\nout plt msg\n";
+        const ChildHostRun first = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
+        ASSERT_NE(first.out.find("\nRun messages: " + (dir / "pile.msg").string() + "\n"), std::string::npos)
+            << first.out << first.err;
+        const char* const files[] = {"pile.out", "pile.plt", "pile.msg"};
+        std::vector<std::pair<long long, long long>> before;
+        for (const char* f : files) before.push_back(Stamp(dir / f));
+
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << c.input;
+        const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
+        // The test's own condition: every file looks as it did before.
+        for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(Stamp(dir / files[k]), before[k]) << files[k];
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, c.exit) << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with("Status " + status + ": ")) << r.out;
+        const struct {
+            const char* line;
+            const char* file;
+            bool written;
+        } named[] = {{"\nReport:       ", "pile.out", c.report},
+                     {"\nPlot file:    ", "pile.plt", c.plot},
+                     {"\nRun messages: ", "pile.msg", c.messages}};
+        for (const auto& n : named)
+            EXPECT_EQ(r.out.find(n.line + (dir / n.file).string() + "\n") != std::string::npos, n.written)
+                << n.file << "\n" << r.out;
+        const bool none = !c.report && !c.plot && !c.messages;
+        EXPECT_EQ(r.out.find("\nNo output file was written.\n") != std::string::npos, none) << r.out;
+        EXPECT_EQ(In_Folder(r.err, dir), c.err);
+    }
+}
+
+TEST(HostWrittenFiles, RunsWithinOneSecondOfTheClockAreToldApartByWhatTheyWrote) {
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+    Check_Runs_Within_One_Second(host, No_Preparation);
+}
+
+// The same where the host cannot have a file-system watch (the user's
+// inotify instances are all taken): the files are still told from what the
+// run did to them, and a file the run left as it was keeps its time.  As
+// root the host runs as the user nobody, so that only nobody's instances
+// are used up.
+TEST(HostWrittenFiles, WithoutAFileSystemWatchTheFilesAreStillToldByWhatTheRunWrote) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to use up the inotify instances of the user nobody alone";
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+    Check_Runs_Within_One_Second(host, []() -> const char* {
+        if (const char* failed = As_Nobody()) return failed;
+        // Kept open into the host (no close-on-exec).
+        for (int k = 0; k < 100000; ++k) {
+            if (::inotify_init1(0) < 0) return errno == EMFILE ? nullptr : "inotify_init1";
+        }
+        return "inotify instances without a limit";
+    });
 }
 
 }  // namespace
