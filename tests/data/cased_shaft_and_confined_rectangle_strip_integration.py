@@ -266,12 +266,12 @@ if __name__ == "__main__":
               f"(c = {c:.4f} in, phi = {phi:.6e})")
     for filled in (True, False):
         cored = cased_shaft(0.375, pipe=(12.75, 0.5, filled))
-        name = "filled" if filled else "empty"
+        name = "a filled" if filled else "an empty"
         for k in (1, 30, 90):
             c, M = cored.solve(shaft_curvature(k), 100.0)
-            print(f"cased shaft with a {name} pipe core, P = 100, point {k}: M = {M:.3f} in-kips, c = {c:.4f} in")
+            print(f"cased shaft with {name} pipe core, P = 100, point {k}: M = {M:.3f} in-kips, c = {c:.4f} in")
         phi, c, M = cored.at_top_strain(0.003, 100.0)
-        print(f"cased shaft with a {name} pipe core, P = 100: Mn at 0.003 = {M:.2f} in-kips "
+        print(f"cased shaft with {name} pipe core, P = 100: Mn at 0.003 = {M:.2f} in-kips "
               f"(c = {c:.4f} in, phi = {phi:.6e})")
     rect = confined_rectangle()
     print("Mander f'cc, eps_cc, r, eps_cu =", mander_constants())
