@@ -634,6 +634,9 @@ const std::vector<CatalogueEntry> kCatalogue = {
                 "Problem:  Pile section {} has section type code {}, for which no bending properties",
                 "          can be computed (micropile sections, code 14, and codes outside 0 to 18).",
                 "Solution: Describe the section with one of the other section types."}},
+    // The internal failure of a force or moment sum asked for a section type
+    // whose materials it does not know (filled into the block of RUN054).
+    {"RUN054/section-type", {"the {} has no materials for internal section type {}"}},
 
     // ---- Report writers ----
 

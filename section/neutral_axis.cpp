@@ -114,12 +114,6 @@ void Compute_Section_Moment(const int32_t& j) {
             Compute_Core_Moment();
             m = f.ConcreteMoment + f.RebarMoment + f.CoreMoment;
             break;
-        case DrilledShaftWithHPileInsert:
-            Compute_Concrete_Moment();
-            Compute_Rebar_Moment();
-            Compute_HPile_Moment();
-            m = f.ConcreteMoment + f.RebarMoment + f.HPileMoment;
-            break;
         case DrilledShaftWithPipeInsert:
             Compute_Concrete_Moment();
             Compute_Rebar_Moment();
@@ -140,12 +134,6 @@ void Compute_Section_Moment(const int32_t& j) {
             Compute_Core_Moment();
             Compute_Core_Concrete_Moment();
             m = f.ConcreteMoment + f.RebarMoment + f.CasingMoment + f.CoreMoment + f.InnerConcreteMoment;
-            break;
-        case DrilledShaftWithCasingAndHPile:
-            Compute_Concrete_Moment();
-            Compute_HPile_Moment();
-            Compute_Casing_Moment();
-            m = f.ConcreteMoment + f.HPileMoment + f.CasingMoment;
             break;
         case SteelPipePile:
             Compute_Steel_Pipe_Moment();
@@ -170,8 +158,12 @@ void Compute_Section_Moment(const int32_t& j) {
             Compute_HPile_Moment();
             m = f.HPileMoment;
             break;
+        // Never produced by the set-up: no slice grid or slice areas are
+        // laid for them, so there is nothing of theirs to sum.
+        case DrilledShaftWithHPileInsert:
+        case DrilledShaftWithCasingAndHPile:
         default:
-            return;
+            Refuse_Section_Type("section moment");
     }
     const int32_t type = g_Section.i_SectionType;
     g_MPhi.MPhiMoment[row][k] = m;

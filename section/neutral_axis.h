@@ -13,11 +13,14 @@ namespace torvi {
 // the force residual are small; the section's stresses are then those of the
 // accepted depth, and MPhiNADepth(j, k), NeutralAxisDepth and PreviousNADepth
 // hold it.  Sets Runtime Error No. 16 when no depth is accepted within 1000
-// iterations (MPhiNADepth is then not written).
+// iterations (MPhiNADepth is then not written).  A section type the force
+// sum has no materials for throws std::logic_error (Refuse_Section_Type).
 void Find_Neutral_Axis(const int32_t& j);
 
 // Moment, EI and extreme-fibre strains of point k = i_CurvPoint of row j from
-// the accepted state of the search.  No failure.
+// the accepted state of the search.  A section type the moment sum has no
+// materials for throws std::logic_error (Refuse_Section_Type) and stores
+// nothing; the two sums know the same types.
 void Compute_Section_Moment(const int32_t& j);
 
 // Largest force residual (kips | kN) accepted for a neutral-axis depth of the

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
+#include "core/catalogue.h"
+#include "core/fortran_format.h"
 #include "section/mphi_state.h"
 #include "section/slice_grid.h"
 #include "section/stress_laws.h"
@@ -63,6 +66,12 @@ void HPile_Force() {
 }
 
 }  // namespace
+
+void Refuse_Section_Type(std::string_view sum) {
+    const std::vector<std::string_view>* text = Catalogue_Find("RUN054/section-type");
+    throw std::logic_error(
+        Fill_Placeholders(text ? text->front() : "", {sum, Format_Integer(g_Section.i_SectionType, 0)}));
+}
 
 void Compute_Rebar_Force() {
     g_SectionForces.RebarForce = Sum_Forces(g_Slices.SliceAreaRebar, g_SliceStates.SliceStressRebar,
@@ -204,8 +213,12 @@ void Compute_Axial_Thrust_Force(const double& depth) {
             HPile_Force();
             f.TotalAxialForce = f.HPileForce;
             break;
+        // Never produced by the set-up: no slice grid or slice areas are
+        // laid for them, so there is nothing of theirs to sum.
+        case DrilledShaftWithHPileInsert:
+        case DrilledShaftWithCasingAndHPile:
         default:
-            break;
+            Refuse_Section_Type("axial force sum");
     }
 }
 

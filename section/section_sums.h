@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "section/section_state.h"
 
@@ -31,8 +32,18 @@ void Reset_Section_Force_State();
 
 // Strains, stresses and forces of every material of the section type for a
 // neutral axis `depth` below the compression face at the current curvature;
-// the total in TotalAxialForce.  No failure.
+// the total in TotalAxialForce.  A section type without materials here (see
+// Refuse_Section_Type) throws std::logic_error.
 void Compute_Axial_Thrust_Force(const double& depth);
+
+// Ends a force or moment sum (`sum` names it in the text) asked for a
+// section type whose materials it does not know: the two types the set-up
+// never produces (a drilled shaft with an H-pile insert, with or without
+// casing, for which no slice grid or slice areas are laid) and codes outside
+// the table.  Throws std::logic_error with the text of the catalogue, which
+// the entry point reports as Runtime Error No. 54; a total left at its value
+// of an earlier section would pass for this section's.
+[[noreturn]] void Refuse_Section_Type(std::string_view sum);
 
 // Force sums of one material from its slice areas and stresses.
 void Compute_Rebar_Force();

@@ -1,8 +1,9 @@
 // Two section types through the whole analysis: the drilled shaft with a
 // permanent steel casing and the confined rectangular pile.
 // - The moment-curvature points (moment and neutral axis) and nominal
-//   capacities of the cased shaft, and of cased shafts with an H core bent
-//   about either axis, against the independent strip integration of
+//   capacities of the cased shaft, of cased shafts with an H core bent
+//   about either axis and of cased shafts with a pipe core, filled and
+//   empty, against the independent strip integration of
 //   tests/data/cased_shaft_and_confined_rectangle_strip_integration.py
 //   (concrete, bars, casing and core from their stress-strain laws).
 // - A pile of each type (tests/data/cased_shaft_pile.lp10,
@@ -41,6 +42,14 @@ namespace {
 using test::SectionAnalysisTest;
 
 const std::string kData = std::string(TORVI_SOURCE_DIR) + "/tests/data/";
+
+// The concrete of every section here is f'c = 4 ksi: the parabola starts
+// with the slope E0 = 2 f'c / eps0 = Ec / 0.85 on both sides of the neutral
+// axis; Mander's curve of a confined core starts with Ec itself.
+const double kEc = 57.0 * std::sqrt(4000.0);  // ksi
+const double kE0 = kEc / 0.85;
+constexpr double kEs = 29000.0;
+constexpr double kPi = std::numbers::pi;
 
 // ---------------------------------------------------------------------------
 // Cased shaft, section by section
@@ -84,10 +93,59 @@ void Fill_Cased_Shaft_With_H_Core(SectionRecord& r, int32_t core_kind) {
     r.SecCoreE = 29.0e6;
 }
 
+// The 36 in shaft with a 0.375 in casing around a pipe core 12.75 in by 0.5
+// in (Fy 36 ksi, E 29000 ksi) centred in it, filled with the shaft's
+// concrete or left empty; the bars as with the H core.
+void Fill_Cased_Shaft_With_Pipe_Core(SectionRecord& r, bool filled) {
+    Fill_Cased_Shaft(r);
+    r.i_SecType = 3;
+    r.SecWallThickness = 0.375;
+    r.b_SecAISCPipe = true;
+    r.i_SecCoreKind = 0;
+    r.SecCoreDiameter = 12.75;
+    r.SecCoreWall = 0.5;
+    r.SecCoreFy = 36000.0;
+    r.SecCoreE = 29.0e6;
+    r.b_SecCoreFilled = filled;
+}
+
 struct StripPoint {
     int thrust, point;
     double moment, depth;  // in-kips; neutral axis below the compression face, in
 };
+
+// First point of the cased shaft with a pipe core at 100 kips, in closed
+// form.  At phi = 6.25e-7 rad/in the whole section is compressed (nothing
+// cracks), the steel is elastic and the concrete, inside the core or not,
+// follows s = E0 (e - e^2 / (2 eps0)).  With e = em + phi y (y above
+// mid-depth; Sum A y and Sum A y^3 vanish by symmetry) the thrust is
+//   P = (E0 Ac + Es As) em - E0 / (2 eps0) (Ac em^2 + phi^2 Ic),
+// whose smaller root em puts the neutral axis D/2 + em/phi below the
+// compression face, and the moment about mid-depth is
+//   M = phi (E0 Ic (1 - em / eps0) + Es Is).
+// Areas (in2): casing pi/4 (36^2 - 35.25^2) = 41.970, pipe pi/4 (12.75^2 -
+// 11.75^2) = 19.242, bars 12 (on R = (35.25 - 1.128)/2 - 3 = 14.061 in,
+// Sum y^2 = 6 R^2), concrete between casing and pipe pi/4 (35.25^2 -
+// 12.75^2) - 12 = 836.230 and, when filled, pi/4 11.75^2 = 108.434 inside
+// the pipe.  Filled: EA = 4241.17 ksi x 944.664 + 29000 ksi x 73.212 =
+// 6.1296e6 kips, em = 1.6366e-5 (1.6314e-5 at the initial slope), the axis
+// at 44.1855 in, M = 343.83 in-kips; empty: em = 1.7695e-5, 46.3121 in,
+// M = 341.24 in-kips.  Without the casing's force the axis would lie near
+// 50.7 in.
+StripPoint Pipe_Core_First_Point(bool filled) {
+    constexpr double D = 36.0, Di = D - 2.0 * 0.375, Dc = 12.75, Dci = Dc - 2.0 * 0.5, P = 100.0;
+    constexpr double phi = kShaftStep, R = (Di - 1.128) / 2.0 - 3.0, bars = 12.0, bar_y2 = 6.0 * R * R;
+    const auto area = [](double d) { return kPi * d * d / 4.0; };
+    const auto inertia = [](double d) { return kPi * std::pow(d, 4) / 64.0; };
+    const double eps0 = 2.0 * 4.0 / kE0;
+    const double Ac = area(Di) - area(Dc) - bars + (filled ? area(Dci) : 0.0);
+    const double Ic = inertia(Di) - inertia(Dc) - bar_y2 + (filled ? inertia(Dci) : 0.0);
+    const double As = area(D) - area(Di) + area(Dc) - area(Dci) + bars;
+    const double Is = inertia(D) - inertia(Di) + inertia(Dc) - inertia(Dci) + bar_y2;
+    const double a = kE0 * Ac / (2.0 * eps0), b = kE0 * Ac + kEs * As, c = P + kE0 * phi * phi * Ic / (2.0 * eps0);
+    const double em = 2.0 * c / (b + std::sqrt(b * b - 4.0 * a * c));
+    return {1, 1, phi * (kE0 * Ic * (1.0 - em / eps0) + kEs * Is), D / 2.0 + em / phi};
+}
 
 struct CasedCase {
     const char* name;
@@ -110,9 +168,12 @@ struct CasedCase {
 // 6 %; leaving the core out of the balance or the moment moves the moments
 // by 0.7 to 8 %.  Their flanges and web end inside slices of 0.36 in, whose
 // centres stand up to 0.15 in from the centroid of the steel within them;
-// the slices still meet the strips within 0.02 %.  The neutral axis of every
-// point lies within 0.001 in of the strips' (a slice is 0.36 in thick):
-// 0.005 in holds it.
+// the slices still meet the strips within 0.02 %.  The shafts with a pipe
+// core, filled and empty, at 100 kips: uncracked (1, in closed form above),
+// cracked (30) and yielded (90); leaving the casing out of the force
+// balance moves the neutral axis of the first point down by 6.5 in.  The
+// neutral axis of every point lies within 0.003 in of the strips' (a slice
+// is 0.36 in thick): 0.005 in holds it.
 TEST_F(SectionAnalysisTest, CasedShaftCurvesMatchTheStripIntegration) {
     const CasedCase cases[] = {
         {"cased shaft",
@@ -133,6 +194,16 @@ TEST_F(SectionAnalysisTest, CasedShaftCurvesMatchTheStripIntegration) {
          {100.0},
          {{1, 30, 6469.386, 15.5490}, {1, 90, 29001.336, 13.7850}},
          {32625.05}},
+        {"cased shaft with a filled pipe core",
+         [](SectionRecord& r) { Fill_Cased_Shaft_With_Pipe_Core(r, true); },
+         {100.0},
+         {Pipe_Core_First_Point(true), {1, 30, 6641.628, 15.6563}, {1, 90, 30375.492, 14.0555}},
+         {33398.76}},
+        {"cased shaft with an empty pipe core",
+         [](SectionRecord& r) { Fill_Cased_Shaft_With_Pipe_Core(r, false); },
+         {100.0},
+         {Pipe_Core_First_Point(false), {1, 30, 6639.311, 15.7032}, {1, 90, 30376.102, 14.0738}},
+         {33397.38}},
     };
     for (const CasedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,14 +257,6 @@ PlotCurves Curves_Of(const std::string& plot) {
     }
     return c;
 }
-
-// The concrete of both piles is f'c = 4 ksi: the parabola starts with the
-// slope E0 = 2 f'c / eps0 = Ec / 0.85 on both sides of the neutral axis;
-// Mander's curve of a confined core starts with Ec itself.
-const double kEc = 57.0 * std::sqrt(4000.0);  // ksi
-const double kE0 = kEc / 0.85;
-constexpr double kEs = 29000.0;
-constexpr double kPi = std::numbers::pi;
 
 // Cased shaft: casing 36 by 0.5 in, concrete inside it (35 in), 12 bars of 1
 // in2 on a radius of (35 - 1.128)/2 - 3 = 13.936 in, Sum y^2 = 6 R^2, each

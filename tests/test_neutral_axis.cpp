@@ -5,7 +5,9 @@
 // fully plastic moment Fy b h^2/4.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "core/run_files.h"
@@ -117,6 +119,50 @@ TEST_F(SectionAnalysisTest, MomentSumsUseTheArmAboutMidDepth) {
     Compute_Casing_Force();
     EXPECT_EQ(g_SectionForces.CasingForce, 0.0);
     EXPECT_EQ(g_SectionForces.SliceForceCasing[1], 0.0);
+}
+
+// A section type for which neither sum names its materials: the two types
+// the set-up never produces (a drilled shaft with an H-pile insert, with and
+// without casing: no slice grid, slice areas or stress laws are laid for
+// them) and codes outside the table.  After a section whose force and
+// moment are stored, each must end the search and the moment as an internal
+// failure naming the type, never with the earlier section's force (the
+// search would accept 500 kips at once) or moment.
+TEST_F(SectionAnalysisTest, ASectionTypeWithoutMaterialsIsAnInternalFailureNotAnEarlierSection) {
+    struct Case {
+        int32_t type;
+        const char* text;
+    } cases[] = {
+        {SectionTypes::DrilledShaftWithHPileInsert, "4"},
+        {SectionTypes::DrilledShaftWithCasingAndHPile, "8"},
+        {0, "0"},
+        {SectionTypes::SteelHWeakPile + 1, "18"},
+        {-1, "-1"},
+        {INT32_MAX, "2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Lay_Steel_Rectangle(1.0e9);
+        const double m = Moment_At(1e-4, 500.0);
+        ASSERT_NEAR(g_SectionForces.TotalAxialForce, 500.0, 1e-6);
+        g_Section.i_SectionType = c.type;
+        g_MPhi.PreviousNADepth = kH / 2.0;
+        const int32_t j = 1;
+        const auto failure = [](const auto& step) -> std::string {
+            try {
+                step();
+            } catch (const std::logic_error& e) {
+                return e.what();
+            }
+            return "no internal failure";
+        };
+        EXPECT_EQ(failure([&] { Find_Neutral_Axis(j); }),
+                  std::string("the axial force sum has no materials for internal section type ") + c.text);
+        EXPECT_EQ(failure([&] { Compute_Section_Moment(j); }),
+                  std::string("the section moment has no materials for internal section type ") + c.text);
+        EXPECT_EQ(g_MPhi.MPhiMoment[1][1], m);
+        EXPECT_EQ(g_Run.i_ErrorStatus, 0);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ its strong axis (depth along the bending) or its weak axis (flange width
 along the bending); the H's area in each strip is the exact overlap of its
 rectangles with the strip and is taken from the concrete.
 
+Cased shaft with a pipe core: the same 0.375 in casing and bars around a
+pipe 12.75 in by 0.5 in (Fy 36 ksi, E 29000 ksi) centred in it, filled with
+the shaft's concrete or empty; the pipe's outer circle is taken from the
+concrete inside the casing.  The concrete in the pipe follows the parabola
+past its peak as far as 2 eps0 and is crushed (0.001 ksi) beyond.
+
 Confined rectangle: 30 in deep (in the direction of bending) by 24 in wide,
 f'c 4 ksi, 10 bars of 1 in2 on the perimeter of a 3 x 4 grid with 2.5 in
 cover (rows 11.936 in above and below mid-depth with 3 bars each, two rows at
@@ -59,6 +65,12 @@ neutral axis below the compression face):
     point 30 (1.875e-5)   M = 6562.569, c = 15.5600     M = 6469.386, c = 15.5490
     point 90 (1.29375e-4) M = 29650.250, c = 13.7899    M = 29001.336, c = 13.7850
     Mn at 0.003           33343.97 (c = 13.3268)        32625.05 (c = 13.4883)
+  cased shaft with a pipe core, P = 100 kips:
+                          filled                        empty
+    point 1  (6.25e-7)    M = 343.833, c = 44.1855      M = 341.238, c = 46.3121
+    point 30 (1.875e-5)   M = 6641.628, c = 15.6563     M = 6639.311, c = 15.7032
+    point 90 (1.29375e-4) M = 30375.492, c = 14.0555    M = 30376.102, c = 14.0738
+    Mn at 0.003           33398.76 (c = 13.3832)        33397.38 (c = 13.3946)
   confined rectangle, P = 0 (f'cc = 7.38969 ksi, eps_cc = 0.0104742,
   r = 1.243323, eps_cu = 0.0357870):
     point 1,  phi = 1.25e-6:    M = 308.475 in-kips (EI = 2.46780e8 kip-in2)
@@ -70,7 +82,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shaft_strip_integration import EPS_CR, FC, ordinary, seg, tension  # noqa: E402  (f'c 4 ksi)
+from shaft_strip_integration import EPS0, EPS_CR, FC, ordinary, seg, tension  # noqa: E402  (f'c 4 ksi)
 
 ES, FY = 29000.0, 60.0
 EC = 57.0 * math.sqrt(1000.0 * FC)
@@ -156,10 +168,22 @@ def h_core(axis, bf, d, tf, tw):
     return [(-bf / 2, bf / 2, 2 * tf), (-tw / 2, tw / 2, d - 2 * tf)]
 
 
-def cased_shaft(t=0.5, core=None):
+def filling(e):
+    """Concrete filling a pipe core in compression: the parabola continued
+    past its peak as far as 2 eps0 (0.0037726 for f'c 4 ksi), crushed
+    (0.001 ksi) beyond."""
+    if e <= min(0.0038, 2 * EPS0):
+        x = e / EPS0
+        return FC * (2 * x - x * x)
+    return 0.001
+
+
+def cased_shaft(t=0.5, core=None, pipe=None):
     """The cased shaft above with a casing wall t; `core` is an H (the
     rectangles of h_core) centred in the shaft, its steel 50 ksi, E 29000 ksi,
-    displacing the concrete inside the casing."""
+    displacing the concrete inside the casing; `pipe` = (outside diameter,
+    wall, filled) is a pipe core centred in the shaft instead, its steel 36
+    ksi, E 29000 ksi, filled with concrete of the law `filling` or empty."""
     D, cover, bar_d = 36.0, 3.0, 1.128
     din = D - 2 * t
     h = D / N
@@ -169,11 +193,22 @@ def cased_shaft(t=0.5, core=None):
         inner = seg(din, (i + 1) * h - t) - seg(din, i * h - t)
         top, bottom = D / 2 - i * h, D / 2 - (i + 1) * h
         steel = sum(w * max(0.0, min(hi, top) - max(lo, bottom)) for lo, hi, w in core or [])
-        strips.append(((i + 0.5) * h, {"concrete": inner - steel, "casing": outer - inner, "core": steel}))
+        inside = 0.0
+        if pipe:
+            dc, tc, filled = pipe
+            gap = (D - dc) / 2.0  # depth of the pipe's top below the compression face
+            whole = seg(dc, (i + 1) * h - gap) - seg(dc, i * h - gap)
+            bore = seg(dc - 2 * tc, (i + 1) * h - gap - tc) - seg(dc - 2 * tc, i * h - gap - tc)
+            steel = whole - bore
+            inside = bore if filled else 0.0
+            strips.append(((i + 0.5) * h, {"concrete": inner - whole, "casing": outer - inner, "core": steel,
+                                           "inside": inside}))
+        else:
+            strips.append(((i + 0.5) * h, {"concrete": inner - steel, "casing": outer - inner, "core": steel}))
     R = (din - bar_d) / 2.0 - cover
     bars = [(D / 2 - R * math.sin(2 * math.pi * k / 12), 1.0) for k in range(12)]
-    return Section(D, strips, bars, {"concrete": ordinary}, "concrete", 0.0038,
-                   {"casing": (ES, 36.0), "core": (ES, 50.0)})
+    return Section(D, strips, bars, {"concrete": ordinary, "inside": filling}, "concrete", 0.0038,
+                   {"casing": (ES, 36.0), "core": (ES, 36.0 if pipe else 50.0)})
 
 
 def mander_constants():
@@ -228,6 +263,15 @@ if __name__ == "__main__":
             print(f"cased shaft with H core, {axis} axis, P = 100, point {k}: M = {M:.3f} in-kips, c = {c:.4f} in")
         phi, c, M = cored.at_top_strain(0.003, 100.0)
         print(f"cased shaft with H core, {axis} axis, P = 100: Mn at 0.003 = {M:.2f} in-kips "
+              f"(c = {c:.4f} in, phi = {phi:.6e})")
+    for filled in (True, False):
+        cored = cased_shaft(0.375, pipe=(12.75, 0.5, filled))
+        name = "a filled" if filled else "an empty"
+        for k in (1, 30, 90):
+            c, M = cored.solve(shaft_curvature(k), 100.0)
+            print(f"cased shaft with {name} pipe core, P = 100, point {k}: M = {M:.3f} in-kips, c = {c:.4f} in")
+        phi, c, M = cored.at_top_strain(0.003, 100.0)
+        print(f"cased shaft with {name} pipe core, P = 100: Mn at 0.003 = {M:.2f} in-kips "
               f"(c = {c:.4f} in, phi = {phi:.6e})")
     rect = confined_rectangle()
     print("Mander f'cc, eps_cc, r, eps_cu =", mander_constants())
