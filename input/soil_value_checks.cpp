@@ -5,12 +5,14 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/error_stop.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/run_state.h"
+#include "core/unit_factors.h"
 #include "input/input_model.h"
 
 namespace torvi {
@@ -42,12 +44,12 @@ std::string Value_Text(double v, bool strain = false) {
 
 // Writes the error of layer k and returns false.  `where` tells where in the
 // layer the value was given; `unit` is the unit text (empty for a
-// dimensionless value).  `note`, the catalogue key of the lines that tell why
-// a value with no meaning below zero is refused only in the analysis, goes
-// between the problem and the solution.
+// dimensionless value).  `why`, the blocks that tell why a value with no
+// meaning below zero is refused only in the analysis, goes between the
+// problem and the solution.
 bool Refuse(int32_t k, const char* model, const std::string& what, const std::string& where, double v,
             const char* unit, Reason reason = Reason::NegativeModulus, bool strain = false,
-            const char* note = nullptr) {
+            const std::vector<CatalogueLines>& why = {}) {
     if (reason == Reason::NegativeModulus) {
         Stop_With_Input_Error(kNegativeValueError, "INP058",
                               {Format_Integer(k, 0), model, what, where, Value_Text(v), unit});
@@ -62,7 +64,8 @@ bool Refuse(int32_t k, const char* model, const std::string& what, const std::st
     const std::initializer_list<OutputChannel*> both = {&g_Files.report, &g_Files.messages};
     Write_Catalogue_Block("INP058/value", {Format_Integer(k, 0), model, what, where, Value_Text(v, strain), unit_text},
                           both);
-    if (note) Write_Catalogue_Block(note, {}, both);
+    for (const CatalogueLines& lines : why)
+        Write_Catalogue_Block(lines.key, {lines.values[0], lines.values[1], lines.values[2], lines.values[3]}, both);
     Write_Catalogue_Block("INP058/value/solution", {}, both);
     Stop_Run_With_Error(Input_Error_Name(kNegativeValueError), 100 + kNegativeValueError);
     return false;
@@ -79,6 +82,7 @@ struct LayerValue {
     Reason reason;
     bool strain;
     bool own_check;
+    KeptKind kind;  // what the value is, for a value with an own check
 };
 
 // The first negative value that the layer's own criterion refuses where it
@@ -137,10 +141,10 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
     const bool top = point == 2 * k - 1;
     int32_t n = 0;
     auto add = [&](double v, const char* what, const char* unit, Reason reason = Reason::NoMeaning,
-                   bool strain = false) { out[n++] = {v, what, unit, reason, strain, false}; };
+                   bool strain = false) { out[n++] = {v, what, unit, reason, strain, false, KeptKind::None}; };
     // A strength or modulus whose criterion refuses a negative value itself.
-    auto add_checked = [&](double v, const char* what, const char* unit, bool strain = false) {
-        out[n++] = {v, what, unit, Reason::NoMeaning, strain, true};
+    auto add_checked = [&](KeptKind kind, double v, const char* what, const char* unit, bool strain = false) {
+        out[n++] = {v, what, unit, Reason::NoMeaning, strain, true, kind};
     };
 
     add(s.GammaEff[point], "effective unit weight", weight);
@@ -148,50 +152,62 @@ int32_t Layer_Values(int32_t k, int32_t point, LayerValue* out) {
                       Soil_Model_Is(model, "StfClyBW") || Soil_Model_Is(model, "StfClyAW") ||
                       Soil_Model_Is(model, "StfClyAK");
     if (clay) {
-        add_checked(s.StrengthC[point], "undrained shear strength c", clay_strength);
+        add_checked(KeptKind::Cohesion, s.StrengthC[point], "undrained shear strength c", clay_strength);
         add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
         // A negative J would take its share off the wedge resistance.
         if (Soil_Model_Is(model, "SoftClyJ")) add(s.StrengthJ[point], "soft-clay factor J", "");
     } else if (Soil_Model_Is(model, "Sand") || Soil_Model_Is(model, "API Sand")) {
-        add_checked(s.StrengthPhi[point], "friction angle", "degrees");
+        add_checked(KeptKind::FrictionAngle, s.StrengthPhi[point], "friction angle", "degrees");
     } else if (Soil_Model_Is(model, "HyLiqSnd")) {
         add(s.StrengthSPT[point], "blow count (N1)60-cs", si ? "blows/0.3 m" : "blows/ft");
         add(s.StrengthSr[point], "residual shear strength Sr", clay_strength, Reason::ZeroIsDefault);
         add(s.StrengthE50[point], "strain epsilon-50", "", Reason::ZeroIsDefault, true);
     } else if (Soil_Model_Is(model, "WeakRock")) {
-        add_checked(s.StrengthC[point], "uniaxial compressive strength", stress);
-        add_checked(top ? s.kTop[k] : s.kBottom[k], "initial rock modulus Eir", stress);
-        add_checked(s.StrengthKrm[point], "strain factor krm", "", true);
+        add_checked(KeptKind::RockStrength, s.StrengthC[point], "uniaxial compressive strength", stress);
+        add_checked(KeptKind::InitialModulusEir, top ? s.kTop[k] : s.kBottom[k], "initial rock modulus Eir", stress);
+        add_checked(KeptKind::StrainFactorKrm, s.StrengthKrm[point], "strain factor krm", "", true);
     } else if (Soil_Model_Is(model, "Vuggy LS")) {
-        add_checked(s.StrengthC[point], "uniaxial compressive strength", stress);
+        add_checked(KeptKind::RockStrength, s.StrengthC[point], "uniaxial compressive strength", stress);
     } else if (Soil_Model_Is(model, "MassRock")) {
-        add_checked(s.StrengthQu[point], "uniaxial compressive strength", stress);
+        add_checked(KeptKind::MassiveRockStrength, s.StrengthQu[point], "uniaxial compressive strength", stress);
         // Ei is used, and refused by the criterion, only where the rock mass
         // modulus is not above 0; beside a positive one at both ends of the
         // layer no node uses it.
         const bool erm_given = s.StrengthErm[2 * k - 1] > 0.0 && s.StrengthErm[2 * k] > 0.0;
         if (erm_given) add(s.StrengthEi[point], "intact rock modulus Ei", stress);
-        else add_checked(s.StrengthEi[point], "intact rock modulus Ei", stress);
-        add_checked(s.StrengthErm[point], "rock mass modulus Erm", stress);
+        else add_checked(KeptKind::IntactModulusEi, s.StrengthEi[point], "intact rock modulus Ei", stress);
+        add_checked(KeptKind::RockMassModulusErm, s.StrengthErm[point], "rock mass modulus Erm", stress);
     } else if (Soil_Model_Is(model, "Cem Silt")) {
         // Its epsilon-50 is read but not used.
-        add_checked(s.StrengthC[point], "undrained shear strength c", clay_strength);
-        add_checked(s.StrengthPhi[point], "friction angle", "degrees");
+        add_checked(KeptKind::Cohesion, s.StrengthC[point], "undrained shear strength c", clay_strength);
+        add_checked(KeptKind::FrictionAngle, s.StrengthPhi[point], "friction angle", "degrees");
     }
     return n;
 }
 
 // Input Data Error No. 58 for value `item` of the line at `point` of layer k,
-// given as `value`, with the lines of `note` (a catalogue key, or none);
-// returns false.
-bool Refuse_Layer_Value(int32_t k, int32_t point, int32_t item, double value, const char* note = nullptr) {
+// given as `value`, with the blocks of `why`; returns false.
+bool Refuse_Layer_Value(int32_t k, int32_t point, int32_t item, double value,
+                        const std::vector<CatalogueLines>& why = {}) {
     LayerValue values[8];
     const int32_t n = Layer_Values(k, point, values);
     if (item < 0 || item >= n) return true;  // not a value of this layer's model
     const LayerValue& v = values[item];
     const char* where = point == 2 * k - 1 ? "at the top of the layer" : "at the bottom of the layer";
     return Refuse(k, Model_Name(g_Input.SoilProfile.i_SoilLayer_py_Type[k]), v.what, where, value, v.unit, v.reason,
-                  v.strain, note);
+                  v.strain, why);
+}
+
+// The kept value of layer k at both ends of the layer, as held now; false
+// when the item is not a value of the layer's model.
+bool Kept_Layer_Values(const PendingNegativeValue& p, LayerValue* top, LayerValue* bottom) {
+    LayerValue values[2][8];
+    const int32_t n = Layer_Values(p.layer, 2 * p.layer - 1, values[0]);
+    Layer_Values(p.layer, 2 * p.layer, values[1]);
+    if (p.item < 0 || p.item >= n) return false;
+    *top = values[0][p.item];
+    *bottom = values[1][p.item];
+    return true;
 }
 
 // The values of layer k at `point` that enter its soil modulus linearly.
@@ -266,13 +282,29 @@ bool Check_Layer_Moduli_Signs(bool criteria_will_run) {
     return true;
 }
 
-bool Refuse_Pending_Negative_Value(PendingRefusal when) {
+KeptNegativeValue Kept_Negative_Value() {
+    const PendingNegativeValue& p = g_PendingNegative;
+    LayerValue top{}, bottom{};
+    if (p.layer == 0 || !Kept_Layer_Values(p, &top, &bottom)) return {};
+    return {p.layer, top.kind, Model_Name(g_Input.SoilProfile.i_SoilLayer_py_Type[p.layer]), top.value, bottom.value};
+}
+
+std::string Kept_Value_Text(double value) {
+    const PendingNegativeValue& p = g_PendingNegative;
+    LayerValue top{}, bottom{};
+    if (p.layer == 0 || !Kept_Layer_Values(p, &top, &bottom)) return std::string();
+    // The clays' c is given in psf and held in psi once converted.
+    if (top.kind == KeptKind::Cohesion && g_Input.Options.IUNITS == 1 && g_Input.Reader.b_UnitsConverted)
+        value *= kSquareInchesPerSquareFoot;
+    const std::string text = Value_Text(value, top.strain);
+    return *top.unit ? text + " " + top.unit : text;
+}
+
+bool Refuse_Pending_Negative_Value(const std::vector<CatalogueLines>& why) {
     const PendingNegativeValue p = g_PendingNegative;
     if (p.layer == 0) return true;
     g_PendingNegative = PendingNegativeValue{};
-    return Refuse_Layer_Value(p.layer, p.point, p.item, p.value,
-                              when == PendingRefusal::NoNodeMeetsIt ? "INP058/value/no-node"
-                                                                    : "INP058/value/no-search");
+    return Refuse_Layer_Value(p.layer, p.point, p.item, p.value, why);
 }
 
 void Reset_Soil_Value_Checks() { g_PendingNegative = PendingNegativeValue{}; }

@@ -5,6 +5,12 @@
 // per 0.3 m).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace torvi {
 
 // Input Data Error No. 58 for the first negative layer value, layer by
@@ -38,30 +44,52 @@ namespace torvi {
 // the compressive strength of vuggy limestone; the compressive strength, the
 // rock mass modulus and (where that modulus is not above 0 at both ends) the
 // intact modulus of massive rock.  The first such value is kept for
-// Refuse_Pending_Negative_Value.
+// Refuse_Pending_Negative_Value, called when no criterion refused it: no
+// node met it where the criterion checks it, or the run took no criterion
+// through the nodes (soil/unmet_negative_value.h).
 bool Check_Layer_Moduli_Signs(bool criteria_will_run);
 
-// When a kept value is refused, which the block tells the user.
-enum class PendingRefusal {
-    // Every layer's criterion has been through its nodes without meeting the
-    // value where it checks it: it lies below the pile tip, above the pile
-    // head, between two nodes, or at a node where the criterion takes another
-    // value or does not check it: a node on a layer boundary takes the
-    // boundary's value formed from both layers (the other layer's angle,
-    // where one of the two friction angles is not above 0; the mean of two
-    // clays' c), soft clay does not check c at its top node, and massive
-    // rock uses Ei only where Erm is not above 0.
-    NoNodeMeetsIt,
-    // The end of a pile analysis that never took the criteria through the
-    // nodes (no load case, and no stiffness-matrix, pushover or buckling
-    // run got there): a node may well meet the value.
-    NodesNeverSearched,
+// What a kept value is: which lookup gives the criterion of its layer the
+// value at a node, and where the criterion checks it.
+enum class KeptKind {
+    None,
+    Cohesion,             // c of the clays and of cemented silt (psf | kPa as input)
+    FrictionAngle,        // of the sands and of cemented silt
+    RockStrength,         // uniaxial compressive strength of weak rock and vuggy limestone
+    MassiveRockStrength,  // uniaxial compressive strength of massive rock
+    InitialModulusEir,    // of weak rock
+    StrainFactorKrm,      // of weak rock
+    IntactModulusEi,      // of massive rock, used where Erm is not above 0
+    RockMassModulusErm,   // of massive rock
+};
+
+// The value kept by Check_Layer_Moduli_Signs (layer 0: none).
+struct KeptNegativeValue {
+    int32_t layer = 0;
+    KeptKind kind = KeptKind::None;
+    const char* model = "";  // the layer's model as the block names it ("soft clay")
+    // The value at the layer's top and at its bottom as the input model holds
+    // them now (in internal units once the input has been converted).
+    double top = 0.0, bottom = 0.0;
+};
+KeptNegativeValue Kept_Negative_Value();
+
+// A value of the kept kind held in internal units, as the block gives the
+// input value: "497.500 psf" for a c of 3.455 psi.
+std::string Kept_Value_Text(double value);
+
+// One block of the catalogue with its values (at most four; unused ones are
+// left empty).
+struct CatalogueLines {
+    std::string_view key;
+    std::array<std::string, 4> values;
 };
 
 // Input Data Error No. 58 for the value kept by Check_Layer_Moduli_Signs,
-// with the lines that say why the criterion did not refuse it; returns false
-// (status 158).  True when none was kept.
-bool Refuse_Pending_Negative_Value(PendingRefusal when);
+// which the criterion of its layer did not refuse, with the blocks of `why`
+// (the lines that say why) between the problem and the solution; returns
+// false (status 158).  True when none was kept.
+bool Refuse_Pending_Negative_Value(const std::vector<CatalogueLines>& why);
 
 // Forgets the kept value (start of every LGO call).
 void Reset_Soil_Value_Checks();

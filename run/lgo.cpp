@@ -40,6 +40,7 @@
 #include "pile/pile_solution.h"
 #include "soil/layering.h"
 #include "soil/py_frame.h"
+#include "soil/unmet_negative_value.h"
 #include "report/echo.h"
 #include "report/load_case_results.h"
 #include "report/lrfd_performance.h"
@@ -345,7 +346,7 @@ void Run_Pile_Analysis() {
     // the first pass of the criteria through the layers; a run that never
     // got there (no load case and none of the analyses above) refuses it at
     // its end.
-    if (!Run_Failed()) Refuse_Pending_Negative_Value(PendingRefusal::NodesNeverSearched);
+    if (!Run_Failed()) Refuse_Unmet_Negative_Value(UnmetNegativeValue::AtTheEnd);
 }
 
 // The run from the control file to the end of the analysis; every failure

@@ -128,6 +128,14 @@ std::string Depth_With_Unit(double d) {
     return Format_Fixed(d, 0, 3, g_Files.report.comma) + " " + Pad_Right(g_Units.c_UnitLength, 3);
 }
 
+// Value of `column` of layer k at depth z, linear through the layer's two
+// points (a layer of some thickness).
+double Layer_Line_Value(int32_t k, double z, const std::array<double, kMaxPropertyPoints + 1>& column) {
+    const SoilProfileData& s = g_Input.SoilProfile;
+    const int32_t t = 2 * k - 1, b = 2 * k;
+    return column[t] + (z - s.StrengthDepth[t]) * (column[b] - column[t]) / (s.StrengthDepth[b] - s.StrengthDepth[t]);
+}
+
 // The depth range and value checks of Poisson's ratio and the rock mass
 // modulus (blocks to the report, then the run-message file; status set
 // directly).
@@ -155,7 +163,7 @@ double Checked_Layer_Value(double z, int32_t k, const std::array<double, kMaxPro
         g_Run.i_ErrorStatus = 100 + thickness_error;
         return 0.0;
     }
-    const double v = column[t] + (z - s.StrengthDepth[t]) * (column[b] - column[t]) / thickness;
+    const double v = Layer_Line_Value(k, z, column);
     int32_t error = 0;
     if (poisson && !(v > 0.0)) error = 85;
     else if (poisson && !(v < 0.5)) error = 86;
@@ -354,10 +362,12 @@ bool Massive_Rock_Curve(int32_t k, int32_t j, double& last_EI) {
 
 double fn_Soil_Prop18_At_Depth(int32_t k, double z) {
     if (k < 1 || k > kMaxLayers) return 0.0;
-    const SoilProfileData& s = g_Input.SoilProfile;
-    const int32_t t = 2 * k - 1, b = 2 * k;
-    return s.StrengthEi[t] + (z - s.StrengthDepth[t]) * (s.StrengthEi[b] - s.StrengthEi[t]) /
-                                 (s.StrengthDepth[b] - s.StrengthDepth[t]);
+    return Layer_Line_Value(k, z, g_Input.SoilProfile.StrengthEi);
+}
+
+double fn_Rock_Mass_Modulus_As_Given(int32_t k, double z) {
+    if (k < 1 || k > kMaxLayers) return 0.0;
+    return Layer_Line_Value(k, z, g_Input.SoilProfile.StrengthErm);
 }
 
 double fn_Poissons_Ratio_At_Depth(double z, int32_t k) {

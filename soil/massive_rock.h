@@ -29,6 +29,11 @@ double fn_Poissons_Ratio_At_Depth(double z, int32_t k);
 // Errors 87, 88 (as 83, 84) and 89 (a negative value); 0 after an error.
 double fn_Rock_Mass_Modulus_At_Depth(double z, int32_t k);
 
+// The rock mass modulus of layer k at depth z as fn_Rock_Mass_Modulus_At_Depth
+// computes it, linear through the layer's two points, without its checks.
+// No error (the caller has checked the depth range and the layer thickness).
+double fn_Rock_Mass_Modulus_As_Given(int32_t k, double z);
+
 // Hoek-Brown constant m_i and geological strength index of layer k (the
 // values of its top point).
 double fn_HB_mi_Of_Layer(int32_t k);

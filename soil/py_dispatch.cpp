@@ -11,7 +11,6 @@
 #include "core/run_state.h"
 #include "core/unit_labels.h"
 #include "input/input_model.h"
-#include "input/soil_value_checks.h"
 #include "pile/pile_solution.h"
 #include "soil/api_sand.h"
 #include "soil/cemented_silt.h"
@@ -26,6 +25,7 @@
 #include "soil/stiff_clay_free_water.h"
 #include "soil/stiff_clay_no_water.h"
 #include "soil/strong_rock_elastic_subgrade.h"
+#include "soil/unmet_negative_value.h"
 #include "soil/user_py_curves.h"
 #include "soil/weak_rock.h"
 
@@ -153,8 +153,9 @@ void Dispatch_PY_Layers() {
     // given below the pile tip, above the pile head, between two nodes, or
     // at a node that takes another value or is not checked for it (a layer
     // boundary, the top node of a soft clay, Ei of massive rock beside a
-    // rock mass modulus) is refused now, before any load case is solved.
-    Refuse_Pending_Negative_Value(PendingRefusal::NoNodeMeetsIt);
+    // rock mass modulus) is refused now, before any load case is solved,
+    // with the reason that holds.
+    Refuse_Unmet_Negative_Value(UnmetNegativeValue::AfterEveryLayer);
 }
 
 void Compute_PY_All_Layers(int32_t pass) {

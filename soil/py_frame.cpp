@@ -201,8 +201,9 @@ void Write_PY_Int_Line(std::string_view label, int32_t value, int width) {
 
 double PY_Report_Depth(double depth) { return g_Input.Options.IUNITS == 1 ? depth / 12.0 : depth; }
 
-std::string PY_Depth_Text(double depth) {
-    return Format_Fixed(PY_Report_Depth(depth), 0, 3, g_Files.report.comma) + " " + Trim_Right(g_Units.c_UnitFeet);
+std::string PY_Depth_Text(double depth, int decimals) {
+    return Format_Fixed(PY_Report_Depth(depth), 0, decimals, g_Files.report.comma) + " " +
+           Trim_Right(g_Units.c_UnitFeet);
 }
 
 void Write_PY_Common_Header(int32_t k, double z, double x_g, double x) {

@@ -258,9 +258,9 @@ void Write_PY_Real_Line(std::string_view label, double value, int width, int dec
 void Write_PY_Int_Line(std::string_view label, int32_t value, int width);
 // A depth below the pile head printed in feet (US) or metres (SI).
 double PY_Report_Depth(double depth);
-// A depth (in | m) as the error texts give it: feet or metres, three decimals,
-// with the unit.
-std::string PY_Depth_Text(double depth);
+// A depth (in | m) as the error texts give it: feet or metres, three decimals
+// (or `decimals`), with the unit.
+std::string PY_Depth_Text(double depth, int decimals = 3);
 // Header lines of the criteria with equivalent depth and sloping ground:
 // layer number, depths, equivalent depth, the three angles and, with two
 // directions, the direction of movement.

@@ -162,36 +162,56 @@ constexpr Rule kInterfaceRule[6][6] = {
     {Rule::Error, Rule::Lower, Rule::Error, Rule::Lower, Rule::Error, Rule::Error},              // above 5
 };
 
+// What stops a strength lookup, each with its own error block.
+enum class StrengthFault {
+    None,
+    BelowTable,     // Input Data Error No. 5
+    ZeroThickness,  // Input Data Error No. 60
+    NoInterface,    // internal error 999: no pair of layers meets at the point
+    NoRule,         // Runtime Error No. 30: no rule for the two classes
+};
+
+struct StrengthLookup {
+    double value = 0.0;
+    StrengthFault fault = StrengthFault::None;
+    // For the error texts: the table index below the depth, the classes of
+    // the layers above and below an interface, the depth is the pile tip.
+    int32_t i = 0;
+    int32_t class_above = 0, class_below = 0;
+    bool tip = false;
+};
+
 // Common body of fn_c (rock = false, column StrengthC) and
 // fn_HB_qu_at_Depth_X (rock = true, column StrengthQu with StrengthC on a
-// cohesive side).
-double Strength_At_Depth(double X, bool rock) {
+// cohesive side), without writing anything: sets b_AtNode alone.
+StrengthLookup Look_Up_Strength(double X, bool rock) {
     const SoilProfileData& s = g_Input.SoilProfile;
     const Column& own = rock ? s.StrengthQu : s.StrengthC;
     const int32_t n = Num_Strength_Points();
+    StrengthLookup r;
 
     g_SoilProps.b_AtNode = false;
     for (int32_t j = 2; j <= n - 1; ++j)
         if (std::fabs(X - s.StrengthDepth[j]) <= kDepthTolerance) g_SoilProps.b_AtNode = true;
-    const bool tip = X == g_Input.Sections.PileLength;
+    r.tip = X == g_Input.Sections.PileLength;
 
-    int32_t i = 0;
-    for (int32_t j = 2; j <= n && i == 0; ++j)
-        if (X <= s.StrengthDepth[j] + kDepthTolerance) i = j;
+    for (int32_t j = 2; j <= n && r.i == 0; ++j)
+        if (X <= s.StrengthDepth[j] + kDepthTolerance) r.i = j;
+    const int32_t i = r.i;
     if (i == 0) {
-        if (rock) Error_5_qu(X);
-        else Error_5_c(X);
-        return 0.0;
+        r.fault = StrengthFault::BelowTable;
+        return r;
     }
-    if (std::fabs(X - s.StrengthDepth[n]) <= kDepthTolerance) return own[n];
+    if (std::fabs(X - s.StrengthDepth[n]) <= kDepthTolerance) {
+        r.value = own[n];
+        return r;
+    }
 
     if (!g_SoilProps.b_AtNode) {
         const double dz = s.StrengthDepth[i] - s.StrengthDepth[i - 1];
-        if (dz <= 0.0) {
-            Error_60(X, rock);
-            return 0.0;
-        }
-        return own[i - 1] + (X - s.StrengthDepth[i - 1]) * (own[i] - own[i - 1]) / dz;
+        if (dz <= 0.0) r.fault = StrengthFault::ZeroThickness;
+        else r.value = own[i - 1] + (X - s.StrengthDepth[i - 1]) * (own[i] - own[i - 1]) / dz;
+        return r;
     }
 
     // At an interface: find the pair of layers that meet at X.
@@ -201,26 +221,45 @@ double Strength_At_Depth(double X, bool rock) {
         if (std::fabs(X - s.XLayerBottom[k]) < kDepthTolerance && std::fabs(X - s.XLayerTop[k + 1]) < kDepthTolerance)
             ktop = k;
     if (ktop == 0) {
-        Internal_Error_Interface(X, tip, rock);
-        return 0.0;
+        r.fault = StrengthFault::NoInterface;
+        return r;
     }
     // i < n here (X is not the last point), so point i + 1 exists.
-    const int32_t class_above = fn_Soil_Class(ktop, s.StrengthC[i]);
-    const int32_t class_below = fn_Soil_Class(ktop + 1, s.StrengthC[i + 1]);
-    if (tip) return own[i];
+    r.class_above = fn_Soil_Class(ktop, s.StrengthC[i]);
+    r.class_below = fn_Soil_Class(ktop + 1, s.StrengthC[i + 1]);
+    if (r.tip) {
+        r.value = own[i];
+        return r;
+    }
 
-    const double U = (rock && class_above != 1) ? s.StrengthQu[i] : s.StrengthC[i];
-    const double L = (rock && class_below != 1) ? s.StrengthQu[i + 1] : s.StrengthC[i + 1];
-    switch (kInterfaceRule[class_above][class_below]) {
-        case Rule::Mean: return (U + L) * 0.5;
-        case Rule::Upper: return U;
-        case Rule::UpperPlusHalf: return (2.0 * U + L) * 0.5;
-        case Rule::Lower: return L;
-        case Rule::Zero: return 0.0;
-        case Rule::LowerPlusHalf: return (2.0 * L + U) * 0.5;
+    const double U = (rock && r.class_above != 1) ? s.StrengthQu[i] : s.StrengthC[i];
+    const double L = (rock && r.class_below != 1) ? s.StrengthQu[i + 1] : s.StrengthC[i + 1];
+    switch (kInterfaceRule[r.class_above][r.class_below]) {
+        case Rule::Mean: r.value = (U + L) * 0.5; return r;
+        case Rule::Upper: r.value = U; return r;
+        case Rule::UpperPlusHalf: r.value = (2.0 * U + L) * 0.5; return r;
+        case Rule::Lower: r.value = L; return r;
+        case Rule::Zero: r.value = 0.0; return r;
+        case Rule::LowerPlusHalf: r.value = (2.0 * L + U) * 0.5; return r;
         case Rule::Error: break;
     }
-    Error_30(X, class_above, class_below, i, tip, rock);
+    r.fault = StrengthFault::NoRule;
+    return r;
+}
+
+// The lookup, with the error block of its fault (the status set, 0 returned).
+double Strength_At_Depth(double X, bool rock) {
+    const StrengthLookup r = Look_Up_Strength(X, rock);
+    switch (r.fault) {
+        case StrengthFault::None: return r.value;
+        case StrengthFault::BelowTable:
+            if (rock) Error_5_qu(X);
+            else Error_5_c(X);
+            break;
+        case StrengthFault::ZeroThickness: Error_60(X, rock); break;
+        case StrengthFault::NoInterface: Internal_Error_Interface(X, r.tip, rock); break;
+        case StrengthFault::NoRule: Error_30(X, r.class_above, r.class_below, r.i, r.tip, rock); break;
+    }
     return 0.0;
 }
 
@@ -287,6 +326,12 @@ int32_t fn_Soil_Class(int32_t k, double c_at_interface) {
 double fn_c(double X) { return Strength_At_Depth(X, false); }
 
 double fn_HB_qu_at_Depth_X(double X) { return Strength_At_Depth(X, true); }
+
+bool fn_Strength_If_Defined(double X, bool rock, double* value) {
+    const StrengthLookup r = Look_Up_Strength(X, rock);
+    *value = r.value;
+    return r.fault == StrengthFault::None;
+}
 
 double fn_J_At_Depth(double X) {
     bool below = false;

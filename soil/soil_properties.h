@@ -39,6 +39,11 @@ double fn_c(double X);
 // b_AtNode.  Errors as fn_c.
 double fn_HB_qu_at_Depth_X(double X);
 
+// fn_c (rock false) or fn_HB_qu_at_Depth_X (rock true) without an error
+// block or status: false, with *value 0, where they would stop the run.
+// Sets b_AtNode.
+bool fn_Strength_If_Defined(double X, bool rock, double* value);
+
 // Friction angle at X (degrees).  Error: Input Data Error 4 below the table.
 double fn_Phi_At_Depth(double X);
 

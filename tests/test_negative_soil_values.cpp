@@ -10,6 +10,8 @@
 // the bottom), that rule stands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -42,21 +44,48 @@ std::string One_Layer(int model, const std::string& top, const std::string& bott
 }
 
 // Why a value that the layer's criterion refuses where a node meets it is
-// refused in the analysis with Input Data Error No. 58 instead: no node met
-// it, or the run never took the criteria through the nodes.
+// refused in the analysis with Input Data Error No. 58 instead.  No node met
+// it: the first line, the lines of the reason that holds (where the value is
+// negative, and what the nodes there do), and when it is refused.  Or the run
+// never took the criteria through the nodes: where a node would meet it, the
+// node; otherwise the reason, as above, and the end of the analysis.
 const std::string kNoNodeMeetsIt =
-    "          No node of the pile meets this value where the criterion of the layer\n"
-    "          checks it: it lies below the pile tip, above the pile head or between\n"
-    "          two nodes, or at a node where the criterion takes another value or\n"
-    "          does not check it (a node on a layer boundary takes the value formed\n"
-    "          from both layers; soft clay does not check c at its top node; massive\n"
-    "          rock uses Ei only where Erm is not above 0). It is refused once the\n"
-    "          p-y criterion of every layer has been through the layer's nodes.\n";
-const std::string kNodesNeverSearched =
-    "          This run solved no load case, and no other analysis took the p-y criteria\n"
-    "          through the nodes of the pile, so the criterion of the layer, which refuses\n"
-    "          such a value where a node meets it, never checked it.\n";
+    "          No node of the pile meets this value where the criterion of the layer checks it.\n";
+const std::string kRefusedAfterTheLayers =
+    "          It is refused once the p-y criterion of every layer has been through the layer's nodes.\n";
+const std::string kRefusedAtTheEnd =
+    "          It is refused at the end of the analysis: this run solved no load case, and no other\n"
+    "          analysis took the p-y criteria through the nodes of the pile.\n";
+// The inputs of tests/data that the input format (docs/input-format.md, SOIL
+// LAYERS) names for the reasons of a late Input Data Error No. 58: each is
+// the input of a row below, given a title.
+const char* const kDocumentedInputs[] = {
+    "input_error_58_below_pile_tip.lp10",      "input_error_58_erm_below_pile_tip.lp10",
+    "input_error_58_between_nodes.lp10",       "input_error_58_boundary_node.lp10",
+    "input_error_58_soft_clay_top_node.lp10",  "input_error_58_soft_clay_top_node_no_load_case.lp10",
+    "input_error_58_massive_rock_ei.lp10",     "input_error_58_no_load_case.lp10",
+};
+std::string Documented(const std::string& name) {
+    return test::Read_File(std::filesystem::path(TORVI_SOURCE_DIR) / "tests" / "data" / name);
+}
 
+// Lines of the block, each indented as the problem's lines.
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "          " + line + "\n";
+    return text;
+}
+std::string No_Node(std::initializer_list<std::string> reason) {
+    return kNoNodeMeetsIt + Lines(reason) + kRefusedAfterTheLayers;
+}
+std::string No_Node_Never_Searched(std::initializer_list<std::string> reason) {
+    return kNoNodeMeetsIt + Lines(reason) + kRefusedAtTheEnd;
+}
+std::string Never_Searched(const std::string& node) {
+    return Lines({"This run solved no load case, and no other analysis took the p-y criteria through the",
+                  "nodes of the pile, so the criterion of the layer, which would refuse this value at the node",
+                  "at " + node + ", never checked it."});
+}
 // The error block of a value with no meaning below zero (with the lines of
 // `why` for a value refused in the analysis), and of one whose zero asks for
 // a default.
@@ -206,59 +235,98 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
 
         // ---- Input Data Error No. 58 for a value the criterion refuses, but
         // which no node meets: refused once every layer has been through
-        // its criterion, before any load case is solved ----
+        // its criterion, before any load case is solved.  The block says
+        // where the value is negative and why no node there refuses it.  The
+        // value is linear in depth over its layer, so it passes through zero
+        // at top + (0 - v_top) (bottom - top) / (v_bottom - v_top); the US
+        // pile has its nodes every 60 / 100 = 0.6 ft from the head, the SI
+        // pile every 20 / 100 = 0.2 m.  Depths print with three decimals, or
+        // with as many more (up to six) as the two ends of a short span need
+        // to differ. ----
         // Interpolated from 1000000 psi to -1: the nodes would run on tiny
-        // moduli near the bottom of the layer.
-        {"massive rock, rock mass modulus of -1 at the bottom",
-         Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1")), 158,
+        // moduli near the bottom of the layer.  Erm passes through zero at
+        // 70 x 1000000 / 1000001 = 69.99993 ft, under the 60-ft tip.
+        {"massive rock, rock mass modulus of -1 at the bottom", Documented("input_error_58_erm_below_pile_tip.lp10"), 158,
          No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi",
-                    kNoNodeMeetsIt)},
+                    No_Node({"The value is negative only from 69.9999 ft to 70.0000 ft,",
+                             "below the pile tip at 60.000 ft."}))},
         // The top of the lower layer meets the upper layer's 35 degrees at the
-        // interface, and its first node, 0.2 ft lower, has a positive angle.
-        {"sand under sand, friction angle just below zero at its top",
-         Pile_US("2\n6 0.0 10.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 10.0 70.0\n60.0 -0.01 90.0\n62.0 36.0 90.0\n"), 158,
+        // interface, and its first node, 0.2 ft lower, has a positive angle:
+        // the angle passes through zero at 10 + 0.01 x 60 / 36.01 = 10.017 ft,
+        // between the nodes at 16 x 0.6 = 9.6 and 17 x 0.6 = 10.2 ft.
+        {"sand under sand, friction angle just below zero at its top", Documented("input_error_58_between_nodes.lp10"),
+         158,
          No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.010 degrees",
-                    kNoNodeMeetsIt)},
+                    No_Node({"The value is negative only from 10.000 ft to 10.017 ft,",
+                             "between the nodes at 9.600 ft and 10.200 ft."}))},
         // The same on a node: the interface at 6 ft is node 11 (10 x 7.2 in),
         // which takes the 35 degrees of the layer above, as a value of 0 or
         // less at an interface gives way to the other layer's; node 12, at
-        // 6.6 ft, has -0.1 + 36.1 x 0.6 / 64 = 0.238 degrees.
+        // 6.6 ft, has -0.1 + 36.1 x 0.6 / 64 = 0.238 degrees.  Zero at
+        // 6 + 0.1 x 64 / 36.1 = 6.177 ft.
         {"sand under sand, friction angle just below zero at its top, on a node",
          Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 6.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
          No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
-                    kNoNodeMeetsIt)},
+                    No_Node({"The value is negative from 6.000 ft to 6.177 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
+                             "there, 35.000 degrees."}))},
         // Between clays the node on the interface, node 11, is the lower
-        // layer's top node, where soft clay does not check c (it takes the
-        // mean of the two cohesions there, (1000 - 5) / 2 = 497.5 psf); node
-        // 12 has -5 + 1005 x 0.6 / 64 = 4.4 psf.
+        // layer's top node; it takes the mean of the two cohesions there,
+        // (1000 - 5) / 2 = 497.5 psf (and soft clay does not check c at its
+        // top node); node 12 has -5 + 1005 x 0.6 / 64 = 4.4 psf.  Zero at
+        // 6 + 5 x 64 / 1005 = 6.318 ft.
         {"soft clay under soft clay, cohesion just below zero at its top, on a node",
-         Pile_US("2\n1 0.0 6.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n1 6.0 70.0\n50.0 -5.0 0.01\n50.0 1000.0 0.01\n"),
-         158,
-         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf", kNoNodeMeetsIt)},
+         Documented("input_error_58_boundary_node.lp10"), 158,
+         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf",
+                    No_Node({"The value is negative from 6.000 ft to 6.318 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
+                             "there, 497.500 psf."}))},
         // A single clay: the value lies on node 1, the layer's top node,
         // where soft clay does not check c; node 2, at 0.6 ft, has
-        // -5 + 1005 x 0.6 / 70 = 3.6 psf.
-        {"soft clay, cohesion just below zero at its top node",
-         Pile_US(One_Layer(1, "50.0 -5.0 0.01", "50.0 1000.0 0.01")), 158,
-         No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf", kNoNodeMeetsIt)},
+        // -5 + 1005 x 0.6 / 70 = 3.6 psf.  Zero at 5 x 70 / 1005 = 0.348 ft.
+        {"soft clay, cohesion just below zero at its top node", Documented("input_error_58_soft_clay_top_node.lp10"),
+         158,
+         No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf",
+                    No_Node({"The value is negative from 0.000 ft to 0.348 ft.",
+                             "The node at 0.000 ft is the layer's top node, where soft clay does not check c."}))},
         // Erm falls from 1000000 psi at the head to 0 at 70 ft, and is still
         // 1000000 x 10 / 70 = 142857 psi at the 60-ft tip: every node uses
-        // Erm, none the Ei of -1 psi at the head.
+        // Erm, none the Ei of -1 psi at the head.  Ei is zero at
+        // 70 x 1 / 2000001 = 0.000035 ft, which prints 0.00003 with five
+        // decimals.
         {"massive rock, intact modulus beside a rock mass modulus above 0 at the top only",
-         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -1 1000000", "150 5000 10 0.25 40 2000000 0")), 158,
+         Documented("input_error_58_massive_rock_ei.lp10"), 158,
          No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-1.000 psi",
-                    kNoNodeMeetsIt)},
+                    No_Node({"The value is negative from 0.00000 ft to 0.00003 ft.",
+                             "The node at 0.000 ft uses the rock mass modulus Erm, which is above 0 there: massive rock",
+                             "uses Ei only where Erm is not above 0."}))},
+        // The same with Ei negative all through the layer: every node, from
+        // the head to the tip, uses Erm.
+        {"massive rock, intact modulus negative through the layer beside a rock mass modulus above 0 at the top",
+         Pile_US(One_Layer(13, "150 5000 10 0.25 40 -1 1000000", "150 5000 10 0.25 40 -1 0")), 158,
+         No_Meaning("1 (massive rock)", "intact rock modulus Ei at the top of the layer", "-1.000 psi",
+                    No_Node({"The value is negative from 0.000 ft to 70.000 ft.",
+                             "The nodes from 0.000 ft to 60.000 ft use the rock mass modulus Erm, which is above 0 there: massive",
+                             "rock uses Ei only where Erm is not above 0."}))},
         // The ground surface 2 ft above the buried pile head: the head, the
-        // first node, has -0.1 + 36.1 x 2 / 72 = 0.903 degrees.
+        // first node, has -0.1 + 36.1 x 2 / 72 = 0.903 degrees; zero at
+        // -2 + 0.1 x 72 / 36.1 = -1.801 ft.
         {"sand, friction angle just below zero at the ground surface above the pile head",
          Pile_US("1\n6 -2.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
          No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
-                    kNoNodeMeetsIt)},
+                    No_Node({"The value is negative only from -2.000 ft to -1.801 ft,",
+                             "above the pile head at 0.000 ft."}))},
+        // A whole layer above the buried pile head.
+        {"sand above the pile head, friction angle below zero through the layer",
+         Pile_US("2\n6 -4.0 -2.0\n60.0 -0.1 90.0\n60.0 -0.1 90.0\n6 -2.0 70.0\n60.0 35.0 90.0\n60.0 36.0 90.0\n"), 158,
+         No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
+                    No_Node({"The layer's bottom at -2.000 ft lies above the pile head at 0.000 ft."}))},
         // Pile-head deflection versus pile length: the nodes of the 60-ft pile
         // lie 0.6 ft apart, at 6.6 and 7.2 ft around the ground surface at
         // 6.8 ft, and the angle, -0.1 degrees there and 36 at 70 ft, is
-        // -0.1 + 36.1 x 0.4 / 63.2 = 0.128 degrees at 7.2 ft.  The second trial
-        // pile, 57 ft, has a node at 12 x 0.57 = 6.84 ft, where the angle is
+        // -0.1 + 36.1 x 0.4 / 63.2 = 0.128 degrees at 7.2 ft (zero at
+        // 6.8 + 0.1 x 63.2 / 36.1 = 6.975 ft).  The second trial pile, 57 ft,
+        // has a node at 12 x 0.57 = 6.84 ft, where the angle is
         // -0.1 + 36.1 x 0.04 / 63.2 = -0.077 degrees.  The search of the pile
         // as given refuses the value before load case 1 is solved, not the
         // sand criterion at that trial once load case 1 has been reported.
@@ -266,26 +334,76 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
          Pile_US("1\n6 6.8 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n", kOneLoadWithLengthsUS),
          158,
          No_Meaning("1 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
-                    kNoNodeMeetsIt)},
+                    No_Node({"The value is negative only from 6.800 ft to 6.975 ft,",
+                             "between the nodes at 6.600 ft and 7.200 ft."}))},
+        // Negative at the bottom of the upper layer: the node on the
+        // interface, node 11 at 6 ft, is the lower layer's top node (and
+        // takes the lower layer's 35 degrees, the other being below 0).
+        // Zero at 6 - 0.1 x 6 / 35.1 = 5.983 ft.
+        {"sand over sand, friction angle just below zero at its bottom, on a node",
+         Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 -0.1 90.0\n6 6.0 70.0\n60.0 35.0 90.0\n60.0 36.0 90.0\n"), 158,
+         No_Meaning("1 (sand, Reese criterion)", "friction angle at the bottom of the layer", "-0.100 degrees",
+                    No_Node({"The value is negative from 5.983 ft to 6.000 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 2, is a node of that layer."}))},
+        // The strain factor of weak rock at an interface takes the lower
+        // layer's value only when it is above 0, here the upper layer's
+        // 0.0005; node 12, at 6.6 ft, has -0.000001 + 0.000501 x 0.6 / 64 =
+        // 0.0000037.  Zero at 6 + 0.000001 x 64 / 0.000501 = 6.128 ft.
+        {"weak rock under weak rock, strain factor just below zero at its top, on a node",
+         Pile_US("2\n10 0.0 6.0\n140.0 300.0 100000.0 50.0 0.0005\n140.0 300.0 100000.0 50.0 0.0005\n"
+                 "10 6.0 70.0\n140.0 300.0 100000.0 50.0 -0.000001\n140.0 300.0 100000.0 50.0 0.0005\n"),
+         158,
+         No_Meaning("2 (weak rock)", "strain factor krm at the top of the layer", "-1.0000E-06",
+                    No_Node({"The value is negative from 6.000 ft to 6.128 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
+                             "there, 5.0000E-04."}))},
+        {"soft clay below the pile tip, cohesion", Documented("input_error_58_below_pile_tip.lp10"), 158,
+         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
+                    No_Node({"The layer's top at 65.000 ft lies below the pile tip at 60.000 ft."}))},
+        {"API sand below the pile tip, friction angle, SI",
+         Pile_SI("2\n7 0.0 20.5\n9.0 35.0 24000.0\n9.0 35.0 24000.0\n7 20.5 21.0\n9.0 -35.0 24000.0\n"
+                 "9.0 35.0 24000.0\n"),
+         158,
+         No_Meaning("2 (sand, API criterion)", "friction angle at the top of the layer", "-35.000 degrees",
+                    No_Node({"The layer's top at 20.500 m lies below the pile tip at 20.000 m."}))},
+
         // Without a load case, nor any other analysis, no pass of the
-        // criteria comes: refused at the end of the analysis.
+        // criteria comes: refused at the end of the analysis.  Where no node
+        // would meet the value, the block says why, as above.
         {"massive rock, rock mass modulus of -1 at the bottom, no load case",
          Pile_US(One_Layer(13, "150 5000 10 0.25 40 2000000 1000000", "150 5000 10 0.25 40 2000000 -1"), ""),
          158,
          No_Meaning("1 (massive rock)", "rock mass modulus Erm at the bottom of the layer", "-1.000 psi",
-                    kNodesNeverSearched)},
-        // Here the pile head, node 1, would meet the value: the block must not
-        // say that no node does.
-        {"soft clay, cohesion at the top, no load case",
-         Pile_US(One_Layer(1, "50.0 -500.0 0.01", "60.0 1000.0 0.01"), ""),
-         158,
+                    No_Node_Never_Searched({"The value is negative only from 69.9999 ft to 70.0000 ft,",
+                                            "below the pile tip at 60.000 ft."}))},
+        // Soft clay does not check c at its top node: with a load case this
+        // is the row "soft clay, cohesion just below zero at its top node".
+        {"soft clay, cohesion just below zero at its top node, no load case",
+         Documented("input_error_58_soft_clay_top_node_no_load_case.lp10"), 158,
+         No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-5.000 psf",
+                    No_Node_Never_Searched(
+                        {"The value is negative from 0.000 ft to 0.348 ft.",
+                         "The node at 0.000 ft is the layer's top node, where soft clay does not check c."}))},
+        // Here node 2, at 0.6 ft, would meet the value (-500 + 1500 x 0.6 /
+        // 70 = -487.1 psf), node 1 being the top node: the block names it and
+        // must not say that no node meets the value.
+        {"soft clay, cohesion at the top, no load case", Documented("input_error_58_no_load_case.lp10"), 158,
          No_Meaning("1 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
-                    kNodesNeverSearched)},
-        {"soft clay below the pile tip, cohesion",
-         Pile_US("2\n1 0.0 65.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n1 65.0 70.0\n50.0 -500.0 0.01\n50.0 500.0 0.01\n"),
+                    Never_Searched("0.600 ft"))},
+        // No rule forms a value at the interface of a user-input p-y curve
+        // over cemented silt whose c is not above 0 there: with a load case
+        // this input ends with Runtime Error No. 30 at node 11.  The value
+        // passes through zero at 6 + 0.5 x 64 / 500.5 = 6.064 ft, above node
+        // 12 at 6.6 ft.
+        {"cemented silt under a user-input p-y curve, cohesion just below zero at its top, no load case",
+         Pile_US("2\n17 0.0 6.0\n60.0 2\n0.0 0.0\n2.0 2000.0\n60.0 2\n0.0 0.0\n2.0 8000.0\n15 6.0 70.0\n"
+                 "110.0 -0.5 30.0 0.0 0.0\n110.0 500.0 30.0 0.0 0.0\n",
+                 ""),
          158,
-         No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
-                    kNoNodeMeetsIt)},
+         No_Meaning("2 (cemented silt)", "undrained shear strength c at the top of the layer", "-0.500 psf",
+                    No_Node_Never_Searched({"The value is negative from 6.000 ft to 6.064 ft.",
+                                            "The node at 6.000 ft, on the boundary with layer 1, takes no value there: no rule forms one",
+                                            "from these two kinds of layer."}))},
     };
     for (const NegativeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,14 +420,19 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
             // The lines that say why the criterion did not refuse the value
             // belong to the blocks of the values refused in the analysis
             // alone, in both files.
-            for (const std::string& why : {kNoNodeMeetsIt, kNodesNeverSearched}) {
+            for (const std::string& why :
+                 {kNoNodeMeetsIt, kRefusedAfterTheLayers, kRefusedAtTheEnd, std::string("never checked it")}) {
                 const bool expected = c.block.find(why) != std::string::npos;
                 EXPECT_EQ(r.report.find(why) != std::string::npos, expected);
                 EXPECT_EQ(r.messages.find(why) != std::string::npos, expected);
             }
+            // Finding the reason looks the values up at the nodes, and writes
+            // nothing of its own.
+            EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
+            EXPECT_EQ(r.messages.find("Runtime Error"), std::string::npos);
             // A value no node meets is refused in the first pass of the
             // criteria through the layers, under the first load case.
-            if (c.block.find(kNoNodeMeetsIt) != std::string::npos) {
+            if (c.block.find(kRefusedAfterTheLayers) != std::string::npos) {
                 const std::size_t load_1 = r.messages.find("Computing lateral response of pile for load number 1\n");
                 EXPECT_NE(load_1, std::string::npos);
                 EXPECT_GT(r.messages.find("**** Input Data Error No. 58 ****"), load_1);
@@ -320,6 +443,14 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
             EXPECT_EQ(r.messages.find("Input Data Error No. 58"), std::string::npos);
         }
     }
+}
+
+// The input format names an input for each reason it quotes; the table
+// above runs them.
+TEST(NegativeSoilValues, TheInputFormatNamesTheInputsOfItsReasons) {
+    const std::string page = test::Read_File(std::filesystem::path(TORVI_SOURCE_DIR) / "docs" / "input-format.md");
+    for (const char* name : kDocumentedInputs)
+        EXPECT_NE(page.find(std::string("tests/data/") + name), std::string::npos) << name;
 }
 
 // No criterion sees the soil in a run of the bending properties only: a
