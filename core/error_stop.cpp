@@ -13,6 +13,11 @@ namespace torvi {
 std::string Input_Error_Name(int number) { return "INP" + Format_Integer(number, 5, 5); }
 std::string Runtime_Error_Name(int number) { return "RUN" + Format_Integer(number, 5, 5); }
 
+std::string System_Reason(int error) {
+    const char* reason = error != 0 ? ::strerrordesc_np(error) : nullptr;
+    return reason ? reason : "the system gave no reason";
+}
+
 void Stop_Run_With_Error(const std::string& name, int32_t code) {
     if (code >= 1 && code <= 199) {
         Write_Catalogue_Block("STOP/input", {name}, {&g_Files.report});
@@ -33,8 +38,7 @@ void Report_Write_Failure() {
     const std::string& name = ch == &g_Files.report ? g_Run.c_ReportFileName
                               : ch == &g_Files.plot ? g_Run.c_PlotFileName
                                                     : g_Run.c_RunMessageFileName;
-    const char* reason = ch->error != 0 ? ::strerrordesc_np(ch->error) : nullptr;
-    const std::string why = reason ? reason : "the system gave no reason";
+    const std::string why = System_Reason(ch->error);
     Write_Catalogue_Block("RUN060", {kind, name, why}, {&g_Files.report, &g_Files.messages});
     if (g_Files.messages.failed) {
         // The run-message file cannot carry the message: the console does.

@@ -17,6 +17,10 @@ namespace torvi {
 std::string Input_Error_Name(int number);
 std::string Runtime_Error_Name(int number);
 
+// The system's description of an errno value ("Is a directory"), or "the
+// system gave no reason" for 0 or a value it does not know.
+std::string System_Reason(int error);
+
 // Writes the "ended prematurely" line to the report and stores the code.
 // name: 8-character error name; code: 100+N, 200+N or 999.
 void Stop_Run_With_Error(const std::string& name, int32_t code);

@@ -5,6 +5,7 @@
 // 100+N input error N; 200+N runtime error N; 999 internal error of the
 // soil-property lookups; -500 a load case without solution; -300 more than one
 // kind of warning; -n when warning n was the only kind recorded.
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -89,12 +90,32 @@ void Reset_All_State() {
 // An error found before the output files are open: the output files named
 // in NAMES.DAT that exist already are emptied and take this run's lines
 // (never an earlier run's success); the error block goes to the run-message
-// file when it is one of them, else to the console.
-void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::string_view> values, int number) {
+// file when it is one of them, else to the console.  A block whose solution
+// depends on the cause takes it from the key `solution`, with its own values.
+void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::string_view> values, int number,
+                              std::string_view solution = {},
+                              std::initializer_list<std::string_view> solution_values = {}) {
     Clear_Stale_Outputs(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
                         g_Run.c_RunMessageFileName, kNamesFile);
     Write_Catalogue_Block(key, values, {&g_Files.messages});
+    if (!solution.empty()) Write_Catalogue_Block(solution, solution_values, {&g_Files.messages});
     Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
+}
+
+// The solution of Runtime Error No. 52 for an output file that could not be
+// opened for writing with errno `error`; `existed`: the name was taken
+// before the run (a file the user may not write, rather than a folder where
+// the user may not create one).
+std::string_view Output_Open_Solution(int error, bool existed) {
+    switch (error) {
+        case EISDIR: return "RUN052/is-folder";
+        case EACCES:
+        case EPERM: return existed ? "RUN052/file-access" : "RUN052/folder-access";
+        case EROFS: return "RUN052/read-only";
+        case ENOENT:
+        case ENOTDIR: return "RUN052/path";
+        default: return "RUN052/other";
+    }
 }
 
 // One line of NAMES.DAT: its first kNameLength characters (trailing blanks
@@ -197,7 +218,8 @@ bool Open_Files() {
             Stop_Before_Outputs_Open("RUN052/kind", {kKinds[failed], *names[failed], line}, 52);
             break;
         default:
-            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], line}, 52);
+            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], System_Reason(opened.error)}, 52,
+                                     Output_Open_Solution(opened.error, opened.existed), {line});
             break;
     }
     return false;

@@ -3,6 +3,7 @@
 // without waiting on them; NAMES.DAT is never an output file; a run that
 // fails before its outputs are open leaves no earlier run's success behind.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,12 +11,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "include/torvi.h"
 #include "tests/harness.h"
@@ -30,23 +35,46 @@ std::string Example() { return test::Read_File(std::string(TORVI_SOURCE_DIR) + "
 struct Outcome {
     int32_t status = 0;
     std::string console;  // standard error of the run
-    bool finished = true;  // false: the run did not end within the time allowed
+    bool finished = true;  // false: the run did not end within the time allowed, or was not made
 };
+
+// What the child does in the run's folder before the run: nullptr when done,
+// else the step that failed (the run is not made, and the test fails).
+using Preparation = std::function<const char*()>;
 
 // Runs LGO in `dir` (which holds NAMES.DAT and the input) in a child process,
 // so that a run that hangs on a named pipe cannot hold the test for ever and
-// a file-size limit stays in the child.  fsize_limit_bytes > 0 sets
-// RLIMIT_FSIZE with SIGXFSZ ignored, as a host under `ulimit -f` that wants
-// to hear about it does.
-Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned seconds = 60) {
+// a file-size limit or a change of user stays in the child.
+// fsize_limit_bytes > 0 sets RLIMIT_FSIZE with SIGXFSZ ignored, as a host
+// under `ulimit -f` that wants to hear about it does.  Standard error goes
+// through a pipe, which no file-size limit cuts.
+Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned seconds = 60,
+                     const Preparation& prepare = {}) {
     Outcome out;
-    const fs::path console = dir / ".." / (dir.filename().string() + ".stderr");
+    const std::string status_path = dir.string() + ".status";
+    int err[2];
+    if (::pipe(err) != 0) {
+        out.finished = false;
+        return out;
+    }
+    std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::FILE* err = std::freopen(console.c_str(), "w", stderr);
-        (void)err;
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(err[0]);
+        ::close(err[1]);
         ::alarm(seconds);
+        // An exit code holds 0 .. 255 only: the status goes to a file beside
+        // the run, opened before the run's user and limit are set.
+        std::FILE* status_file = std::fopen(status_path.c_str(), "w");
+        if (!status_file) ::_exit(5);
         if (::chdir(dir.c_str()) != 0) ::_exit(3);
+        if (prepare) {
+            if (const char* failed = prepare()) {
+                std::fprintf(stderr, "child: %s: %s\n", failed, std::strerror(errno));
+                ::_exit(6);
+            }
+        }
         if (fsize_limit_bytes > 0) {
             ::signal(SIGXFSZ, SIG_IGN);
             rlimit lim{static_cast<rlim_t>(fsize_limit_bytes), static_cast<rlim_t>(fsize_limit_bytes)};
@@ -54,22 +82,25 @@ Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned s
         }
         const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
         std::fflush(stderr);
-        // An exit code holds 0 .. 255 only: the status goes to a file beside
-        // the run.
-        std::FILE* f = std::fopen((dir.string() + ".status").c_str(), "w");
-        if (!f) ::_exit(5);
-        std::fprintf(f, "%d\n", status);
-        std::fclose(f);
+        std::fprintf(status_file, "%d\n", status);
+        std::fclose(status_file);
         ::_exit(0);
     }
+    ::close(err[1]);
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(err[0], buf, sizeof buf);
+        if (n > 0) out.console.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR) break;
+    }
+    ::close(err[0]);
     int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
     out.finished = WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
-    std::ifstream status_file(dir.string() + ".status");
+    std::ifstream status_file(status_path);
     if (!(status_file >> out.status)) out.finished = false;
-    out.console = test::Read_File(console);
-    fs::remove(console);
-    fs::remove(dir.string() + ".status");
+    fs::remove(status_path);
     return out;
 }
 
@@ -169,6 +200,104 @@ TEST(WriteFailure, HostSaysSoUnderAFileSizeLimit) {
                        "written completely"),
               std::string::npos)
         << out;
+}
+
+// The unprivileged user and group nobody.
+constexpr uid_t kNobody = 65534;
+
+const char* As_Nobody() {
+    if (::setgroups(0, nullptr) != 0) return "setgroups";
+    if (::setgid(kNobody) != 0) return "setgid";
+    if (::setuid(kNobody) != 0) return "setuid";
+    return nullptr;
+}
+
+struct RefusedOutputCase {
+    const char* name;
+    const char* names;                             // NAMES.DAT
+    std::function<void(const fs::path&)> lay_out;  // the run's folder before the run
+    const char* barred;                            // a path the run may not write (nullptr: none)
+    const char* block;                             // the Problem and Solution lines
+};
+
+// An output file that cannot be created or opened for writing ends the run
+// with Runtime Error No. 52: the block names the file and the system's
+// reason, and its solution speaks of that cause.  A path the run may not
+// write loses its write permissions; as root, who writes any file, the run
+// is made as the user nobody as well (the folder is open to everyone for it,
+// and what the test laid out belongs to root).  The child checks that its
+// user indeed may not write the path, so a setup that fails to bar it fails
+// the test.
+TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
+    const auto folder = [](const char* name) { return [=](const fs::path& d) { fs::create_directory(d / name); }; };
+    const auto nothing = [](const fs::path&) {};
+    const std::string names = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+    const std::vector<RefusedOutputCase> cases = {
+        {"the report's name taken by a folder", names.c_str(), folder("report.out"), nullptr,
+         "Problem:  The output report file could not be created:\n          report.out\n          (Is a directory).\n"
+         "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
+        {"the run-message file's name taken by a folder", names.c_str(), folder("messages.msg"), nullptr,
+         "Problem:  The run-message file could not be created:\n          messages.msg\n          (Is a directory).\n"
+         "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
+        {"an earlier report that the run may not write", names.c_str(),
+         [](const fs::path& d) { std::ofstream(d / "report.out") << "an earlier run\n"; }, "report.out",
+         "Problem:  The output report file could not be created:\n          report.out\n          (Permission denied).\n"
+         "Solution: This user may not write this file (a read-only file, or one of another user): remove it\n"
+         "          or make it writable for this user, and run the analysis again.\n"},
+        {"a folder that the run may not write", names.c_str(), nothing, ".",
+         "Problem:  The output report file could not be created:\n          report.out\n          (Permission denied).\n"
+         "Solution: This user may not create a file in the folder of this file: make the folder writable\n"
+         "          for this user, or run the analysis in a folder of this user's own.\n"},
+        {"a folder that does not exist", "input.dat\nreport.out\nno/such/plot.plt\nmessages.msg\n", nothing, nullptr,
+         "Problem:  The plot file could not be created:\n          no/such/plot.plt\n"
+         "          (No such file or directory).\n"
+         "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
+         "          the folder, or correct the name on line 3 of NAMES.DAT.\n"},
+        {"a file in the place of a folder", "input.dat\nreport.out\nplot.plt\ninput.dat/messages.msg\n", nothing,
+         nullptr,
+         "Problem:  The run-message file could not be created:\n          input.dat/messages.msg\n"
+         "          (Not a directory).\n"
+         "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
+         "          the folder, or correct the name on line 4 of NAMES.DAT.\n"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const RefusedOutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = Run_Folder(Example(), c.names);
+        c.lay_out(dir);
+        Preparation prepare;
+        if (c.barred) {
+            if (root) fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(dir / c.barred, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            const std::string barred = c.barred;
+            prepare = [root, barred]() -> const char* {
+                if (root) {
+                    if (const char* failed = As_Nobody()) return failed;
+                }
+                errno = 0;
+                return ::access(barred.c_str(), W_OK) == 0 ? "the run's user may write what the case bars" : nullptr;
+            };
+        }
+        const std::set<std::string> before = [&] {
+            std::set<std::string> files;
+            for (const auto& e : fs::directory_iterator(dir)) files.insert(e.path().filename().string());
+            return files;
+        }();
+        const Outcome r = Run_In_Child(dir, 0, 60, prepare);
+        ASSERT_TRUE(r.finished) << r.console;
+        EXPECT_EQ(r.status, 252);
+        EXPECT_NE(r.console.find(std::string("\n\n**** Runtime Error No. 52 ****\n\n") + c.block), std::string::npos)
+            << r.console;
+        std::set<std::string> after;
+        for (const auto& e : fs::directory_iterator(dir)) after.insert(e.path().filename().string());
+        EXPECT_EQ(after, before);
+        if (c.barred && std::string(c.barred) == "report.out") {
+            EXPECT_EQ(test::Read_File(dir / "report.out"), "an earlier run\n");
+        }
+        if (c.barred) fs::permissions(dir / c.barred, fs::perms::owner_all);
+    }
 }
 
 TEST(WriteFailure, NullDeviceIsAcceptedAsOutput) {
