@@ -39,11 +39,24 @@ void Report_Write_Failure() {
                               : ch == &g_Files.plot ? g_Run.c_PlotFileName
                                                     : g_Run.c_RunMessageFileName;
     const std::string why = System_Reason(ch->error);
-    Write_Catalogue_Block("RUN060", {kind, name, why}, {&g_Files.report, &g_Files.messages});
-    if (g_Files.messages.failed) {
-        // The run-message file cannot carry the message: the console does.
-        OutputChannel console;
-        Write_Catalogue_Block("RUN060", {kind, name, why}, {&console});
+    // The block goes into the report and the run-message file where they can
+    // still be written.  A channel without a file (never opened, or closed
+    // already) would print it on the console, which gets it once, below; so
+    // does a run-message file that cannot carry it, which the flush tells at
+    // once rather than after the run.
+    bool console = false;
+    for (OutputChannel* file : {&g_Files.report, &g_Files.messages}) {
+        if (file->failed) continue;
+        if (!file->file) {
+            console = true;
+            continue;
+        }
+        Write_Catalogue_Block("RUN060", {kind, name, why}, {file});
+    }
+    Flush_Output_Channel(g_Files.messages);
+    if (console || g_Files.messages.failed) {
+        OutputChannel stderr_channel;
+        Write_Catalogue_Block("RUN060", {kind, name, why}, {&stderr_channel});
     }
     if (g_Run.i_ErrorStatus <= 0) Stop_Run_With_Error(Runtime_Error_Name(60), 260);
 }

@@ -30,8 +30,8 @@ void Stop_Run_With_Error(const std::string& name, int32_t code);
 bool Run_Failed();
 
 // Runtime Error No. 60 for the output file that failed first: its block goes
-// to the report and the run-message file where they can still be written
-// (to standard error when the run-message file is the one that failed).  The
+// to the report and the run-message file where they can still be written,
+// and once to standard error when the run-message file cannot hold it.  The
 // status becomes 260 unless an earlier error set it; written once per run.
 void Report_Write_Failure();
 

@@ -301,12 +301,14 @@ void Rewind_Report() {
     ch.written = false;
 }
 
+void Flush_Output_Channel(OutputChannel& ch) {
+    if (!ch.file || ch.failed) return;
+    errno = 0;
+    if (std::fflush(ch.file) != 0 || std::ferror(ch.file)) Mark_Failed(ch, errno);
+}
+
 void Flush_Output_Files() {
-    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) {
-        if (!ch->file || ch->failed) continue;
-        errno = 0;
-        if (std::fflush(ch->file) != 0 || std::ferror(ch->file)) Mark_Failed(*ch, errno);
-    }
+    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) Flush_Output_Channel(*ch);
 }
 
 bool Close_Output_Channel(OutputChannel& ch) {

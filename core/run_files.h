@@ -116,6 +116,10 @@ long long Input_File_Size();
 // Discards everything written to the report so far (rewind of the report).
 void Rewind_Report();
 
+// Flushes the file of one output channel (when open and not failed); a
+// failure marks the channel failed.
+void Flush_Output_Channel(OutputChannel& ch);
+
 // Flushes the three output files; a failure marks its channel failed.
 void Flush_Output_Files();
 

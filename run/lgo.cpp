@@ -433,7 +433,10 @@ std::string Seconds_Text(double seconds) {
 // checked) before the run-message file takes its ending lines, and a failure
 // of the run-message file itself changes the status returned.  Each file
 // holds its lines in the same order as when the ending lines go to the
-// run-message file first and then to the report.
+// run-message file first and then to the report.  When neither the report
+// nor the run-message file can hold the Runtime Error No. 60 block, the
+// block goes to the console, and so does the closing line of an error run
+// that no file holds.
 int32_t Common_Ending() {
     Flush_Output_Files();
     Run_Failed();  // a failure found by the flush becomes the run's error
@@ -454,13 +457,16 @@ int32_t Common_Ending() {
     int32_t s = g_Run.i_ErrorStatus;
     const bool any_warning = g_Warnings.i_NumWarnings > 0;
     const bool both_on_console = !g_Files.report.file && !g_Files.messages.file;
-    if (!ending_block(s).empty() && !both_on_console)
-        Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
+    const bool report_closing_line = !ending_block(s).empty() && !both_on_console;
+    if (report_closing_line) Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
     // The summary (also that of a clean run, which says so) leaves the count
     // of distinct warnings in i_NumWarnings.
     if (any_warning || (s == 0 && all_solved)) Write_Warning_Summary();
     if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, {&g_Files.report});
     Close_Output_Channel(g_Files.report);
+    // The status whose closing line the report holds, or printed on the
+    // console when it was never opened (0: none).
+    const int32_t report_closing = report_closing_line && !g_Files.report.failed ? s : 0;
     Run_Failed();
 
     // The run-message file's ending, with the status as it stands now.
@@ -475,7 +481,16 @@ int32_t Common_Ending() {
     Message_Line("Runtime in moment-curvature computations = " + Seconds_Text(g_Run.MCSeconds) + " seconds");
     Message_Line("Total runtime for analysis               = " + Seconds_Text(now - g_Run.t0) + " seconds");
     Close_Output_Channel(g_Files.messages);
+    const int32_t messages_closing = !ending_block(s).empty() && !g_Files.messages.failed ? s : 0;
     Run_Failed();  // the run-message file failed: its message goes to the console
+    // An error run's closing line reaches the user: when neither file holds
+    // it (nor printed it, never opened), the console gives it, after the
+    // block of Runtime Error No. 60 that the failure of the files put there.
+    s = g_Run.i_ErrorStatus;
+    if (!ending_block(s).empty() && report_closing != s && messages_closing != s) {
+        OutputChannel stderr_channel;
+        Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&stderr_channel});
+    }
     Close_Run_Files();
     return Run_Return_Code(g_Run.i_ErrorStatus, any_warning ? g_Warnings.i_NumWarnings : 0, only_warning, all_solved);
 }

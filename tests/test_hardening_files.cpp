@@ -104,6 +104,13 @@ Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned s
     return out;
 }
 
+// The number of times `text` holds `part`.
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 fs::path Run_Folder(const std::string& input, const std::string& names) {
     const fs::path dir = test::Fresh_Directory();
     std::ofstream(dir / "input.dat", std::ios::binary) << input;
@@ -111,22 +118,30 @@ fs::path Run_Folder(const std::string& input, const std::string& names) {
     return dir;
 }
 
+// The Runtime Error No. 60 block names the file that failed first.  It
+// stands in the run-message file; the console carries it once when the
+// run-message file cannot, and then the closing line as well when the
+// report cannot carry the block either.
 TEST(WriteFailure, OutputOnAFullDeviceIsRuntimeError60NamingTheFile) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
     struct Case {
         const char* names;
         const char* kind;
+        bool report_carries, messages_carries;
     };
     const Case cases[] = {
-        {"input.dat\n/dev/full\nplot.plt\nmessages.msg\n", "output report"},
-        {"input.dat\nreport.out\n/dev/full\nmessages.msg\n", "plot"},
-        {"input.dat\nreport.out\nplot.plt\n/dev/full\n", "run-message"},
+        {"input.dat\n/dev/full\nplot.plt\nmessages.msg\n", "output report", false, true},
+        {"input.dat\nreport.out\n/dev/full\nmessages.msg\n", "plot", true, true},
+        {"input.dat\nreport.out\nplot.plt\n/dev/full\n", "run-message", true, false},
+        // The report fills a stream buffer long before the run-message file does.
+        {"input.dat\n/dev/full\nplot.plt\n/dev/full\n", "output report", false, false},
     };
+    const std::string closing = "The analysis ended due to runtime error No. 60.\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
         const fs::path dir = Run_Folder(Example(), c.names);
         const Outcome r = Run_In_Child(dir);
-        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(r.finished) << r.console;
         EXPECT_EQ(r.status, 260);
         const std::string problem = std::string("Problem:  The ") + c.kind +
                                     " file could not be written completely:\n          /dev/full\n"
@@ -134,13 +149,37 @@ TEST(WriteFailure, OutputOnAFullDeviceIsRuntimeError60NamingTheFile) {
         // The message reaches the run-message file, or the console when that
         // is the file that failed; nowhere does the run claim success.
         const std::string messages = test::Read_File(dir / "messages.msg");
-        const std::string& where = std::string(c.kind) == "run-message" ? r.console : messages;
-        EXPECT_NE(where.find(problem), std::string::npos) << where;
+        const std::string report = test::Read_File(dir / "report.out");
+        EXPECT_EQ(Count(messages, problem), c.messages_carries ? 1 : 0) << messages;
+        EXPECT_EQ(Count(report, problem), c.report_carries ? 1 : 0) << report;
+        EXPECT_EQ(Count(r.console, problem), c.messages_carries ? 0 : 1) << r.console;
+        EXPECT_EQ(Count(r.console, closing), c.report_carries || c.messages_carries ? 0 : 1) << r.console;
         EXPECT_EQ(messages.find("ended normally"), std::string::npos);
-        EXPECT_EQ(test::Read_File(dir / "report.out").find("ended normally"), std::string::npos);
-        if (std::string(c.kind) != "run-message") {
-            EXPECT_NE(messages.find("The analysis ended due to runtime error No. 60."), std::string::npos);
-        }
+        EXPECT_EQ(report.find("ended normally"), std::string::npos);
+        EXPECT_EQ(Count(messages, closing), c.messages_carries ? 1 : 0);
+    }
+}
+
+// Under a file-size limit of 1 KiB (as `ulimit -f 1`) neither the report nor
+// the run-message file can hold the block: it goes to the console with the
+// closing line, once.  The plot file of the example (about 70 kB) is the
+// only one to fill the 64-kB stream buffer of its channel before the ending
+// flushes the others, so it fails first.
+TEST(WriteFailure, WhenNoOutputFileCanHoldTheBlockTheConsoleHasIt) {
+    const fs::path dir = Run_Folder(Example(), "input.dat\nreport.out\nplot.plt\nmessages.msg\n");
+    const Outcome r = Run_In_Child(dir, 1024);
+    ASSERT_TRUE(r.finished) << r.console;
+    EXPECT_EQ(r.status, 260);
+    const std::string block = "\n\n**** Runtime Error No. 60 ****\n\n"
+                              "Problem:  The plot file could not be written completely:\n          plot.plt\n"
+                              "          (File too large).\n"
+                              "Solution: ";
+    EXPECT_EQ(Count(r.console, block), 1) << r.console;
+    EXPECT_EQ(Count(r.console, "The analysis ended due to runtime error No. 60.\n"), 1) << r.console;
+    EXPECT_LT(r.console.find(block), r.console.find("The analysis ended due to runtime error No. 60."));
+    for (const char* file : {"report.out", "plot.plt", "messages.msg"}) {
+        EXPECT_EQ(fs::file_size(dir / file), 1024u) << file;
+        EXPECT_EQ(test::Read_File(dir / file).find("Runtime Error No. 60"), std::string::npos) << file;
     }
 }
 
@@ -163,8 +202,9 @@ TEST(WriteFailure, FileSizeLimitCutsTheRunWithRuntimeError60) {
 // below the run-message file of a normal run: every write of the run goes
 // through up to the ending lines, which stay in the stream's buffer until
 // the file is closed.  The flush at the close fails (File too large); the
-// run must say so on the console, the run-message file being the one that
-// failed, and return 260 rather than 0.
+// run must say so on the console, once, the run-message file being the one
+// that failed and the report closed, with the closing line of the status
+// it returns: 260 rather than 0.
 TEST(WriteFailure, FailedFlushAtTheCloseOfTheRunMessageFileIsRuntimeError60) {
     const std::string names = "input.dat\n/dev/null\n/dev/null\nmessages.msg\n";
     const fs::path normal = Run_Folder(Example(), names);
@@ -178,10 +218,11 @@ TEST(WriteFailure, FailedFlushAtTheCloseOfTheRunMessageFileIsRuntimeError60) {
     const Outcome r = Run_In_Child(dir, size - 20);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.status, 260);
-    EXPECT_NE(r.console.find("Problem:  The run-message file could not be written completely:\n"
-                             "          messages.msg\n          (File too large).\n"),
-              std::string::npos)
+    EXPECT_EQ(Count(r.console, "Problem:  The run-message file could not be written completely:\n"
+                               "          messages.msg\n          (File too large).\n"),
+              1)
         << r.console;
+    EXPECT_EQ(Count(r.console, "The analysis ended due to runtime error No. 60.\n"), 1) << r.console;
     EXPECT_EQ(static_cast<long>(fs::file_size(dir / "messages.msg")), size - 20);
 }
 
