@@ -273,7 +273,7 @@ TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
     const auto folder = [](const char* name) { return [=](const fs::path& d) { fs::create_directory(d / name); }; };
     const auto nothing = [](const fs::path&) {};
     const std::string names = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
-    const std::vector<RefusedOutputCase> cases = {
+    std::vector<RefusedOutputCase> cases = {
         {"the report's name taken by a folder", names.c_str(), folder("report.out"), nullptr,
          "Problem:  The output report file could not be created:\n          report.out\n          (Is a directory).\n"
          "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
@@ -301,6 +301,14 @@ TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
          "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
          "          the folder, or correct the name on line 4 of NAMES.DAT.\n"},
     };
+    // A name of 256 characters, beyond the 255 that a folder entry takes.
+    const std::string long_name(256, 'r');
+    const std::string long_names = "input.dat\n" + long_name + "\nplot.plt\nmessages.msg\n";
+    const std::string long_block = "Problem:  The output report file could not be created:\n          " + long_name +
+                                   "\n          (File name too long).\n"
+                                   "Solution: Mend the cause given above, or name another file on line 2 of NAMES.DAT, "
+                                   "and run the\n          analysis again.\n";
+    cases.push_back({"a name too long for a folder entry", long_names.c_str(), nothing, nullptr, long_block.c_str()});
     const bool root = ::geteuid() == 0;
     for (const RefusedOutputCase& c : cases) {
         SCOPED_TRACE(c.name);
