@@ -13,6 +13,11 @@ namespace torvi {
 std::string Input_Error_Name(int number) { return "INP" + Format_Integer(number, 5, 5); }
 std::string Runtime_Error_Name(int number) { return "RUN" + Format_Integer(number, 5, 5); }
 
+std::string System_Reason(int error) {
+    const char* reason = error != 0 ? ::strerrordesc_np(error) : nullptr;
+    return reason ? reason : "the system gave no reason";
+}
+
 void Stop_Run_With_Error(const std::string& name, int32_t code) {
     if (code >= 1 && code <= 199) {
         Write_Catalogue_Block("STOP/input", {name}, {&g_Files.report});
@@ -33,13 +38,25 @@ void Report_Write_Failure() {
     const std::string& name = ch == &g_Files.report ? g_Run.c_ReportFileName
                               : ch == &g_Files.plot ? g_Run.c_PlotFileName
                                                     : g_Run.c_RunMessageFileName;
-    const char* reason = ch->error != 0 ? ::strerrordesc_np(ch->error) : nullptr;
-    const std::string why = reason ? reason : "the system gave no reason";
-    Write_Catalogue_Block("RUN060", {kind, name, why}, {&g_Files.report, &g_Files.messages});
-    if (g_Files.messages.failed) {
-        // The run-message file cannot carry the message: the console does.
-        OutputChannel console;
-        Write_Catalogue_Block("RUN060", {kind, name, why}, {&console});
+    const std::string why = System_Reason(ch->error);
+    // The block goes into the report and the run-message file where they can
+    // still be written.  A channel without a file (never opened, or closed
+    // already) would print it on the console, which gets it once, below; so
+    // does a run-message file that cannot carry it, which the flush tells at
+    // once rather than after the run.
+    bool console = false;
+    for (OutputChannel* file : {&g_Files.report, &g_Files.messages}) {
+        if (file->failed) continue;
+        if (!file->file) {
+            console = true;
+            continue;
+        }
+        Write_Catalogue_Block("RUN060", {kind, name, why}, {file});
+    }
+    Flush_Output_Channel(g_Files.messages);
+    if (console || g_Files.messages.failed) {
+        OutputChannel stderr_channel;
+        Write_Catalogue_Block("RUN060", {kind, name, why}, {&stderr_channel});
     }
     if (g_Run.i_ErrorStatus <= 0) Stop_Run_With_Error(Runtime_Error_Name(60), 260);
 }

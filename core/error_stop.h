@@ -17,6 +17,10 @@ namespace torvi {
 std::string Input_Error_Name(int number);
 std::string Runtime_Error_Name(int number);
 
+// The system's description of an errno value ("Is a directory"), or "the
+// system gave no reason" for 0 or a value it does not know.
+std::string System_Reason(int error);
+
 // Writes the "ended prematurely" line to the report and stores the code.
 // name: 8-character error name; code: 100+N, 200+N or 999.
 void Stop_Run_With_Error(const std::string& name, int32_t code);
@@ -26,8 +30,8 @@ void Stop_Run_With_Error(const std::string& name, int32_t code);
 bool Run_Failed();
 
 // Runtime Error No. 60 for the output file that failed first: its block goes
-// to the report and the run-message file where they can still be written
-// (to standard error when the run-message file is the one that failed).  The
+// to the report and the run-message file where they can still be written,
+// and once to standard error when the run-message file cannot hold it.  The
 // status becomes 260 unless an earlier error set it; written once per run.
 void Report_Write_Failure();
 

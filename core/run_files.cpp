@@ -115,31 +115,42 @@ FileId Id_Of_Name(const std::string& name) {
 // Opens a file without blocking on it (a named pipe without a partner would
 // otherwise hold the run for ever) and checks its kind.  Output files are
 // opened for appending, so nothing is truncated yet.  *existed tells whether
-// the name was taken before the call, *id is the identity of the open file.
+// the name was taken before the call, *id is the identity of the open file,
+// *error the errno of a failure to open (EISDIR for a folder).
 std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why, bool* existed = nullptr,
-                        FileId* id = nullptr) {
+                        FileId* id = nullptr, int* error = nullptr) {
     *why = OpenFailure::CannotOpen;
+    int failure = ENOENT;
+    auto refuse = [&](int err) -> std::FILE* {
+        if (error) *error = err;
+        return nullptr;
+    };
     if (existed) *existed = false;
-    if (name.empty()) return nullptr;
+    if (name.empty()) return refuse(failure);
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0) {
         if (existed) *existed = true;
         const bool accepted = S_ISREG(st.st_mode) || (output && S_ISCHR(st.st_mode)) || S_ISDIR(st.st_mode);
         if (!accepted) {
             *why = OpenFailure::NotRegular;
-            return nullptr;
+            return refuse(0);
         }
-        if (S_ISDIR(st.st_mode)) return nullptr;  // a folder cannot be read or written as a text file
+        // A folder cannot be read or written as a text file.
+        if (S_ISDIR(st.st_mode)) return refuse(EISDIR);
     }
     const int flags = output ? (O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC)
                              : (O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int fd = ::open(name.c_str(), flags, 0666);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return refuse(errno);
     // The kind again on the open file, which may have been replaced since.
     if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (output && S_ISCHR(st.st_mode)))) {
-        if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) *why = OpenFailure::NotRegular;
+        failure = errno;
+        if (::fstat(fd, &st) == 0) {
+            if (S_ISDIR(st.st_mode)) failure = EISDIR;
+            else *why = OpenFailure::NotRegular;
+        }
         ::close(fd);
-        return nullptr;
+        return refuse(failure);
     }
     // Ordinary blocking writes and reads from here on (some file systems
     // pass the flag on for regular files too).
@@ -147,8 +158,9 @@ std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why, 
     if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     std::FILE* f = ::fdopen(fd, output ? "a" : "r");
     if (!f) {
+        failure = errno;
         ::close(fd);
-        return nullptr;
+        return refuse(failure);
     }
     if (id) *id = Id_Of(st);
     return f;
@@ -176,7 +188,7 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
     OpenResult result;
     OpenFailure why = OpenFailure::None;
     FileId input_id;
-    g_Files.input = Open_Checked(input, false, &why, nullptr, &input_id);
+    g_Files.input = Open_Checked(input, false, &why, nullptr, &input_id, &result.error);
     if (!g_Files.input) {
         result.failed = 1;
         result.why = why;
@@ -198,11 +210,12 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
     const FileId control = Id_Of_Name(control_file);
     FileId ids[4] = {input_id, {}, {}, {}};
     for (int k = 0; k < 3; ++k) {
-        channels[k]->file = Open_Checked(*names[k], true, &why, &existed[k], &ids[k + 1]);
+        channels[k]->file = Open_Checked(*names[k], true, &why, &existed[k], &ids[k + 1], &result.error);
         if (!channels[k]->file) {
             close_opened(k);
             result.failed = k + 2;
             result.why = why;
+            result.existed = existed[k];
             return result;
         }
         Use_Channel_Buffer(channels[k]->file, k, ids[k + 1]);
@@ -288,12 +301,14 @@ void Rewind_Report() {
     ch.written = false;
 }
 
+void Flush_Output_Channel(OutputChannel& ch) {
+    if (!ch.file || ch.failed) return;
+    errno = 0;
+    if (std::fflush(ch.file) != 0 || std::ferror(ch.file)) Mark_Failed(ch, errno);
+}
+
 void Flush_Output_Files() {
-    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) {
-        if (!ch->file || ch->failed) continue;
-        errno = 0;
-        if (std::fflush(ch->file) != 0 || std::ferror(ch->file)) Mark_Failed(*ch, errno);
-    }
+    for (OutputChannel* ch : {&g_Files.report, &g_Files.plot, &g_Files.messages}) Flush_Output_Channel(*ch);
 }
 
 bool Close_Output_Channel(OutputChannel& ch) {

@@ -83,6 +83,8 @@ struct OpenResult {
     int failed = 0;   // NAMES.DAT line of the refused file (1 input, 2 report, 3 plot, 4 messages); 0 none
     int same_as = 0;  // for SameFile: the line of the earlier file
     OpenFailure why = OpenFailure::None;
+    int error = 0;         // for CannotOpen: errno of the failure (EISDIR for a folder)
+    bool existed = false;  // the refused name was taken before the call
 };
 
 // Opens the input file and creates (or rewrites) the three output files.
@@ -113,6 +115,10 @@ long long Input_File_Size();
 
 // Discards everything written to the report so far (rewind of the report).
 void Rewind_Report();
+
+// Flushes the file of one output channel (when open and not failed); a
+// failure marks the channel failed.
+void Flush_Output_Channel(OutputChannel& ch);
 
 // Flushes the three output files; a failure marks its channel failed.
 void Flush_Output_Files();

@@ -5,6 +5,7 @@
 // 100+N input error N; 200+N runtime error N; 999 internal error of the
 // soil-property lookups; -500 a load case without solution; -300 more than one
 // kind of warning; -n when warning n was the only kind recorded.
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -90,12 +91,32 @@ void Reset_All_State() {
 // An error found before the output files are open: the output files named
 // in NAMES.DAT that exist already are emptied and take this run's lines
 // (never an earlier run's success); the error block goes to the run-message
-// file when it is one of them, else to the console.
-void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::string_view> values, int number) {
+// file when it is one of them, else to the console.  A block whose solution
+// depends on the cause takes it from the key `solution`, with its own values.
+void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::string_view> values, int number,
+                              std::string_view solution = {},
+                              std::initializer_list<std::string_view> solution_values = {}) {
     Clear_Stale_Outputs(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
                         g_Run.c_RunMessageFileName, kNamesFile);
     Write_Catalogue_Block(key, values, {&g_Files.messages});
+    if (!solution.empty()) Write_Catalogue_Block(solution, solution_values, {&g_Files.messages});
     Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
+}
+
+// The solution of Runtime Error No. 52 for an output file that could not be
+// opened for writing with errno `error`; `existed`: the name was taken
+// before the run (a file the user may not write, rather than a folder where
+// the user may not create one).
+std::string_view Output_Open_Solution(int error, bool existed) {
+    switch (error) {
+        case EISDIR: return "RUN052/is-folder";
+        case EACCES:
+        case EPERM: return existed ? "RUN052/file-access" : "RUN052/folder-access";
+        case EROFS: return "RUN052/read-only";
+        case ENOENT:
+        case ENOTDIR: return "RUN052/path";
+        default: return "RUN052/other";
+    }
 }
 
 // One line of NAMES.DAT: its first kNameLength characters (trailing blanks
@@ -198,7 +219,8 @@ bool Open_Files() {
             Stop_Before_Outputs_Open("RUN052/kind", {kKinds[failed], *names[failed], line}, 52);
             break;
         default:
-            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], line}, 52);
+            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], System_Reason(opened.error)}, 52,
+                                     Output_Open_Solution(opened.error, opened.existed), {line});
             break;
     }
     return false;
@@ -412,7 +434,10 @@ std::string Seconds_Text(double seconds) {
 // checked) before the run-message file takes its ending lines, and a failure
 // of the run-message file itself changes the status returned.  Each file
 // holds its lines in the same order as when the ending lines go to the
-// run-message file first and then to the report.
+// run-message file first and then to the report.  When neither the report
+// nor the run-message file can hold the Runtime Error No. 60 block, the
+// block goes to the console, and so does the closing line of an error run
+// that no file holds.
 int32_t Common_Ending() {
     Flush_Output_Files();
     Run_Failed();  // a failure found by the flush becomes the run's error
@@ -433,13 +458,16 @@ int32_t Common_Ending() {
     int32_t s = g_Run.i_ErrorStatus;
     const bool any_warning = g_Warnings.i_NumWarnings > 0;
     const bool both_on_console = !g_Files.report.file && !g_Files.messages.file;
-    if (!ending_block(s).empty() && !both_on_console)
-        Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
+    const bool report_closing_line = !ending_block(s).empty() && !both_on_console;
+    if (report_closing_line) Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&g_Files.report});
     // The summary (also that of a clean run, which says so) leaves the count
     // of distinct warnings in i_NumWarnings.
     if (any_warning || (s == 0 && all_solved)) Write_Warning_Summary();
     if (s == 0) Write_Catalogue_Block(all_solved ? "END/normal" : "END/unsolved", {}, {&g_Files.report});
     Close_Output_Channel(g_Files.report);
+    // The status whose closing line the report holds, or printed on the
+    // console when it was never opened (0: none).
+    const int32_t report_closing = report_closing_line && !g_Files.report.failed ? s : 0;
     Run_Failed();
 
     // The run-message file's ending, with the status as it stands now.
@@ -454,7 +482,16 @@ int32_t Common_Ending() {
     Message_Line("Runtime in moment-curvature computations = " + Seconds_Text(g_Run.MCSeconds) + " seconds");
     Message_Line("Total runtime for analysis               = " + Seconds_Text(now - g_Run.t0) + " seconds");
     Close_Output_Channel(g_Files.messages);
+    const int32_t messages_closing = !ending_block(s).empty() && !g_Files.messages.failed ? s : 0;
     Run_Failed();  // the run-message file failed: its message goes to the console
+    // An error run's closing line reaches the user: when neither file holds
+    // it (nor printed it, never opened), the console gives it, after the
+    // block of Runtime Error No. 60 that the failure of the files put there.
+    s = g_Run.i_ErrorStatus;
+    if (!ending_block(s).empty() && report_closing != s && messages_closing != s) {
+        OutputChannel stderr_channel;
+        Write_Catalogue_Block(ending_block(s), {ending_value(s)}, {&stderr_channel});
+    }
     Close_Run_Files();
     return Run_Return_Code(g_Run.i_ErrorStatus, any_warning ? g_Warnings.i_NumWarnings : 0, only_warning, all_solved);
 }

@@ -3,6 +3,7 @@
 // without waiting on them; NAMES.DAT is never an output file; a run that
 // fails before its outputs are open leaves no earlier run's success behind.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,12 +11,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "include/torvi.h"
 #include "tests/harness.h"
@@ -30,23 +35,46 @@ std::string Example() { return test::Read_File(std::string(TORVI_SOURCE_DIR) + "
 struct Outcome {
     int32_t status = 0;
     std::string console;  // standard error of the run
-    bool finished = true;  // false: the run did not end within the time allowed
+    bool finished = true;  // false: the run did not end within the time allowed, or was not made
 };
+
+// What the child does in the run's folder before the run: nullptr when done,
+// else the step that failed (the run is not made, and the test fails).
+using Preparation = std::function<const char*()>;
 
 // Runs LGO in `dir` (which holds NAMES.DAT and the input) in a child process,
 // so that a run that hangs on a named pipe cannot hold the test for ever and
-// a file-size limit stays in the child.  fsize_limit_bytes > 0 sets
-// RLIMIT_FSIZE with SIGXFSZ ignored, as a host under `ulimit -f` that wants
-// to hear about it does.
-Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned seconds = 60) {
+// a file-size limit or a change of user stays in the child.
+// fsize_limit_bytes > 0 sets RLIMIT_FSIZE with SIGXFSZ ignored, as a host
+// under `ulimit -f` that wants to hear about it does.  Standard error goes
+// through a pipe, which no file-size limit cuts.
+Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned seconds = 60,
+                     const Preparation& prepare = {}) {
     Outcome out;
-    const fs::path console = dir / ".." / (dir.filename().string() + ".stderr");
+    const std::string status_path = dir.string() + ".status";
+    int err[2];
+    if (::pipe(err) != 0) {
+        out.finished = false;
+        return out;
+    }
+    std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::FILE* err = std::freopen(console.c_str(), "w", stderr);
-        (void)err;
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(err[0]);
+        ::close(err[1]);
         ::alarm(seconds);
+        // An exit code holds 0 .. 255 only: the status goes to a file beside
+        // the run, opened before the run's user and limit are set.
+        std::FILE* status_file = std::fopen(status_path.c_str(), "w");
+        if (!status_file) ::_exit(5);
         if (::chdir(dir.c_str()) != 0) ::_exit(3);
+        if (prepare) {
+            if (const char* failed = prepare()) {
+                std::fprintf(stderr, "child: %s: %s\n", failed, std::strerror(errno));
+                ::_exit(6);
+            }
+        }
         if (fsize_limit_bytes > 0) {
             ::signal(SIGXFSZ, SIG_IGN);
             rlimit lim{static_cast<rlim_t>(fsize_limit_bytes), static_cast<rlim_t>(fsize_limit_bytes)};
@@ -54,23 +82,33 @@ Outcome Run_In_Child(const fs::path& dir, long fsize_limit_bytes = 0, unsigned s
         }
         const int32_t status = LGO(TORVI_INTERFACE_VERSION, 1);
         std::fflush(stderr);
-        // An exit code holds 0 .. 255 only: the status goes to a file beside
-        // the run.
-        std::FILE* f = std::fopen((dir.string() + ".status").c_str(), "w");
-        if (!f) ::_exit(5);
-        std::fprintf(f, "%d\n", status);
-        std::fclose(f);
+        std::fprintf(status_file, "%d\n", status);
+        std::fclose(status_file);
         ::_exit(0);
     }
+    ::close(err[1]);
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(err[0], buf, sizeof buf);
+        if (n > 0) out.console.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR) break;
+    }
+    ::close(err[0]);
     int wstatus = 0;
-    ::waitpid(pid, &wstatus, 0);
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
     out.finished = WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
-    std::ifstream status_file(dir.string() + ".status");
+    std::ifstream status_file(status_path);
     if (!(status_file >> out.status)) out.finished = false;
-    out.console = test::Read_File(console);
-    fs::remove(console);
-    fs::remove(dir.string() + ".status");
+    fs::remove(status_path);
     return out;
+}
+
+// The number of times `text` holds `part`.
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
 }
 
 fs::path Run_Folder(const std::string& input, const std::string& names) {
@@ -80,22 +118,30 @@ fs::path Run_Folder(const std::string& input, const std::string& names) {
     return dir;
 }
 
+// The Runtime Error No. 60 block names the file that failed first.  It
+// stands in the run-message file; the console carries it once when the
+// run-message file cannot, and then the closing line as well when the
+// report cannot carry the block either.
 TEST(WriteFailure, OutputOnAFullDeviceIsRuntimeError60NamingTheFile) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
     struct Case {
         const char* names;
         const char* kind;
+        bool report_carries, messages_carries;
     };
     const Case cases[] = {
-        {"input.dat\n/dev/full\nplot.plt\nmessages.msg\n", "output report"},
-        {"input.dat\nreport.out\n/dev/full\nmessages.msg\n", "plot"},
-        {"input.dat\nreport.out\nplot.plt\n/dev/full\n", "run-message"},
+        {"input.dat\n/dev/full\nplot.plt\nmessages.msg\n", "output report", false, true},
+        {"input.dat\nreport.out\n/dev/full\nmessages.msg\n", "plot", true, true},
+        {"input.dat\nreport.out\nplot.plt\n/dev/full\n", "run-message", true, false},
+        // The report fills a stream buffer long before the run-message file does.
+        {"input.dat\n/dev/full\nplot.plt\n/dev/full\n", "output report", false, false},
     };
+    const std::string closing = "The analysis ended due to runtime error No. 60.\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
         const fs::path dir = Run_Folder(Example(), c.names);
         const Outcome r = Run_In_Child(dir);
-        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(r.finished) << r.console;
         EXPECT_EQ(r.status, 260);
         const std::string problem = std::string("Problem:  The ") + c.kind +
                                     " file could not be written completely:\n          /dev/full\n"
@@ -103,13 +149,37 @@ TEST(WriteFailure, OutputOnAFullDeviceIsRuntimeError60NamingTheFile) {
         // The message reaches the run-message file, or the console when that
         // is the file that failed; nowhere does the run claim success.
         const std::string messages = test::Read_File(dir / "messages.msg");
-        const std::string& where = std::string(c.kind) == "run-message" ? r.console : messages;
-        EXPECT_NE(where.find(problem), std::string::npos) << where;
+        const std::string report = test::Read_File(dir / "report.out");
+        EXPECT_EQ(Count(messages, problem), c.messages_carries ? 1 : 0) << messages;
+        EXPECT_EQ(Count(report, problem), c.report_carries ? 1 : 0) << report;
+        EXPECT_EQ(Count(r.console, problem), c.messages_carries ? 0 : 1) << r.console;
+        EXPECT_EQ(Count(r.console, closing), c.report_carries || c.messages_carries ? 0 : 1) << r.console;
         EXPECT_EQ(messages.find("ended normally"), std::string::npos);
-        EXPECT_EQ(test::Read_File(dir / "report.out").find("ended normally"), std::string::npos);
-        if (std::string(c.kind) != "run-message") {
-            EXPECT_NE(messages.find("The analysis ended due to runtime error No. 60."), std::string::npos);
-        }
+        EXPECT_EQ(report.find("ended normally"), std::string::npos);
+        EXPECT_EQ(Count(messages, closing), c.messages_carries ? 1 : 0);
+    }
+}
+
+// Under a file-size limit of 1 KiB (as `ulimit -f 1`) neither the report nor
+// the run-message file can hold the block: it goes to the console with the
+// closing line, once.  The plot file of the example (about 70 kB) is the
+// only one to fill the 64-kB stream buffer of its channel before the ending
+// flushes the others, so it fails first.
+TEST(WriteFailure, WhenNoOutputFileCanHoldTheBlockTheConsoleHasIt) {
+    const fs::path dir = Run_Folder(Example(), "input.dat\nreport.out\nplot.plt\nmessages.msg\n");
+    const Outcome r = Run_In_Child(dir, 1024);
+    ASSERT_TRUE(r.finished) << r.console;
+    EXPECT_EQ(r.status, 260);
+    const std::string block = "\n\n**** Runtime Error No. 60 ****\n\n"
+                              "Problem:  The plot file could not be written completely:\n          plot.plt\n"
+                              "          (File too large).\n"
+                              "Solution: ";
+    EXPECT_EQ(Count(r.console, block), 1) << r.console;
+    EXPECT_EQ(Count(r.console, "The analysis ended due to runtime error No. 60.\n"), 1) << r.console;
+    EXPECT_LT(r.console.find(block), r.console.find("The analysis ended due to runtime error No. 60."));
+    for (const char* file : {"report.out", "plot.plt", "messages.msg"}) {
+        EXPECT_EQ(fs::file_size(dir / file), 1024u) << file;
+        EXPECT_EQ(test::Read_File(dir / file).find("Runtime Error No. 60"), std::string::npos) << file;
     }
 }
 
@@ -132,8 +202,9 @@ TEST(WriteFailure, FileSizeLimitCutsTheRunWithRuntimeError60) {
 // below the run-message file of a normal run: every write of the run goes
 // through up to the ending lines, which stay in the stream's buffer until
 // the file is closed.  The flush at the close fails (File too large); the
-// run must say so on the console, the run-message file being the one that
-// failed, and return 260 rather than 0.
+// run must say so on the console, once, the run-message file being the one
+// that failed and the report closed, with the closing line of the status
+// it returns: 260 rather than 0.
 TEST(WriteFailure, FailedFlushAtTheCloseOfTheRunMessageFileIsRuntimeError60) {
     const std::string names = "input.dat\n/dev/null\n/dev/null\nmessages.msg\n";
     const fs::path normal = Run_Folder(Example(), names);
@@ -147,10 +218,11 @@ TEST(WriteFailure, FailedFlushAtTheCloseOfTheRunMessageFileIsRuntimeError60) {
     const Outcome r = Run_In_Child(dir, size - 20);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.status, 260);
-    EXPECT_NE(r.console.find("Problem:  The run-message file could not be written completely:\n"
-                             "          messages.msg\n          (File too large).\n"),
-              std::string::npos)
+    EXPECT_EQ(Count(r.console, "Problem:  The run-message file could not be written completely:\n"
+                               "          messages.msg\n          (File too large).\n"),
+              1)
         << r.console;
+    EXPECT_EQ(Count(r.console, "The analysis ended due to runtime error No. 60.\n"), 1) << r.console;
     EXPECT_EQ(static_cast<long>(fs::file_size(dir / "messages.msg")), size - 20);
 }
 
@@ -169,6 +241,112 @@ TEST(WriteFailure, HostSaysSoUnderAFileSizeLimit) {
                        "written completely"),
               std::string::npos)
         << out;
+}
+
+// The unprivileged user and group nobody.
+constexpr uid_t kNobody = 65534;
+
+const char* As_Nobody() {
+    if (::setgroups(0, nullptr) != 0) return "setgroups";
+    if (::setgid(kNobody) != 0) return "setgid";
+    if (::setuid(kNobody) != 0) return "setuid";
+    return nullptr;
+}
+
+struct RefusedOutputCase {
+    const char* name;
+    const char* names;                             // NAMES.DAT
+    std::function<void(const fs::path&)> lay_out;  // the run's folder before the run
+    const char* barred;                            // a path the run may not write (nullptr: none)
+    const char* block;                             // the Problem and Solution lines
+};
+
+// An output file that cannot be created or opened for writing ends the run
+// with Runtime Error No. 52: the block names the file and the system's
+// reason, and its solution speaks of that cause.  A path the run may not
+// write loses its write permissions; as root, who writes any file, the run
+// is made as the user nobody as well (the folder is open to everyone for it,
+// and what the test laid out belongs to root).  The child checks that its
+// user indeed may not write the path, so a setup that fails to bar it fails
+// the test.
+TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
+    const auto folder = [](const char* name) { return [=](const fs::path& d) { fs::create_directory(d / name); }; };
+    const auto nothing = [](const fs::path&) {};
+    const std::string names = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+    std::vector<RefusedOutputCase> cases = {
+        {"the report's name taken by a folder", names.c_str(), folder("report.out"), nullptr,
+         "Problem:  The output report file could not be created:\n          report.out\n          (Is a directory).\n"
+         "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
+        {"the run-message file's name taken by a folder", names.c_str(), folder("messages.msg"), nullptr,
+         "Problem:  The run-message file could not be created:\n          messages.msg\n          (Is a directory).\n"
+         "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
+        {"an earlier report that the run may not write", names.c_str(),
+         [](const fs::path& d) { std::ofstream(d / "report.out") << "an earlier run\n"; }, "report.out",
+         "Problem:  The output report file could not be created:\n          report.out\n          (Permission denied).\n"
+         "Solution: This user may not write this file (a read-only file, or one of another user): remove it\n"
+         "          or make it writable for this user, and run the analysis again.\n"},
+        {"a folder that the run may not write", names.c_str(), nothing, ".",
+         "Problem:  The output report file could not be created:\n          report.out\n          (Permission denied).\n"
+         "Solution: This user may not create a file in the folder of this file: make the folder writable\n"
+         "          for this user, or run the analysis in a folder of this user's own.\n"},
+        {"a folder that does not exist", "input.dat\nreport.out\nno/such/plot.plt\nmessages.msg\n", nothing, nullptr,
+         "Problem:  The plot file could not be created:\n          no/such/plot.plt\n"
+         "          (No such file or directory).\n"
+         "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
+         "          the folder, or correct the name on line 3 of NAMES.DAT.\n"},
+        {"a file in the place of a folder", "input.dat\nreport.out\nplot.plt\ninput.dat/messages.msg\n", nothing,
+         nullptr,
+         "Problem:  The run-message file could not be created:\n          input.dat/messages.msg\n"
+         "          (Not a directory).\n"
+         "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
+         "          the folder, or correct the name on line 4 of NAMES.DAT.\n"},
+    };
+    // A name of 256 characters, beyond the 255 that a folder entry takes.
+    const std::string long_name(256, 'r');
+    const std::string long_names = "input.dat\n" + long_name + "\nplot.plt\nmessages.msg\n";
+    const std::string long_block = "Problem:  The output report file could not be created:\n          " + long_name +
+                                   "\n          (File name too long).\n"
+                                   "Solution: Mend the cause given above, or name another file on line 2 of NAMES.DAT, "
+                                   "and run the\n          analysis again.\n";
+    cases.push_back({"a name too long for a folder entry", long_names.c_str(), nothing, nullptr, long_block.c_str()});
+    const bool root = ::geteuid() == 0;
+    for (const RefusedOutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = Run_Folder(Example(), c.names);
+        c.lay_out(dir);
+        Preparation prepare;
+        if (c.barred) {
+            if (root) fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(dir / c.barred, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            const std::string barred = c.barred;
+            prepare = [root, barred]() -> const char* {
+                if (root) {
+                    if (const char* failed = As_Nobody()) return failed;
+                }
+                errno = 0;
+                return ::access(barred.c_str(), W_OK) == 0 ? "the run's user may write what the case bars" : nullptr;
+            };
+        }
+        const std::set<std::string> before = [&] {
+            std::set<std::string> files;
+            for (const auto& e : fs::directory_iterator(dir)) files.insert(e.path().filename().string());
+            return files;
+        }();
+        const Outcome r = Run_In_Child(dir, 0, 60, prepare);
+        ASSERT_TRUE(r.finished) << r.console;
+        EXPECT_EQ(r.status, 252);
+        EXPECT_NE(r.console.find(std::string("\n\n**** Runtime Error No. 52 ****\n\n") + c.block), std::string::npos)
+            << r.console;
+        std::set<std::string> after;
+        for (const auto& e : fs::directory_iterator(dir)) after.insert(e.path().filename().string());
+        EXPECT_EQ(after, before);
+        if (c.barred && std::string(c.barred) == "report.out") {
+            EXPECT_EQ(test::Read_File(dir / "report.out"), "an earlier run\n");
+        }
+        if (c.barred) fs::permissions(dir / c.barred, fs::perms::owner_all);
+    }
 }
 
 TEST(WriteFailure, NullDeviceIsAcceptedAsOutput) {
