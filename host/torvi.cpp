@@ -54,8 +54,8 @@ constexpr int32_t kStatusOutputNotOpened = 252;
 constexpr std::size_t kNameColumns = 256;
 
 constexpr std::string_view kUsage =
-    "usage: torvi [--workdir DIR] [--comma] INPUT_FILE\n"
-    "       torvi --help | --version\n";
+    "usage: torvi [-w DIR | --workdir DIR] [--comma] [--] INPUT_FILE\n"
+    "       torvi -h | --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -65,11 +65,14 @@ constexpr std::string_view kHelp =
     "\n"
     "Options:\n"
     "  -w, --workdir DIR  write NAMES.DAT and the output files into DIR, created\n"
-    "                     when missing (default: the current folder)\n"
+    "                     when missing (default: the current folder); also\n"
+    "                     written --workdir=DIR\n"
     "  --comma            write the real numbers of the report and the run-message\n"
     "                     file with a decimal comma\n"
     "  -h, --help         print this help and exit\n"
     "  --version          print the version and exit\n"
+    "  --                 end of the options: the next argument is the input file,\n"
+    "                     even when its name begins with -\n"
     "\n"
     "Files written into DIR, named after INPUT_FILE (pile.lp10 gives pile.out, ...):\n"
     "  NAME.out    the output report\n"

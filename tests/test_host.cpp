@@ -761,9 +761,12 @@ TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFil
         {"the plot file's name taken by a folder, beside an earlier run-message file",
          earlier("pile.plt", "pile.msg"), 0, 52, false, false, true,
          "torvi: cannot write the plot file <dir>/pile.plt: " + std::string(std::strerror(EISDIR)) + "\n"},
-        // 1024 bytes let NAMES.DAT through and cut every output file.
+        // 1024 bytes let NAMES.DAT through and cut every output file: the
+        // block, which neither the report nor the run-message file can hold,
+        // comes on standard error with the engine's closing line.
         {"a file-size limit of 1024 bytes", [](const fs::path&) {}, 1024, 60, true, true, true,
-         "torvi: the analysis ended due to runtime error No. 60: an output file could not be written completely"},
+         "Problem:  The plot file could not be written completely:\n          pile.plt\n          (" +
+             std::string(std::strerror(EFBIG)) + ")."},
     };
     for (const EarlyEndCase& c : cases) {
         SCOPED_TRACE(c.name);
