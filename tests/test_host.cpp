@@ -1271,13 +1271,35 @@ TEST(HostWrittenFiles, RunsWithinOneSecondOfTheClockAreToldApartByWhatTheyWrote)
 // are used up.
 TEST(HostWrittenFiles, WithoutAFileSystemWatchTheFilesAreStillToldByWhatTheRunWrote) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to use up the inotify instances of the user nobody alone";
+    // Each instance the child takes is a descriptor, which the host inherits:
+    // the limit of instances must come well before the descriptor limit, or
+    // the host would start without a descriptor to spare.
+    long instances = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_user_instances") >> instances;
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    constexpr long kHostDescriptors = 64;  // what the host and its loader open, with room
+    if (instances <= 0 || (files.rlim_max != RLIM_INFINITY &&
+                           static_cast<rlim_t>(instances + kHostDescriptors) > files.rlim_max))
+        GTEST_SKIP() << "the descriptor limit " << files.rlim_max << " does not leave room beyond the "
+                     << instances << " inotify instances of a user";
     const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
     ASSERT_FALSE(host.empty());
     Check_Runs_Within_One_Second(host, []() -> const char* {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "getrlimit";
+        limit.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "setrlimit";
         if (const char* failed = As_Nobody()) return failed;
         // Kept open into the host (no close-on-exec).
         for (int k = 0; k < 100000; ++k) {
-            if (::inotify_init1(0) < 0) return errno == EMFILE ? nullptr : "inotify_init1";
+            if (::inotify_init1(0) >= 0) continue;
+            if (errno != EMFILE) return "inotify_init1";
+            // The instances of the user ran out, not the descriptors.
+            const int spare = ::open("/dev/null", O_RDONLY);
+            if (spare < 0) return "no descriptor left beside the inotify instances";
+            ::close(spare);
+            return nullptr;
         }
         return "inotify instances without a limit";
     });
