@@ -49,7 +49,7 @@ const std::vector<CatalogueEntry> kCatalogue = {
     // An output file that could not be created or opened for writing: the
     // file, the system's reason, then the solution for that reason.
     {"RUN052", {"", "", "**** Runtime Error No. 52 ****", "",
-                "Problem:  The {} file could not be created:",
+                "Problem:  The {} file could not be created or opened for writing:",
                 "          {}",
                 "          ({})."}},
     {"RUN052/is-folder",

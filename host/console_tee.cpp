@@ -13,27 +13,42 @@ namespace torvi::host {
 namespace {
 
 constexpr std::string_view kEnding = "The analysis ended";
-// Lines kept: a run ends once; a few more leave room for look-alikes.
-constexpr std::size_t kMostEndings = 16;
-// The closing lines are short: a longer line is none of them.
+// The frame of an error block's heading: "**** Input Data Error No. 58 ****".
+constexpr std::string_view kHeadingFrame = "****";
+// Lines kept: a run ends once, with a few error blocks; more leave room for
+// look-alikes.
+constexpr std::size_t kMostKept = 64;
+// The closing lines and headings are short: a longer line is none of them.
 constexpr std::size_t kLongestLine = 256;
 
+// The line without blanks and a carriage return at its end.
 std::string_view Without_Trailing_Blanks(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 
+std::string_view Without_Leading_Blanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    return s;
+}
+
+// A closing line counts from its first character (an indented one is the
+// text of something else); a heading is framed wherever it stands.
+bool Kept_Kind(std::string_view s) {
+    return s.starts_with(kEnding) || Without_Leading_Blanks(s).starts_with(kHeadingFrame);
+}
+
 // Copies what comes from `from` to `to` until every writer of the pipe has
-// closed it, keeping in *endings the lines that start with kEnding.  A
-// console that cannot be written any more does not stop the reading: the
-// engine must never wait on a full pipe.
-void Pass_On(int from, int to, std::vector<std::string>* endings) {
+// closed it, keeping in *kept the lines that start with kEnding or
+// kHeadingFrame.  A console that cannot be written any more does not stop
+// the reading: the engine must never wait on a full pipe.
+void Pass_On(int from, int to, std::vector<std::string>* kept) {
     char buf[4096];
     std::string line;
     bool writable = true;
     const auto end_line = [&] {
         const std::string_view s = Without_Trailing_Blanks(line);
-        if (s.starts_with(kEnding) && endings->size() < kMostEndings) endings->emplace_back(s);
+        if (Kept_Kind(s) && kept->size() < kMostKept) kept->emplace_back(s);
         line.clear();
     };
     for (;;) {
@@ -75,7 +90,7 @@ ConsoleTee::ConsoleTee() {
         return;
     }
     try {
-        reader_ = std::thread(Pass_On, ends[0], console_, &endings_);
+        reader_ = std::thread(Pass_On, ends[0], console_, &kept_);
     } catch (const std::system_error&) {
         for (const int fd : {ends[0], ends[1], console_}) ::close(fd);
         console_ = -1;
@@ -108,8 +123,12 @@ void ConsoleTee::Stop() {
 }
 
 bool ConsoleTee::Passed(std::string_view line) const {
-    for (const std::string& e : endings_)
-        if (e == line) return true;
+    const std::string_view wanted = Without_Trailing_Blanks(line);
+    const bool heading = Without_Leading_Blanks(wanted).starts_with(kHeadingFrame);
+    for (const std::string& k : kept_) {
+        if (k == wanted) return true;
+        if (heading && Without_Leading_Blanks(k) == Without_Leading_Blanks(wanted)) return true;
+    }
     return false;
 }
 

@@ -1,7 +1,9 @@
 // Standard error during the engine's run: passed on to the console as it
 // comes, and read on the way for the engine's closing line ("The analysis
-// ended due to input error No. 58."), so that the host adds its own account
-// of the status exactly when the engine gave none there.
+// ended due to input error No. 58.") and the headings of its error blocks
+// ("**** Runtime Error No. 60 ****"), so that the host adds its own account
+// of the status exactly when the engine gave none there, and does not copy
+// from the report a block the console holds already.
 #pragma once
 
 #include <string>
@@ -28,8 +30,9 @@ public:
     // it has been passed on.
     void Stop();
 
-    // After Stop: true when one of the lines that came through was `line`,
-    // from its first character (blanks and a carriage return at its end
+    // After Stop: true when one of the lines that came through was `line`:
+    // a closing line, from its first character, or the heading of an error
+    // block, wherever it starts (blanks and a carriage return at the end
     // aside).
     bool Passed(std::string_view line) const;
 
@@ -38,7 +41,7 @@ private:
     int pipe_read_ = -1;
     std::thread reader_;
     bool stopped_ = false;
-    std::vector<std::string> endings_;  // the lines that came through starting "The analysis ended"
+    std::vector<std::string> kept_;  // the closing lines and block headings that came through
 };
 
 }  // namespace torvi::host

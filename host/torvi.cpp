@@ -29,6 +29,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -421,22 +423,19 @@ std::vector<std::string> Block_At(const std::vector<std::string>& lines, std::si
     return block;
 }
 
-// The lines of every error block of the file, in the order of the file: the
-// block of each load case without solution, ending with the line that names
-// the case, as well as that of the error that ended the run, and every input
+// Every error block of the file, in the order of the file: the block of
+// each load case without solution, ending with the line that names the
+// case, as well as that of the error that ended the run, and every input
 // error that the checks of the input listed before it.
-std::vector<std::string> Error_Blocks(const fs::path& file) {
+std::vector<std::vector<std::string>> Error_Blocks(const fs::path& file) {
     const std::vector<std::string> lines = Lines_Of(file);
     std::vector<std::size_t> headings;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (Is_Error_Heading(lines[i])) headings.push_back(i);
     }
-    std::vector<std::string> blocks;
-    for (std::size_t k = 0; k < headings.size(); ++k) {
-        const std::vector<std::string> block =
-            Block_At(lines, headings[k], k + 1 < headings.size() ? headings[k + 1] : lines.size());
-        blocks.insert(blocks.end(), block.begin(), block.end());
-    }
+    std::vector<std::vector<std::string>> blocks;
+    for (std::size_t k = 0; k < headings.size(); ++k)
+        blocks.push_back(Block_At(lines, headings[k], k + 1 < headings.size() ? headings[k + 1] : lines.size()));
     return blocks;
 }
 
@@ -515,9 +514,11 @@ void Name_Output_Not_Opened(const fs::path& report, const fs::path& plot, const 
 // that it could not open go there); after Runtime Error No. 52, the output
 // file that could not be opened with the system's reason; then on an error
 // or a load case without solution every error block of the report (else of
-// the run-message file).
+// the run-message file) but those whose heading came through standard error
+// already (a block that the run-message file could not hold, say).
 void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot, const fs::path& messages,
-                    const Written& written, bool closing_line_given) {
+                    const Written& written, bool closing_line_given,
+                    const std::function<bool(const std::string&)>& on_console) {
     if (status == 0) return;
     const StatusKind kind = Kind_Of(status);
     if (kind == StatusKind::Warning || kind == StatusKind::SeveralWarnings) {
@@ -530,10 +531,15 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, was_written] : {std::pair{report, written.report}, std::pair{messages, written.messages}}) {
         if (!was_written) continue;
-        const std::vector<std::string> blocks = Error_Blocks(file);
+        const std::vector<std::vector<std::string>> blocks = Error_Blocks(file);
         if (blocks.empty()) continue;
-        for (const std::string& line : blocks) std::fprintf(stderr, "%s\n", line.c_str());
-        std::fprintf(stderr, "(from %s)\n", file.c_str());
+        bool copied = false;
+        for (const std::vector<std::string>& block : blocks) {
+            if (on_console(block.front())) continue;
+            for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
+            copied = true;
+        }
+        if (copied) std::fprintf(stderr, "(from %s)\n", file.c_str());
         return;
     }
 }
@@ -570,6 +576,10 @@ int main(int argc, char** argv) {
     // that is reported, the host's own writes of NAMES.DAT as well as the
     // engine's, not end the process without a word.
     ::signal(SIGXFSZ, SIG_IGN);
+    // Nor may a console that went away (standard error a pipe whose reader
+    // has ended) kill the run half way through its files: a write there
+    // fails and the run goes on to its end and its exit status.
+    ::signal(SIGPIPE, SIG_IGN);
     fs::path input;
     fs::path workdir;
     int32_t decimal_mode = TORVI_DECIMAL_POINT;
@@ -678,20 +688,21 @@ int main(int argc, char** argv) {
         return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
     int32_t status;
-    bool closing_line_given = false;
     Written written;
+    std::optional<ConsoleTee> console;  // kept after the run for what came through it
     {
         OutputWatch watch({report, plot, messages});
-        ConsoleTee console;
+        console.emplace();
         status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
-        console.Stop();
-        // Where standard error could not be followed, the meaning is given
-        // whatever the engine wrote there: never nothing at all.
-        const std::string closing = Closing_Line(status);
-        closing_line_given = console.Started() && !closing.empty() && console.Passed(closing);
+        console->Stop();
         const std::vector<bool> w = watch.Written();
         written = Written{w[0], w[1], w[2]};
     }
+    // Where standard error could not be followed, the meaning is given
+    // whatever the engine wrote there: never nothing at all.
+    const std::string closing = Closing_Line(status);
+    const auto on_console = [&console](const std::string& line) { return console->Started() && console->Passed(line); };
+    const bool closing_line_given = !closing.empty() && on_console(closing);
     ::dlclose(handle);
     std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
     // The paths of the files this run wrote, and only those: a run that ends
@@ -703,6 +714,6 @@ int main(int argc, char** argv) {
     if (written.messages) std::printf("Run messages: %s\n", messages.c_str());
     if (!written.report && !written.plot && !written.messages) std::printf("No output file was written.\n");
     std::fflush(stdout);
-    Explain_Status(status, report, plot, messages, written, closing_line_given);
+    Explain_Status(status, report, plot, messages, written, closing_line_given, on_console);
     return Exit_Status(status);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -121,6 +122,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     EXPECT_NE(at, std::string::npos) << "no \"" << from << "\" to replace";
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+const char* As_Nobody() {
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0) return "setgroups";
+    if (::setgid(kNobody) != 0) return "setgid";
+    if (::setuid(kNobody) != 0) return "setuid";
+    return nullptr;
 }
 
 std::string Without_Clock_Lines(const std::string& text) {

@@ -51,6 +51,12 @@ std::string Without_Clock_Lines(const std::string& text);
 // without `from` fails the calling test (and comes back unchanged).
 std::string Replaced(std::string text, const std::string& from, const std::string& to);
 
+// In a child process about to run a test's program: makes it the
+// unprivileged user and group nobody (65534), with no other group, so that
+// file permissions hold for it as they do for a user (root passes them by).
+// Returns the call that failed, or nullptr.
+const char* As_Nobody();
+
 }  // namespace torvi::test
 
 #include <functional>

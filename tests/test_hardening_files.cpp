@@ -243,16 +243,6 @@ TEST(WriteFailure, HostSaysSoUnderAFileSizeLimit) {
         << out;
 }
 
-// The unprivileged user and group nobody.
-constexpr uid_t kNobody = 65534;
-
-const char* As_Nobody() {
-    if (::setgroups(0, nullptr) != 0) return "setgroups";
-    if (::setgid(kNobody) != 0) return "setgid";
-    if (::setuid(kNobody) != 0) return "setuid";
-    return nullptr;
-}
-
 struct RefusedOutputCase {
     const char* name;
     const char* names;                             // NAMES.DAT
@@ -275,28 +265,28 @@ TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
     const std::string names = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
     std::vector<RefusedOutputCase> cases = {
         {"the report's name taken by a folder", names.c_str(), folder("report.out"), nullptr,
-         "Problem:  The output report file could not be created:\n          report.out\n          (Is a directory).\n"
+         "Problem:  The output report file could not be created or opened for writing:\n          report.out\n          (Is a directory).\n"
          "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
         {"the run-message file's name taken by a folder", names.c_str(), folder("messages.msg"), nullptr,
-         "Problem:  The run-message file could not be created:\n          messages.msg\n          (Is a directory).\n"
+         "Problem:  The run-message file could not be created or opened for writing:\n          messages.msg\n          (Is a directory).\n"
          "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n"},
         {"an earlier report that the run may not write", names.c_str(),
          [](const fs::path& d) { std::ofstream(d / "report.out") << "an earlier run\n"; }, "report.out",
-         "Problem:  The output report file could not be created:\n          report.out\n          (Permission denied).\n"
+         "Problem:  The output report file could not be created or opened for writing:\n          report.out\n          (Permission denied).\n"
          "Solution: This user may not write this file (a read-only file, or one of another user): remove it\n"
          "          or make it writable for this user, and run the analysis again.\n"},
         {"a folder that the run may not write", names.c_str(), nothing, ".",
-         "Problem:  The output report file could not be created:\n          report.out\n          (Permission denied).\n"
+         "Problem:  The output report file could not be created or opened for writing:\n          report.out\n          (Permission denied).\n"
          "Solution: This user may not create a file in the folder of this file: make the folder writable\n"
          "          for this user, or run the analysis in a folder of this user's own.\n"},
         {"a folder that does not exist", "input.dat\nreport.out\nno/such/plot.plt\nmessages.msg\n", nothing, nullptr,
-         "Problem:  The plot file could not be created:\n          no/such/plot.plt\n"
+         "Problem:  The plot file could not be created or opened for writing:\n          no/such/plot.plt\n"
          "          (No such file or directory).\n"
          "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
          "          the folder, or correct the name on line 3 of NAMES.DAT.\n"},
         {"a file in the place of a folder", "input.dat\nreport.out\nplot.plt\ninput.dat/messages.msg\n", nothing,
          nullptr,
-         "Problem:  The run-message file could not be created:\n          input.dat/messages.msg\n"
+         "Problem:  The run-message file could not be created or opened for writing:\n          input.dat/messages.msg\n"
          "          (Not a directory).\n"
          "Solution: The folder of this file does not exist (or a part of its path is not a folder): create\n"
          "          the folder, or correct the name on line 4 of NAMES.DAT.\n"},
@@ -304,7 +294,7 @@ TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
     // A name of 256 characters, beyond the 255 that a folder entry takes.
     const std::string long_name(256, 'r');
     const std::string long_names = "input.dat\n" + long_name + "\nplot.plt\nmessages.msg\n";
-    const std::string long_block = "Problem:  The output report file could not be created:\n          " + long_name +
+    const std::string long_block = "Problem:  The output report file could not be created or opened for writing:\n          " + long_name +
                                    "\n          (File name too long).\n"
                                    "Solution: Mend the cause given above, or name another file on line 2 of NAMES.DAT, "
                                    "and run the\n          analysis again.\n";
@@ -323,7 +313,7 @@ TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
             const std::string barred = c.barred;
             prepare = [root, barred]() -> const char* {
                 if (root) {
-                    if (const char* failed = As_Nobody()) return failed;
+                    if (const char* failed = test::As_Nobody()) return failed;
                 }
                 errno = 0;
                 return ::access(barred.c_str(), W_OK) == 0 ? "the run's user may write what the case bars" : nullptr;

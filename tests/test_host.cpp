@@ -550,17 +550,6 @@ TEST(HostCommandLine, AFolderOrFileThatCannotBeUsedIsNamedWithTheReason) {
     fs::permissions(dir / "closed", fs::perms::owner_all);
 }
 
-// The unprivileged user and group nobody.
-constexpr uid_t kNobody = 65534;
-
-// Makes the child the user and group nobody, with no other group.
-const char* As_Nobody() {
-    if (::setgroups(0, nullptr) != 0) return "setgroups";
-    if (::setgid(kNobody) != 0) return "setgid";
-    if (::setuid(kNobody) != 0) return "setuid";
-    return nullptr;
-}
-
 // A copy of torvi and of the engine library (or of a library that stands
 // in for it, under its name) in a folder that every user may enter and
 // read, for a host run as nobody: the build tree may lie below a folder
@@ -598,7 +587,7 @@ TEST(HostCommandLine, AnInputThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
     if (::geteuid() == 0) {
         host = Host_Copy_For_Everyone();
         ASSERT_FALSE(host.empty());
-        as_user = As_Nobody;
+        as_user = test::As_Nobody;
     } else if (::access((dir / "pile.lp10").c_str(), R_OK) == 0) {
         GTEST_SKIP() << "this user reads a file of mode 0200 (a capability that overrides permissions)";
     }
@@ -656,7 +645,7 @@ TEST(HostCommandLine, AnOutputFileThatCannotBeOpenedIsNamedWithTheReason) {
     if (root) {
         host = Host_Copy_For_Everyone();
         ASSERT_FALSE(host.empty());
-        as_user = As_Nobody;
+        as_user = test::As_Nobody;
     }
     const std::string earlier = "the report of an earlier run\n";
     const std::string denied = std::strerror(EACCES);
@@ -706,24 +695,47 @@ TEST(HostCommandLine, AnOutputFileThatCannotBeOpenedIsNamedWithTheReason) {
 // every output file is cut: neither the report nor the run-message file can
 // carry the block of Runtime Error No. 60, which comes on standard error,
 // once, with the closing line of the run once (the engine's or torvi's).
-TEST(HostCommandLine, AFileSizeLimitOf1KiBGivesTheBlockOfRuntimeError60OnStandardError) {
-    const fs::path dir = fs::canonical(test::Fresh_Directory());
-    std::ofstream(dir / "pile.lp10", std::ios::binary) << test::Read_File(kData + "elastic_pile_golden.lp10");
-    const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, []() -> const char* {
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return "getrlimit";
-        limit.rlim_cur = 1024;
-        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? nullptr : "setrlimit";
-    });
-    EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(r.exit, 2) << r.out << r.err;
-    EXPECT_TRUE(r.out.starts_with("Status 260: ")) << r.out;
-    const std::string heading = "**** Runtime Error No. 60 ****\n";
-    const std::size_t first = r.err.find(heading);
-    EXPECT_NE(first, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(heading, first + 1), std::string::npos) << r.err;
-    EXPECT_EQ(Closing_Lines(r.err, 60), 1) << r.err;
-    for (const char* file : {"pile.out", "pile.plt", "pile.msg"}) EXPECT_EQ(fs::file_size(dir / file), 1024u) << file;
+// With only the run-message file unable to hold it (a link to /dev/full),
+// the engine gives the block on standard error and the report holds it too:
+// torvi does not copy it there a second time.
+TEST(HostCommandLine, TheBlockOfRuntimeError60ThatNoOutputFileHoldsComesOnStandardErrorOnce) {
+    const struct {
+        const char* name;
+        rlim_t size_limit;          // bytes, 0: none
+        bool messages_on_dev_full;  // pile.msg a link to /dev/full
+        const char* problem;        // the Problem line of the block
+    } cases[] = {
+        {"a file-size limit of 1 KiB", 1024, false, "Problem:  The plot file could not be written completely:"},
+        {"the run-message file on /dev/full", 0, true,
+         "Problem:  The run-message file could not be written completely:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << test::Read_File(kData + "elastic_pile_golden.lp10");
+        if (c.messages_on_dev_full) fs::create_symlink("/dev/full", dir / "pile.msg");
+        const rlim_t size_limit = c.size_limit;
+        const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, [size_limit]() -> const char* {
+            if (size_limit == 0) return nullptr;
+            rlimit limit{};
+            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return "getrlimit";
+            limit.rlim_cur = size_limit;
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? nullptr : "setrlimit";
+        });
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 2) << r.out << r.err;
+        EXPECT_TRUE(r.out.starts_with("Status 260: ")) << r.out;
+        const std::string heading = "**** Runtime Error No. 60 ****\n";
+        const std::size_t first = r.err.find(heading);
+        EXPECT_NE(first, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(heading, first + 1), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+        EXPECT_EQ(Closing_Lines(r.err, 60), 1) << r.err;
+        if (size_limit != 0) {
+            for (const char* file : {"pile.out", "pile.plt", "pile.msg"})
+                EXPECT_EQ(fs::file_size(dir / file), size_limit) << file;
+        }
+    }
 }
 
 struct EarlyEndCase {
@@ -1078,11 +1090,26 @@ std::function<const char*()> Closing(std::vector<int> fds) {
     };
 }
 
+// The preparation of a child whose descriptors `fds` are a pipe that no one
+// reads any more (a console that went away: `torvi ... 2>&1 | true`).
+std::function<const char*()> Unread_Pipe(std::vector<int> fds) {
+    return [fds]() -> const char* {
+        int ends[2];
+        if (::pipe(ends) != 0) return "pipe";
+        ::close(ends[0]);
+        for (const int fd : fds)
+            if (::dup2(ends[1], fd) < 0) return "dup2";
+        ::close(ends[1]);
+        return nullptr;
+    };
+}
+
 // A host started with standard output, standard error or both closed (and
 // standard input with them) runs as usual: the control file holds exactly
 // the four names the host wrote, the output files are those of a run with
 // every descriptor open, and what goes to a descriptor left open is there.
-// Nothing meant for the console lands in a file of the run.
+// Nothing meant for the console lands in a file of the run.  A console that
+// went away (a pipe no one reads) does not end the run half way either.
 TEST(HostStandardDescriptors, AClosedStandardOutputOrErrorLeavesTheControlFileAsTheHostWroteIt) {
     const std::string clean = Soft_Clay_Pile(500.0, 20000.0, 100.0);
     const std::string error = test::Replaced(clean, "NumberPileIncrements\n100\n", "NumberPileIncrements\n1x0\n");
@@ -1100,10 +1127,13 @@ TEST(HostStandardDescriptors, AClosedStandardOutputOrErrorLeavesTheControlFileAs
     const struct {
         const char* name;
         std::vector<int> closed;
-    } closings[] = {{"standard output closed", {STDOUT_FILENO}},
-                    {"standard error closed", {STDERR_FILENO}},
-                    {"both closed", {STDOUT_FILENO, STDERR_FILENO}},
-                    {"all three closed", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}}};
+        bool unread_pipe;  // the descriptors are a pipe no one reads, not closed
+    } closings[] = {{"standard output closed", {STDOUT_FILENO}, false},
+                    {"standard error closed", {STDERR_FILENO}, false},
+                    {"both closed", {STDOUT_FILENO, STDERR_FILENO}, false},
+                    {"all three closed", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}, false},
+                    {"standard error a pipe no one reads", {STDERR_FILENO}, true},
+                    {"standard output and error a pipe no one reads", {STDOUT_FILENO, STDERR_FILENO}, true}};
     const std::string names = "pile.lp10\npile.out\npile.plt\npile.msg\n";
     for (const auto& run : runs) {
         const fs::path open_dir = fs::canonical(test::Fresh_Directory());
@@ -1114,7 +1144,9 @@ TEST(HostStandardDescriptors, AClosedStandardOutputOrErrorLeavesTheControlFileAs
             SCOPED_TRACE(std::string(run.name) + ", " + closing.name);
             const fs::path dir = fs::canonical(test::Fresh_Directory());
             std::ofstream(dir / "pile.lp10", std::ios::binary) << run.input;
-            const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, Closing(closing.closed));
+            const ChildHostRun r =
+                Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir,
+                                  closing.unread_pipe ? Unread_Pipe(closing.closed) : Closing(closing.closed));
             EXPECT_EQ(r.signal, 0);
             EXPECT_EQ(r.exit, run.exit) << r.out << r.err;
             EXPECT_EQ(test::Read_File(dir / "NAMES.DAT"), names);
@@ -1290,7 +1322,7 @@ TEST(HostWrittenFiles, WithoutAFileSystemWatchTheFilesAreStillToldByWhatTheRunWr
         if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "getrlimit";
         limit.rlim_cur = limit.rlim_max;
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "setrlimit";
-        if (const char* failed = As_Nobody()) return failed;
+        if (const char* failed = test::As_Nobody()) return failed;
         // Kept open into the host (no close-on-exec).
         for (int k = 0; k < 100000; ++k) {
             if (::inotify_init1(0) >= 0) continue;

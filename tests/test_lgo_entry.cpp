@@ -116,7 +116,7 @@ TEST(EntryPoint, FilesThatCannotBeOpenedEndTheRunWithoutStrayFiles) {
         Run_LGO_With_Names(std::string("TORVIP10\nEND\n"), "input.dat\nreport.out\nno/such/dir/plot.plt\nmessages.msg\n");
     console = testing::internal::GetCapturedStderr();
     EXPECT_EQ(bad_folder.status, 252);
-    EXPECT_NE(console.find("Problem:  The plot file could not be created:"), std::string::npos);
+    EXPECT_NE(console.find("Problem:  The plot file could not be created or opened for writing:"), std::string::npos);
     EXPECT_EQ(Files_In(bad_folder.dir), (std::set<std::string>{"NAMES.DAT", "input.dat"}));
 }
 
