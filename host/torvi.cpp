@@ -544,8 +544,6 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot
     }
 }
 
-}  // namespace
-
 // Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
 // closed (a host started with >&- or 2>&-), before anything else is opened:
 // a file opened later would otherwise get that descriptor, and what is meant
@@ -563,6 +561,8 @@ bool Open_Closed_Standard_Descriptors() {
     }
     return true;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Before anything at all is opened.  Without /dev/null (a bare chroot)
