@@ -19,6 +19,8 @@ constexpr int kExitInputError = 1;     // status 100 + N
 constexpr int kExitRuntimeError = 2;   // status 200 + N, 999
 constexpr int kExitNoSolution = 3;     // status -500
 constexpr int kExitEngineNotRun = 4;   // library not loaded, status 99, unknown status, folder not usable
+constexpr int kExitEngineDied = 5;     // the engine's process ended (a signal, an exit) before LGO returned
+constexpr int kExitHostFailed = 6;     // standard output could not be written, or the host ran out of memory
 constexpr int kExitUsage = 64;         // command-line error (EX_USAGE of sysexits.h)
 
 constexpr int32_t kStatusNoSolution = -500;

@@ -2,9 +2,10 @@
 //
 // Plays the part of the host application: prepares a working folder with the
 // control file NAMES.DAT, loads the engine library at run time, calls its one
-// entry point LGO, then prints the status code with its meaning and the paths
-// of the report, plot and run-message files it wrote, and exits with a status
-// a shell script can test (see kHelp and Exit_Status).
+// entry point LGO in a process of its own (see engine_process.h), then prints
+// the status code with its meaning and the paths of the report, plot and
+// run-message files it wrote, and exits with a status a shell script can test
+// (see kHelp and Exit_Status).
 //
 //   torvi [--workdir DIR] [--comma] INPUT_FILE
 //   torvi --help | --version     (alone)
@@ -17,6 +18,7 @@
 // systems).
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,7 +39,8 @@
 #include <vector>
 
 #include "include/torvi.h"
-#include "host/console_tee.h"
+#include "host/engine_process.h"
+#include "host/error_blocks.h"
 #include "host/run_outputs.h"
 #include "host/status_map.h"
 
@@ -46,8 +49,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace torvi::host;
-
-using LgoFunction = int32_t (*)(int32_t, int32_t);
 
 // Runtime Error No. 52: an output file could not be opened.
 constexpr int32_t kStatusOutputNotOpened = 252;
@@ -99,7 +100,13 @@ constexpr std::string_view kHelp =
     "   3   at least one load case has no solution (status -500)\n"
     "   4   the engine could not be run (library not loaded, status 99 or a status\n"
     "       the engine never returns, working folder or its NAMES.DAT not usable:\n"
-    "       the message gives the system's reason)\n"
+    "       the message gives the system's reason; a NAMES.DAT that is a symbolic\n"
+    "       link or has a second name is refused and left as it is)\n"
+    "   5   the engine's process ended before it returned a status (a signal such\n"
+    "       as a segmentation fault, or an exit from inside the library); what it\n"
+    "       wrote to standard error is on the console\n"
+    "   6   standard output could not be written (the reason is given on standard\n"
+    "       error), or torvi ran out of memory\n"
     "  64   command-line error (unknown option, missing or extra argument, any\n"
     "       other argument with --help or --version, an empty folder name after\n"
     "       --workdir, input file not found or one that cannot be examined or\n"
@@ -109,11 +116,14 @@ constexpr std::string_view kHelp =
     "       input name ending in a blank or a carriage return, or holding a line\n"
     "       break, which a line of NAMES.DAT cannot hold, or an input file that is\n"
     "       the NAMES.DAT of DIR or one of its own output files in DIR, NAME.out,\n"
-    "       NAME.plt or NAME.msg); nothing is written\n"
+    "       NAME.plt or NAME.msg, or a standard output or error that is one of\n"
+    "       those four files); nothing is written\n"
     "\n"
     "After the status, the paths of the output files the run wrote are printed;\n"
     "a run that ended before it wrote any (an output name taken by a folder, say)\n"
-    "prints \"No output file was written.\".  The lines meant for a report or\n"
+    "prints \"No output file was written.\".  A file that no file-system watch\n"
+    "could follow and that looks as before the run is named with \"(the host\n"
+    "cannot tell whether this run wrote it)\".  The lines meant for a report or\n"
     "run-message file that could not be opened go to standard error, and an\n"
     "output file that could not be opened is named there with the system's\n"
     "reason.\n"
@@ -152,6 +162,21 @@ int Engine_Not_Run(const std::string& why) {
     return kExitEngineNotRun;
 }
 
+int Input_Is_Control_File_Error(const fs::path& input) {
+    return Usage_Error("the input file " + input.string() +
+                       " is the control file NAMES.DAT of the working folder, which the run writes; "
+                       "give the input another name or the run another folder (--workdir)");
+}
+
+// The target of the symbolic link at p as the link gives it, or an empty
+// text when p is no symbolic link.
+std::string Link_Target(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return {};
+    const fs::path target = fs::read_symlink(p, ec);
+    return ec ? std::string() : target.string();
+}
+
 // ---- The control file of the working folder and its lock ----
 //
 // Two hosts in one folder share its one NAMES.DAT, and with inputs of one
@@ -185,13 +210,27 @@ struct ControlFile {
 // NAMES.DAT of the working folder, opened for reading and writing and
 // created when missing, but not emptied: nothing is written to it before the
 // identity check and the lock.  Returns why it cannot be used (it cannot be
-// opened, or is not a regular file), or an empty text.
+// opened, or is not a regular file of its own), or an empty text.  A
+// symbolic link is not followed and a file with other names (hard links) is
+// not taken: in a folder that others may write, a planted NAMES.DAT that
+// leads to a file of the user's elsewhere would have the run overwrite it.
 std::string Open_Control_File(const fs::path& names, ControlFile& control) {
-    control.fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (control.fd < 0) return std::strerror(errno);
+    control.fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (control.fd < 0) {
+        const int error = errno;
+        if (const std::string target = Link_Target(names); !target.empty())
+            return "it is a symbolic link (to " + target +
+                   "), not a file of its own; remove the link, and the run makes a NAMES.DAT of its own";
+        return std::strerror(error);
+    }
     struct stat st {};
     if (::fstat(control.fd, &st) != 0) return std::strerror(errno);
-    return S_ISREG(st.st_mode) ? std::string() : "not a regular file";
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (st.st_nlink > 1)
+        return "it is a file with " + std::to_string(st.st_nlink) +
+               " names (hard links), not a file of its own; remove this name, and the run makes a NAMES.DAT of "
+               "its own";
+    return {};
 }
 
 // True when two identities are those of one file (by device and inode,
@@ -360,90 +399,10 @@ std::string Working_Folder_Problem(const fs::path& workdir) {
     return std::make_error_code(std::errc::not_a_directory).message();
 }
 
-std::vector<std::string> Lines_Of(const fs::path& p) {
-    std::vector<std::string> lines;
-    std::ifstream in(p, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string_view Trimmed_Front(std::string_view s) {
-    const std::size_t at = s.find_first_not_of(' ');
-    return at == std::string_view::npos ? std::string_view() : s.substr(at);
-}
-
-// The heading of an error block: "**** Input Data Error No. 46 ****",
-// "  ****  Runtime Error No. 10  ****", "***** Input Error No. 99 *****".
-bool Is_Error_Heading(const std::string& line) {
-    const std::string_view s = Trimmed_Front(line);
-    return s.starts_with("****") && s.find("Error No.") != std::string_view::npos;
-}
-
-// The line that a load case without solution ends with: "Load case 3 has no
-// solution due to runtime error No. 10; the analysis goes on."
-bool Names_Unsolved_Case(const std::string& line) {
-    const std::string_view s = Trimmed_Front(line);
-    return s.starts_with("Load case ") && s.find(" has no solution due to runtime error No. ") != std::string_view::npos;
-}
-
-// The lines of the error block whose heading is lines[heading], up to the
-// next heading at lines[end], blank lines left out: its heading, its Problem:
-// and Solution: lines and what they hold, up to the end of the run or a
-// separator.  A frame of dashes around the heading is left out, and the
-// line naming a load case without solution is taken where it comes after the
-// block (Runtime Error No. 10 puts its advice on the iterations between).
-std::vector<std::string> Block_At(const std::vector<std::string>& lines, std::size_t heading, std::size_t end) {
-    constexpr std::size_t kMostLines = 40;
-    std::vector<std::string> block{std::string(Trimmed_Front(lines[heading]))};
-    std::size_t i = heading + 1;
-    while (i < end && Trimmed_Front(lines[i]).starts_with("-----")) ++i;
-    for (int blanks = 0; i < end && block.size() < kMostLines; ++i) {
-        const std::string& line = lines[i];
-        const std::string_view s = Trimmed_Front(line);
-        if (s.empty()) {
-            if (++blanks == 3) break;
-            continue;
-        }
-        blanks = 0;
-        if (s.starts_with("Torvi ended prematurely") || s.starts_with("The analysis ended") || s.starts_with("-----"))
-            break;
-        block.push_back(line);
-    }
-    if (!Names_Unsolved_Case(block.back())) {
-        for (; i < end; ++i) {
-            if (Names_Unsolved_Case(lines[i])) {
-                block.push_back(lines[i]);
-                break;
-            }
-        }
-    }
-    return block;
-}
-
-// Every error block of the file, in the order of the file: the block of
-// each load case without solution, ending with the line that names the
-// case, as well as that of the error that ended the run, and every input
-// error that the checks of the input listed before it.
-std::vector<std::vector<std::string>> Error_Blocks(const fs::path& file) {
-    const std::vector<std::string> lines = Lines_Of(file);
-    std::vector<std::size_t> headings;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (Is_Error_Heading(lines[i])) headings.push_back(i);
-    }
-    std::vector<std::vector<std::string>> blocks;
-    for (std::size_t k = 0; k < headings.size(); ++k)
-        blocks.push_back(Block_At(lines, headings[k], k + 1 < headings.size() ? headings[k + 1] : lines.size()));
-    return blocks;
-}
-
-// The output files a run wrote: each one the engine created, emptied or
-// wrote into (an earlier run's file left as it was is not this run's; see
-// OutputWatch).
+// What is known of each output file after the run: whether the run
+// created, emptied or wrote into it (see OutputWatch).
 struct Written {
-    bool report = false, plot = false, messages = false;
+    WrittenState report = WrittenState::No, plot = WrittenState::No, messages = WrittenState::No;
 };
 
 // The closing line the engine gives an error that ended the run ("The
@@ -479,30 +438,31 @@ std::string Output_Problem(const fs::path& p, bool* missing) {
     if (errno != ENOENT) return std::strerror(errno);
     *missing = true;
     fs::path made = p;
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(p, ec))) {
-        const fs::path target = fs::read_symlink(p, ec);
-        if (!ec) made = target.is_absolute() ? target : p.parent_path() / target;
-    }
+    if (const std::string target = Link_Target(p); !target.empty())
+        made = fs::path(target).is_absolute() ? fs::path(target) : p.parent_path() / target;
     if (::faccessat(AT_FDCWD, made.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
     return {};
 }
 
 // After Runtime Error No. 52: the first output file, in the order the
-// engine opens them, that the run did not write and that cannot be opened,
-// with the system's reason ("torvi: cannot write the report
-// /w/pile.out: Is a directory").  Nothing when none is found (two output
-// names of one file, say: the engine's block tells).
+// engine opens them (report, plot file, run-message file), that the run did
+// not write and that cannot be opened, with the system's reason ("torvi:
+// cannot write the report /w/pile.out: Is a directory"); a symbolic link is
+// named with its target, whose folder is the one that counts.  Nothing when
+// none is found (two output names of one file, say: the engine's block
+// tells).
 void Name_Output_Not_Opened(const fs::path& report, const fs::path& plot, const fs::path& messages,
                             const Written& written) {
-    for (const auto& [file, kind, was_written] :
+    for (const auto& [file, kind, state] :
          {std::tuple{report, "report", written.report}, std::tuple{plot, "plot file", written.plot},
           std::tuple{messages, "run-message file", written.messages}}) {
-        if (was_written) continue;
+        if (state == WrittenState::Yes) continue;
         bool missing = false;
         if (const std::string why = Output_Problem(file, &missing); !why.empty()) {
-            std::fprintf(stderr, "torvi: cannot %s the %s %s: %s\n", missing ? "create" : "write", kind,
-                         file.c_str(), why.c_str());
+            const std::string target = Link_Target(file);
+            std::fprintf(stderr, "torvi: cannot %s the %s %s%s: %s\n", missing ? "create" : "write", kind,
+                         file.c_str(), target.empty() ? "" : (" (a symbolic link to " + target + ")").c_str(),
+                         why.c_str());
             return;
         }
     }
@@ -515,10 +475,11 @@ void Name_Output_Not_Opened(const fs::path& report, const fs::path& plot, const 
 // file that could not be opened with the system's reason; then on an error
 // or a load case without solution every error block of the report (else of
 // the run-message file) but those whose heading came through standard error
-// already (a block that the run-message file could not hold, say).
+// already (a block that the run-message file could not hold, say).  A file
+// that the run may not have written is read too, and said to be such; one
+// that cannot be read is named with the reason.
 void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot, const fs::path& messages,
-                    const Written& written, bool closing_line_given,
-                    const std::function<bool(const std::string&)>& on_console) {
+                    const Written& written, const ConsoleLines& seen) {
     if (status == 0) return;
     const StatusKind kind = Kind_Of(status);
     if (kind == StatusKind::Warning || kind == StatusKind::SeveralWarnings) {
@@ -526,22 +487,95 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot
                      report.c_str());
         return;
     }
-    if (!closing_line_given) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
+    const std::string closing = Closing_Line(status);
+    if (closing.empty() || !seen.Passed(closing)) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
     if (status == kStatusOutputNotOpened) Name_Output_Not_Opened(report, plot, messages, written);
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
-    for (const auto& [file, was_written] : {std::pair{report, written.report}, std::pair{messages, written.messages}}) {
-        if (!was_written) continue;
-        const std::vector<std::vector<std::string>> blocks = Error_Blocks(file);
-        if (blocks.empty()) continue;
+    for (const auto& [file, kind_of_file, state] : {std::tuple{report, "report", written.report},
+                                                    std::tuple{messages, "run-message file", written.messages}}) {
+        if (state == WrittenState::No) continue;
+        const ErrorBlocks found = Error_Blocks(file);
+        if (found.error != 0) {
+            std::fprintf(stderr, "torvi: cannot read the %s %s (%s): its error blocks are not shown here\n",
+                         kind_of_file, file.c_str(), std::strerror(found.error));
+            continue;
+        }
+        if (found.blocks.empty()) continue;
         bool copied = false;
-        for (const std::vector<std::string>& block : blocks) {
-            if (on_console(block.front())) continue;
+        for (const std::vector<std::string>& block : found.blocks) {
+            if (seen.Passed(block.front())) continue;
             for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
             copied = true;
         }
-        if (copied) std::fprintf(stderr, "(from %s)\n", file.c_str());
+        if (found.cut) std::fprintf(stderr, "(more error blocks in %s)\n", file.c_str());
+        if (copied)
+            std::fprintf(stderr, "(from %s%s)\n", file.c_str(),
+                         state == WrittenState::Unknown ? ", which this run may not have written" : "");
         return;
     }
+}
+
+// The line of a file in the list of the files a run wrote.
+std::string File_Line(const char* label, const fs::path& file, WrittenState state) {
+    if (state == WrittenState::No) return {};
+    return label + file.string() +
+           (state == WrittenState::Unknown ? " (the host cannot tell whether this run wrote it)" : "") + "\n";
+}
+
+// How the engine's process ended when LGO did not return: "the engine ended
+// abnormally by signal 11 (Segmentation fault)".
+std::string Abnormal_End(const EngineEnd& end) {
+    if (end.how == EngineEnd::How::Signalled) {
+        const char* name = ::strsignal(end.signal);
+        return "the engine ended abnormally by signal " + std::to_string(end.signal) + " (" +
+               (name ? name : "unknown signal") + ")";
+    }
+    return "the engine ended its process with exit status " + std::to_string(end.exit_code) +
+           " before it returned a status";
+}
+
+// Writes the whole text to standard output.  Returns 0, or the errno of a
+// write that failed.  A standard output that takes no more for now (a full
+// pipe opened non-blocking) is waited for.
+int Write_Standard_Output(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            ::poll(&out, 1, -1);
+            continue;
+        }
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+// Standard output that cannot be written: a reader that went away (a pipe
+// closed at its other end) wanted nothing more, and the run ends with its
+// own exit status; any other failure (a full disk, a file-size limit) is
+// said on standard error with the text that was lost, and ends the host
+// with kExitHostFailed.  Returns whether the failure counts.
+bool Standard_Output_Failed(int error, std::string_view lost) {
+    if (error == 0 || error == EPIPE) return false;
+    std::fprintf(stderr, "torvi: cannot write to standard output (%s); what it would have held:\n%.*s",
+                 std::strerror(error), static_cast<int>(lost.size()), lost.data());
+    return true;
+}
+
+// Which of the run's files the open descriptor fd is (by identity), as "the
+// report /w/pile.out"; an empty text when none.  Only a regular file counts:
+// /dev/null as the console and as an output file harms neither.
+std::string Run_File_Of_Descriptor(int fd, const std::vector<std::pair<fs::path, std::string>>& files) {
+    struct stat console {};
+    if (::fstat(fd, &console) != 0 || !S_ISREG(console.st_mode)) return {};
+    for (const auto& [file, kind] : files) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) == 0 && Same_File(st, console)) return kind + " " + file.string();
+    }
+    return {};
 }
 
 // Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
@@ -562,24 +596,8 @@ bool Open_Closed_Standard_Descriptors() {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Before anything at all is opened.  Without /dev/null (a bare chroot)
-    // there is no safe console: the host does not run.
-    if (!Open_Closed_Standard_Descriptors()) {
-        if (::fcntl(STDERR_FILENO, F_GETFD) != -1)
-            std::fprintf(stderr, "torvi: a standard descriptor is closed and /dev/null cannot stand in for it\n");
-        return kExitEngineNotRun;
-    }
-    // A write beyond the file-size limit (ulimit -f) must fail with an error
-    // that is reported, the host's own writes of NAMES.DAT as well as the
-    // engine's, not end the process without a word.
-    ::signal(SIGXFSZ, SIG_IGN);
-    // Nor may a console that went away (standard error a pipe whose reader
-    // has ended) kill the run half way through its files: a write there
-    // fails and the run goes on to its end and its exit status.
-    ::signal(SIGPIPE, SIG_IGN);
+// The host's work from its command line to its exit status.
+int Run(int argc, char** argv) {
     fs::path input;
     fs::path workdir;
     int32_t decimal_mode = TORVI_DECIMAL_POINT;
@@ -589,15 +607,12 @@ int main(int argc, char** argv) {
         const bool help = arg == "-h" || arg == "--help";
         if (!options_end && (help || arg == "--version") && argc != 2)
             return Usage_Error("option " + arg + " takes no other argument");
-        if (!options_end && help) {
-            std::printf("%.*s%.*s", static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kHelp.size()),
-                        kHelp.data());
-            return kExitClean;
-        }
-        if (!options_end && arg == "--version") {
-            std::printf("torvi %s (Torvi10CE engine, interface version %d)\n", TORVI_VERSION,
-                        TORVI_INTERFACE_VERSION);
-            return kExitClean;
+        if (!options_end && (help || arg == "--version")) {
+            const std::string text =
+                help ? std::string(kUsage) + std::string(kHelp)
+                     : "torvi " + std::string(TORVI_VERSION) + " (Torvi10CE engine, interface version " +
+                           std::to_string(TORVI_INTERFACE_VERSION) + ")\n";
+            return Standard_Output_Failed(Write_Standard_Output(text), text) ? kExitHostFailed : kExitClean;
         }
         if (!options_end && arg == "--") options_end = true;
         else if (!options_end && arg == "--comma") decimal_mode = TORVI_DECIMAL_COMMA;
@@ -631,6 +646,7 @@ int main(int argc, char** argv) {
     const fs::path report = workdir / (base + ".out");
     const fs::path plot = workdir / (base + ".plt");
     const fs::path messages = workdir / (base + ".msg");
+    const fs::path names = workdir / "NAMES.DAT";
     // An input named like one of its own output files (pile.out run in its
     // own folder) is refused here, before anything is written; the engine
     // would refuse it too, but only after the control file is written, and
@@ -640,6 +656,18 @@ int main(int argc, char** argv) {
         if (output == input || Is_Input_File(output, input_id))
             return Usage_Error("the input file " + input.string() + " is the " + kind + " " + output.string() +
                                " that the run writes; give the input another name or the run another folder "
+                               "(--workdir)");
+    }
+    // A console that is one of the run's files (torvi pile.lp10 > pile.out)
+    // would mix the status lines into the report, or the engine's report
+    // into the console's lines: refused before anything is written.
+    const std::vector<std::pair<fs::path, std::string>> run_files = {
+        {report, "report"}, {plot, "plot file"}, {messages, "run-message file"}, {names, "control file"}};
+    for (const auto& [fd, console] :
+         {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
+        if (const std::string file = Run_File_Of_Descriptor(fd, run_files); !file.empty())
+            return Usage_Error(std::string(console) + " is the " + file +
+                               " that the run writes; send it to another file, or give the run another folder "
                                "(--workdir)");
     }
     // The engine reads each name of NAMES.DAT as one field of 256 characters
@@ -657,16 +685,13 @@ int main(int argc, char** argv) {
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +
                                " characters: " + name);
     }
+    if (Is_Input_File(names, input_id)) return Input_Is_Control_File_Error(input);
     if (const std::string why = Working_Folder_Problem(workdir_as_given); !why.empty())
         return Engine_Not_Run("cannot use the working folder " + workdir_as_given.string() + ": " + why);
-    const fs::path names = workdir / "NAMES.DAT";
     ControlFile control;  // locked until the host ends
-    if (const std::string why = Open_Control_File(names, control); !why.empty())
-        return Engine_Not_Run("cannot write " + names.string() + ": " + why);
-    if (Input_Is_Control_File(input_id, control))
-        return Usage_Error("the input file " + input.string() +
-                           " is the control file NAMES.DAT of the working folder, which the run writes; "
-                           "give the input another name or the run another folder (--workdir)");
+    const std::string why_not = Open_Control_File(names, control);
+    if (control.fd >= 0 && Input_Is_Control_File(input_id, control)) return Input_Is_Control_File_Error(input);
+    if (!why_not.empty()) return Engine_Not_Run("cannot write " + names.string() + ": " + why_not);
     Lock_Control_File(control, workdir);
     if (const std::string why =
             Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
@@ -687,33 +712,72 @@ int main(int argc, char** argv) {
         ::dlclose(handle);
         return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
     }
-    int32_t status;
+    ConsoleLines seen;  // what came through standard error
+    EngineEnd end;
     Written written;
-    std::optional<ConsoleTee> console;  // kept after the run for what came through it
     {
         OutputWatch watch({report, plot, messages});
-        console.emplace();
-        status = lgo(TORVI_INTERFACE_VERSION, decimal_mode);
-        console->Stop();
-        const std::vector<bool> w = watch.Written();
+        end = Run_Engine(lgo, TORVI_INTERFACE_VERSION, decimal_mode, &seen);
+        const std::vector<WrittenState> w = watch.Written();
         written = Written{w[0], w[1], w[2]};
     }
-    // Where standard error could not be followed, the meaning is given
-    // whatever the engine wrote there: never nothing at all.
-    const std::string closing = Closing_Line(status);
-    const auto on_console = [&console](const std::string& line) { return console->Started() && console->Passed(line); };
-    const bool closing_line_given = !closing.empty() && on_console(closing);
     ::dlclose(handle);
-    std::printf("Status %d: %s\n", status, Status_Meaning(status).c_str());
+    if (end.how == EngineEnd::How::NotStarted) return Engine_Not_Run("cannot start the engine: " + end.why);
+    const bool returned = end.how == EngineEnd::How::Returned;
+    const int32_t status = end.status;
+    std::string out = returned ? "Status " + std::to_string(status) + ": " + Status_Meaning(status) + "\n"
+                               : "No status: " + Abnormal_End(end) + "\n";
     // The paths of the files this run wrote, and only those: a run that ends
     // before it opens them (a control file the engine cannot read, an output
     // name taken by a folder, ...) writes none, and a file of that name from
-    // an earlier run is not this run's.
-    if (written.report) std::printf("Report:       %s\n", report.c_str());
-    if (written.plot) std::printf("Plot file:    %s\n", plot.c_str());
-    if (written.messages) std::printf("Run messages: %s\n", messages.c_str());
-    if (!written.report && !written.plot && !written.messages) std::printf("No output file was written.\n");
-    std::fflush(stdout);
-    Explain_Status(status, report, plot, messages, written, closing_line_given, on_console);
-    return Exit_Status(status);
+    // an earlier run is not this run's.  A file that nothing could watch and
+    // that looks as before is named as such: it may have been rewritten.
+    out += File_Line("Report:       ", report, written.report) + File_Line("Plot file:    ", plot, written.plot) +
+           File_Line("Run messages: ", messages, written.messages);
+    if (written.report == WrittenState::No && written.plot == WrittenState::No &&
+        written.messages == WrittenState::No)
+        out += "No output file was written.\n";
+    const int out_error = Write_Standard_Output(out);
+    if (returned) {
+        Explain_Status(status, report, plot, messages, written, seen);
+    } else {
+        std::fprintf(stderr, "torvi: %s; the output files it wrote may be incomplete\n", Abnormal_End(end).c_str());
+    }
+    if (Standard_Output_Failed(out_error, out)) return kExitHostFailed;
+    return returned ? Exit_Status(status) : kExitEngineDied;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before anything at all is opened.  Without /dev/null (a bare chroot)
+    // there is no safe console: the host does not run.
+    if (!Open_Closed_Standard_Descriptors()) {
+        if (::fcntl(STDERR_FILENO, F_GETFD) != -1)
+            std::fprintf(stderr, "torvi: a standard descriptor is closed and /dev/null cannot stand in for it\n");
+        return kExitEngineNotRun;
+    }
+    // A write beyond the file-size limit (ulimit -f) must fail with an error
+    // that is reported, the host's own writes of NAMES.DAT as well as the
+    // engine's, not end the process without a word.
+    ::signal(SIGXFSZ, SIG_IGN);
+    // Nor may a console that went away (standard error a pipe whose reader
+    // has ended) kill the run half way through its files: a write there
+    // fails and the run goes on to its end and its exit status.
+    ::signal(SIGPIPE, SIG_IGN);
+    // The engine's process is waited for: a caller that ignores SIGCHLD
+    // (whose children are then reaped unseen) must not hide how it ended.
+    ::signal(SIGCHLD, SIG_DFL);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // No allocation on the way out.
+        constexpr std::string_view kOutOfMemory = "torvi: out of memory\n";
+        if (::write(STDERR_FILENO, kOutOfMemory.data(), kOutOfMemory.size()) < 0) {
+        }
+        return kExitHostFailed;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "torvi: %s\n", e.what());
+        return kExitHostFailed;
+    }
 }

@@ -78,8 +78,14 @@ struct ChildHostRun {
     std::string out, err;
 };
 
-ChildHostRun Run_Host_In_Child(const std::string& host, const std::vector<std::string>& args, const fs::path& cwd,
-                               const std::function<const char*()>& prepare) {
+// A host started in a child process, not yet waited for.
+struct StartedHost {
+    pid_t pid = -1;
+    int out = -1, err = -1;  // the reading ends of its standard output and error
+};
+
+StartedHost Start_Host_In_Child(const std::string& host, const std::vector<std::string>& args, const fs::path& cwd,
+                                const std::function<const char*()>& prepare) {
     std::vector<std::string> words = {host};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -100,6 +106,9 @@ ChildHostRun Run_Host_In_Child(const std::string& host, const std::vector<std::s
             ::_exit(125);
         };
         for (const int sig : {SIGXFSZ, SIGPIPE}) ::signal(sig, SIG_DFL);
+        // No core file of an engine that a test makes crash.
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
         if (::chdir(cwd.c_str()) != 0) fail("chdir");
         if (const char* failed = prepare()) fail(failed);
         ::execv(argv[0], argv.data());
@@ -107,9 +116,16 @@ ChildHostRun Run_Host_In_Child(const std::string& host, const std::vector<std::s
     }
     ::close(out[1]);
     ::close(err[1]);
+    return {pid, out[0], err[0]};
+}
+
+// Reads the started host's standard output and error to their ends and
+// waits for it.
+ChildHostRun Finish_Host_In_Child(const StartedHost& started) {
     ChildHostRun r;
+    if (started.pid < 0) return r;
     std::string* texts[2] = {&r.out, &r.err};
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    pollfd fds[2] = {{started.out, POLLIN, 0}, {started.err, POLLIN, 0}};
     for (int open = 2; open > 0;) {
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR) continue;
@@ -129,11 +145,16 @@ ChildHostRun Run_Host_In_Child(const std::string& host, const std::vector<std::s
         }
     }
     int raw = 0;
-    while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    while (::waitpid(started.pid, &raw, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(raw)) r.exit = WEXITSTATUS(raw);
     if (WIFSIGNALED(raw)) r.signal = WTERMSIG(raw);
     return r;
+}
+
+ChildHostRun Run_Host_In_Child(const std::string& host, const std::vector<std::string>& args, const fs::path& cwd,
+                               const std::function<const char*()>& prepare) {
+    return Finish_Host_In_Child(Start_Host_In_Child(host, args, cwd, prepare));
 }
 
 const char* No_Preparation() { return nullptr; }
@@ -212,7 +233,8 @@ TEST(HostCommandLine, HelpPrintsUsageOptionsFilesAndEveryStatus) {
               // every exit status of the host
               "   0   the analysis ended normally, or with warnings only", "   1   input data error",
               "   2   runtime error", "   3   at least one load case has no solution",
-              "   4   the engine could not be run", "  64   command-line error",
+              "   4   the engine could not be run", "   5   the engine's process ended before it returned a status",
+              "   6   standard output could not be written", "  64   command-line error",
               // what is printed of the output files
               "prints \"No output file was written.\""})
             EXPECT_NE(r.out.find(text), std::string::npos) << flag << ": " << text << "\n" << r.out;
@@ -270,7 +292,7 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
     std::ofstream(dir / one_more) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
     // Names a line of NAMES.DAT would give back as others: "a.lp10 " read
     // as a.lp10, a line break splitting the name.
-    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10", "it's\na.lp10 "})
+    for (const char* name : {"a.lp10 ", "a.lp10\r", "a\nb.lp10", "it's\na.lp10 ", "a\x7f" "b.lp10 ", "a\tb.lp10 "})
         std::ofstream(dir / name) << "TORVIP10\n";
     // The refusal says which character it is and quotes the name as a shell
     // reads it back, a control character written $'\r'.
@@ -308,6 +330,9 @@ TEST(HostCommandLine, EachCommandLineExitsWithItsStatus) {
         {"'a.lp10\r'", 64, "", lost("ends in a carriage return", "a.lp10'$'\\r'")},
         {"'a\nb.lp10'", 64, "", lost("holds a line break", "a'$'\\n''b.lp10'")},
         {"\"it's\na.lp10 \"", 64, "", lost("holds a line break and ends in a blank", "it'\\''s'$'\\n''a.lp10 '")},
+        // A delete character and a tab are shown, never printed raw.
+        {"'a\x7f" "b.lp10 '", 64, "", lost("ends in a blank", "a'$'\\177''b.lp10 '")},
+        {"'a\tb.lp10 '", 64, "", lost("ends in a blank", "a'$'\\t''b.lp10 '")},
     };
     const std::set<std::string> before = Listing(dir);
     for (const auto& c : cases) {
@@ -773,6 +798,22 @@ TEST(HostCommandLine, ARunThatEndsEarlyGivesItsClosingLineOnceAndNamesOnlyTheFil
         {"the plot file's name taken by a folder, beside an earlier run-message file",
          earlier("pile.plt", "pile.msg"), 0, 52, false, false, true,
          "torvi: cannot write the plot file <dir>/pile.plt: " + std::string(std::strerror(EISDIR)) + "\n"},
+        // The engine opens the report, the plot file and the run-message
+        // file in this order and names the first it cannot open: so does
+        // torvi.
+        {"the names of the plot file and of the run-message file taken by folders",
+         [](const fs::path& d) {
+             fs::create_directory(d / "pile.plt");
+             fs::create_directory(d / "pile.msg");
+         },
+         0, 52, false, false, false,
+         "torvi: cannot write the plot file <dir>/pile.plt: " + std::string(std::strerror(EISDIR)) + "\n"},
+        // A report that is a symbolic link into a folder that does not
+        // exist: the link's own folder does, the target's does not.
+        {"a report that is a link into a missing folder",
+         [](const fs::path& d) { fs::create_symlink("missing/pile.out", d / "pile.out"); }, 0, 52, false, false, false,
+         "torvi: cannot create the report <dir>/pile.out (a symbolic link to missing/pile.out): " +
+             std::string(std::strerror(ENOENT)) + "\n"},
         // 1024 bytes let NAMES.DAT through and cut every output file: the
         // block, which neither the report nor the run-message file can hold,
         // comes on standard error with the engine's closing line.
@@ -1211,49 +1252,86 @@ std::pair<long long, long long> Stamp(const fs::path& p) {
 
 // A run of the stand-in engine (tests/fake_engine/fake_engine.cpp): the
 // text of its input, what torvi exits with, the output files the run
-// writes, and the whole of standard error ("<dir>" for the working folder).
+// writes, and the whole of standard error ("<dir>" for the working folder),
+// where the host watches the files and where it cannot (no watch to be
+// had: every file looks as before the run, and the host cannot tell whether
+// the run wrote it).
 struct SameSecondCase {
     const char* name;
     std::string input;
     int exit;
     bool report, plot, messages;
-    std::string err;
+    std::string err;            // with a watch
+    std::string err_unwatched;  // without one
 };
 
 const std::string kFakeBlock58 =
     "**** Input Data Error No. 58 ****\nProblem:  A fault the fake engine was asked for.\nSolution: None needed.\n";
+const std::string kFakeBlock10 =
+    "**** Runtime Error No. 10 ****\nProblem:  A fault the fake engine was asked for.\nSolution: None needed.\n";
+const std::string kMayNotHave = "(from <dir>/pile.out, which this run may not have written)\n";
 
 const std::vector<SameSecondCase> kSameSecondCases = {
-    {"a clean run", "0\nout plt msg\n", 0, true, true, true, ""},
+    {"a clean run", "0\nout plt msg\n", 0, true, true, true, "", ""},
     // The engine's closing line is not on standard error: torvi gives the
     // meaning, then the block of the report.
     {"an input error", "158\nout plt msg\n", 1, true, true, true,
-     "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + "(from <dir>/pile.out)\n"},
+     "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + "(from <dir>/pile.out)\n",
+     "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + kMayNotHave},
     // Opened for writing and closed without a byte written: not this run's.
     {"a plot file opened and left as it was", "210\nout msg\n", 2, true, false, true,
-     "torvi: the analysis ended due to runtime error No. 10\n**** Runtime Error No. 10 ****\n"
-     "Problem:  A fault the fake engine was asked for.\nSolution: None needed.\n(from <dir>/pile.out)\n"},
-    // The engine's closing line on standard error: given once.
+     "torvi: the analysis ended due to runtime error No. 10\n" + kFakeBlock10 + "(from <dir>/pile.out)\n",
+     "torvi: the analysis ended due to runtime error No. 10\n" + kFakeBlock10 + kMayNotHave},
+    // The engine's closing line on standard error: given once.  Without a
+    // watch the report that may be this run's is read too.
     {"no file written, the closing line on standard error",
      "158\n\nThe analysis ended due to input error No. 58.\n", 1, false, false, false,
-     "The analysis ended due to input error No. 58.\n"},
+     "The analysis ended due to input error No. 58.\n",
+     "The analysis ended due to input error No. 58.\n" + kFakeBlock58 + kMayNotHave},
     // Lines that only look like it: an input line quoted in a block, the
     // closing line of another error.
     {"no file written, an indented closing line on standard error",
      "158\n\n          The analysis ended due to input error No. 58.\n", 1, false, false, false,
-     "          The analysis ended due to input error No. 58.\ntorvi: the analysis ended due to input error No. 58\n"},
+     "          The analysis ended due to input error No. 58.\ntorvi: the analysis ended due to input error No. 58\n",
+     "          The analysis ended due to input error No. 58.\ntorvi: the analysis ended due to input error No. 58\n" +
+         kFakeBlock58 + kMayNotHave},
     {"no file written, the closing line of another error on standard error",
      "158\n\nThe analysis ended due to input error No. 5.\n", 1, false, false, false,
-     "The analysis ended due to input error No. 5.\ntorvi: the analysis ended due to input error No. 58\n"},
+     "The analysis ended due to input error No. 5.\ntorvi: the analysis ended due to input error No. 58\n",
+     "The analysis ended due to input error No. 5.\ntorvi: the analysis ended due to input error No. 58\n" +
+         kFakeBlock58 + kMayNotHave},
 };
+
+const char* const kOutputFiles[] = {"pile.out", "pile.plt", "pile.msg"};
+const char* const kOutputLabels[] = {"\nReport:       ", "\nPlot file:    ", "\nRun messages: "};
+const std::string kCannotTell = " (the host cannot tell whether this run wrote it)";
+
+// Standard output after the status line: each output file named plainly
+// when `written` says the run wrote it, named with kCannotTell when
+// `unknown`, and "No output file was written." only when neither holds for
+// any.
+void Expect_Named_Files(const std::string& out, const fs::path& dir, const bool written[3], const bool unknown[3]) {
+    bool any = false;
+    for (int k = 0; k < 3; ++k) {
+        const std::string line = kOutputLabels[k] + (dir / kOutputFiles[k]).string();
+        EXPECT_EQ(out.find(line + "\n") != std::string::npos, written[k] && !unknown[k]) << kOutputFiles[k] << "\n"
+                                                                                         << out;
+        EXPECT_EQ(out.find(line + kCannotTell + "\n") != std::string::npos, unknown[k]) << kOutputFiles[k] << "\n"
+                                                                                       << out;
+        any = any || written[k] || unknown[k];
+    }
+    EXPECT_EQ(out.find("\nNo output file was written.\n") != std::string::npos, !any) << out;
+}
 
 // Runs each case as the second of two runs in one folder on a clock that
 // keeps whole seconds and reads the same second at both: the first run
 // writes all three files as the second would, so that each file the second
-// run rewrites keeps its time and its size.  Standard output names exactly
-// the files the second run wrote, and an error run always explains itself
-// on standard error, with the closing line once.
-void Check_Runs_Within_One_Second(const std::string& host, const std::function<const char*()>& as_user) {
+// run rewrites keeps its time and its size.  With a watch, standard output
+// names exactly the files the second run wrote; without one, it names each
+// file as one the host cannot tell, never as unwritten.  An error run always
+// explains itself on standard error, with the closing line once.
+void Check_Runs_Within_One_Second(const std::string& host, const std::function<const char*()>& as_user,
+                                  bool watched) {
     for (const SameSecondCase& c : kSameSecondCases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = fs::canonical(test::Fresh_Directory());
@@ -1261,80 +1339,425 @@ void Check_Runs_Within_One_Second(const std::string& host, const std::function<c
         const std::string status = c.input.substr(0, c.input.find('\n'));
         std::ofstream(dir / "pile.lp10", std::ios::binary) << status + "\nout plt msg\n";
         const ChildHostRun first = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
-        ASSERT_NE(first.out.find("\nRun messages: " + (dir / "pile.msg").string() + "\n"), std::string::npos)
+        ASSERT_NE(first.out.find("\nRun messages: " + (dir / "pile.msg").string()), std::string::npos)
             << first.out << first.err;
-        const char* const files[] = {"pile.out", "pile.plt", "pile.msg"};
         std::vector<std::pair<long long, long long>> before;
-        for (const char* f : files) before.push_back(Stamp(dir / f));
+        for (const char* f : kOutputFiles) before.push_back(Stamp(dir / f));
 
         std::ofstream(dir / "pile.lp10", std::ios::binary) << c.input;
         const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, as_user);
         // The test's own condition: every file looks as it did before.
-        for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(Stamp(dir / files[k]), before[k]) << files[k];
+        for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(Stamp(dir / kOutputFiles[k]), before[k]) << kOutputFiles[k];
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.exit, c.exit) << r.out << r.err;
         EXPECT_TRUE(r.out.starts_with("Status " + status + ": ")) << r.out;
-        const struct {
-            const char* line;
-            const char* file;
-            bool written;
-        } named[] = {{"\nReport:       ", "pile.out", c.report},
-                     {"\nPlot file:    ", "pile.plt", c.plot},
-                     {"\nRun messages: ", "pile.msg", c.messages}};
-        for (const auto& n : named)
-            EXPECT_EQ(r.out.find(n.line + (dir / n.file).string() + "\n") != std::string::npos, n.written)
-                << n.file << "\n" << r.out;
-        const bool none = !c.report && !c.plot && !c.messages;
-        EXPECT_EQ(r.out.find("\nNo output file was written.\n") != std::string::npos, none) << r.out;
-        EXPECT_EQ(In_Folder(r.err, dir), c.err);
+        const bool written[3] = {c.report, c.plot, c.messages};
+        const bool unknown[3] = {!watched, !watched, !watched};
+        Expect_Named_Files(r.out, dir, written, unknown);
+        EXPECT_EQ(In_Folder(r.err, dir), watched ? c.err : c.err_unwatched);
     }
 }
 
 TEST(HostWrittenFiles, RunsWithinOneSecondOfTheClockAreToldApartByWhatTheyWrote) {
     const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
     ASSERT_FALSE(host.empty());
-    Check_Runs_Within_One_Second(host, No_Preparation);
+    Check_Runs_Within_One_Second(host, No_Preparation, true);
 }
 
-// The same where the host cannot have a file-system watch (the user's
-// inotify instances are all taken): the files are still told from what the
-// run did to them, and a file the run left as it was keeps its time.  As
-// root the host runs as the user nobody, so that only nobody's instances
-// are used up.
-TEST(HostWrittenFiles, WithoutAFileSystemWatchTheFilesAreStillToldByWhatTheRunWrote) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to use up the inotify instances of the user nobody alone";
-    // Each instance the child takes is a descriptor, which the host inherits:
-    // the limit of instances must come well before the descriptor limit, or
-    // the host would start without a descriptor to spare.
+// The preparation of a host run as the user nobody with every inotify
+// instance of that user taken (kept open into the host), so that the host
+// can have no file-system watch.  Returns a word on what failed, or nullptr.
+const char* As_Nobody_Without_Inotify() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "getrlimit";
+    limit.rlim_cur = limit.rlim_max;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "setrlimit";
+    if (const char* failed = test::As_Nobody()) return failed;
+    // Kept open into the host (no close-on-exec).
+    for (int k = 0; k < 100000; ++k) {
+        if (::inotify_init1(0) >= 0) continue;
+        if (errno != EMFILE) return "inotify_init1";
+        // The instances of the user ran out, not the descriptors.
+        const int spare = ::open("/dev/null", O_RDONLY);
+        if (spare < 0) return "no descriptor left beside the inotify instances";
+        ::close(spare);
+        return nullptr;
+    }
+    return "inotify instances without a limit";
+}
+
+// Why the inotify instances of the user nobody cannot be used up here, or
+// an empty text.  Each instance the child takes is a descriptor, which the
+// host inherits: the limit of instances must come well before the
+// descriptor limit, or the host would start without a descriptor to spare.
+std::string Cannot_Use_Up_Inotify() {
+    if (::geteuid() != 0) return "needs root, to use up the inotify instances of the user nobody alone";
     long instances = 0;
     std::ifstream("/proc/sys/fs/inotify/max_user_instances") >> instances;
     rlimit files{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return "getrlimit";
     constexpr long kHostDescriptors = 64;  // what the host and its loader open, with room
-    if (instances <= 0 || (files.rlim_max != RLIM_INFINITY &&
-                           static_cast<rlim_t>(instances + kHostDescriptors) > files.rlim_max))
-        GTEST_SKIP() << "the descriptor limit " << files.rlim_max << " does not leave room beyond the "
-                     << instances << " inotify instances of a user";
+    if (instances <= 0 ||
+        (files.rlim_max != RLIM_INFINITY && static_cast<rlim_t>(instances + kHostDescriptors) > files.rlim_max))
+        return "the descriptor limit " + std::to_string(files.rlim_max) + " does not leave room beyond the " +
+               std::to_string(instances) + " inotify instances of a user";
+    return {};
+}
+
+// The same where the host cannot have a file-system watch (the user's
+// inotify instances are all taken): a file that looks as it did before the
+// run is named as one the host cannot tell, never as unwritten, and the
+// blocks of a report that may be this run's reach standard error.  The
+// host changes no file's time to learn it.  As root the host runs as the
+// user nobody, so that only nobody's instances are used up.
+TEST(HostWrittenFiles, WithoutAFileSystemWatchAFileThatLooksAsBeforeIsNeverSaidUnwritten) {
+    if (const std::string why = Cannot_Use_Up_Inotify(); !why.empty()) GTEST_SKIP() << why;
     const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
     ASSERT_FALSE(host.empty());
-    Check_Runs_Within_One_Second(host, []() -> const char* {
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "getrlimit";
-        limit.rlim_cur = limit.rlim_max;
-        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "setrlimit";
-        if (const char* failed = test::As_Nobody()) return failed;
-        // Kept open into the host (no close-on-exec).
-        for (int k = 0; k < 100000; ++k) {
-            if (::inotify_init1(0) >= 0) continue;
-            if (errno != EMFILE) return "inotify_init1";
-            // The instances of the user ran out, not the descriptors.
-            const int spare = ::open("/dev/null", O_RDONLY);
-            if (spare < 0) return "no descriptor left beside the inotify instances";
-            ::close(spare);
-            return nullptr;
+    Check_Runs_Within_One_Second(host, As_Nobody_Without_Inotify, false);
+}
+
+// A folder on a file system that keeps whole seconds (ext2 with 128-byte
+// inodes, on a loop device), mounted for one test and open to every user;
+// unmounted when the value ends.  Empty `dir` with the reason in `why`
+// where no such mount can be had (not root, no loop device, no mkfs.ext2).
+struct WholeSecondMount {
+    fs::path dir;
+    std::string why;
+    WholeSecondMount() {
+        if (::geteuid() != 0) {
+            why = "needs root, to mount a file system";
+            return;
         }
-        return "inotify instances without a limit";
+        const fs::path base = fs::canonical(test::Fresh_Directory());
+        const fs::path image = base / "ext2.img", mount_point = base / "mnt";
+        fs::permissions(base, fs::perms::all);
+        fs::create_directory(mount_point);
+        const std::string command = "PATH=\"$PATH:/usr/sbin:/sbin\"; truncate -s 4M '" + image.string() +
+                                    "' && mkfs.ext2 -q -F -I 128 '" + image.string() +
+                                    "' >/dev/null 2>&1 && mount -o loop '" + image.string() + "' '" +
+                                    mount_point.string() + "' 2>/dev/null";
+        if (std::system(command.c_str()) != 0) {
+            why = "no ext2 file system with whole seconds could be mounted (loop device, mkfs.ext2)";
+            return;
+        }
+        dir = mount_point;
+        fs::permissions(dir, fs::perms::all);
+    }
+    ~WholeSecondMount() {
+        if (!dir.empty() && std::system(("umount '" + dir.string() + "'").c_str()) != 0)
+            ADD_FAILURE() << "cannot unmount " << dir;
+    }
+};
+
+// Another user's output files that this user may write, on a file system
+// that keeps whole seconds, rewritten with the same size within the second
+// of their last write: they look exactly as before.  Where the host can
+// have no watch (files it may not read, mode 0622; or readable ones with
+// every inotify instance of the user taken) it must not say that the run
+// wrote nothing: each file is named as one it cannot tell, and the error
+// run's block reaches standard error, read from the report, or, where the
+// report cannot be read, its absence is said with the reason.  The files
+// belong to root; the host runs as nobody.
+TEST(HostWrittenFiles, AnotherUsersFilesRewrittenWithinOneSecondAreNeverSaidUnwritten) {
+    if (const std::string why = Cannot_Use_Up_Inotify(); !why.empty()) GTEST_SKIP() << why;
+    const WholeSecondMount mount;
+    if (mount.dir.empty()) GTEST_SKIP() << mount.why;
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+    const std::string unreadable = "torvi: cannot read the report <dir>/pile.out (" + std::string(std::strerror(EACCES)) +
+                                   "): its error blocks are not shown here\ntorvi: cannot read the run-message file "
+                                   "<dir>/pile.msg (" + std::strerror(EACCES) + "): its error blocks are not shown here\n";
+    const struct {
+        const char* name;
+        fs::perms mode;
+        std::function<const char*()> as_user;
+        std::string err;  // of an input error
+    } cases[] = {
+        {"files of mode 0622", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
+             fs::perms::others_write, test::As_Nobody,
+         "torvi: the analysis ended due to input error No. 58\n" + unreadable},
+        {"files of mode 0666, no inotify instance left", fs::perms::owner_read | fs::perms::owner_write |
+             fs::perms::group_read | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
+         As_Nobody_Without_Inotify, "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + kMayNotHave},
+    };
+    for (const auto& c : cases) {
+        for (const std::string status : {"0", "158"}) {
+            SCOPED_TRACE(std::string(c.name) + ", status " + status);
+            const fs::path dir = mount.dir / (std::string(status) + "-" + std::to_string(&c - cases));
+            fs::create_directory(dir);
+            fs::permissions(dir, fs::perms::all);
+            std::ofstream(dir / "pile.lp10", std::ios::binary) << status + "\nout plt msg\n";
+            // Root's files, as the run of a user nobody would write them.
+            const ChildHostRun first = Run_Host_In_Child(host, {"pile.lp10"}, dir, No_Preparation);
+            ASSERT_EQ(first.signal, 0);
+            for (const char* f : kOutputFiles) fs::permissions(dir / f, c.mode);
+            fs::remove(dir / "NAMES.DAT");
+            // The second run within the second of the files' time: tried
+            // again where the clock turned to the next second between.
+            ChildHostRun r;
+            bool same_second = false;
+            for (int attempt = 0; attempt < 5 && !same_second; ++attempt) {
+                for (const char* f : kOutputFiles) ASSERT_EQ(::utimensat(AT_FDCWD, (dir / f).c_str(), nullptr, 0), 0);
+                std::vector<std::pair<long long, long long>> before;
+                for (const char* f : kOutputFiles) before.push_back(Stamp(dir / f));
+                r = Run_Host_In_Child(host, {"pile.lp10"}, dir, c.as_user);
+                same_second = true;
+                for (std::size_t k = 0; k < 3; ++k) same_second = same_second && Stamp(dir / kOutputFiles[k]) == before[k];
+            }
+            ASSERT_TRUE(same_second) << "no second run fell within the second of the files' time";
+            EXPECT_EQ(r.signal, 0);
+            EXPECT_EQ(r.exit, status == "0" ? 0 : 1) << r.out << r.err;
+            EXPECT_TRUE(r.out.starts_with("Status " + status + ": ")) << r.out;
+            const bool written[3] = {true, true, true}, unknown[3] = {true, true, true};
+            Expect_Named_Files(r.out, dir, written, unknown);
+            EXPECT_EQ(In_Folder(r.err, dir), status == "0" ? "" : c.err);
+        }
+    }
+}
+
+// Earlier output files of the user's own, with no file-system watch to be
+// had: a host ended while its engine runs (by SIGKILL, SIGTERM or SIGHUP)
+// leaves each of them byte for byte and time for time as it was, and its
+// engine ends with it rather than go on writing them.
+TEST(HostWrittenFiles, AHostEndedEarlyWithoutAWatchLeavesEarlierOutputsAsTheyWere) {
+    if (const std::string why = Cannot_Use_Up_Inotify(); !why.empty()) GTEST_SKIP() << why;
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+    constexpr int kEngineSleepMs = 1500;
+    for (const int sig : {SIGKILL, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(sig));
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        fs::permissions(dir, fs::perms::all);
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << "158\nout plt msg\n";
+        ASSERT_EQ(Run_Host_In_Child(host, {"pile.lp10"}, dir, test::As_Nobody).exit, 1);
+        std::vector<std::pair<std::string, std::pair<long long, long long>>> before;
+        for (const char* f : kOutputFiles) before.push_back({test::Read_File(dir / f), Stamp(dir / f)});
+        fs::remove(dir / "NAMES.DAT");
+        // A run that would write all three files after a while.
+        std::ofstream(dir / "pile.lp10", std::ios::binary)
+            << "0 sleep " + std::to_string(kEngineSleepMs) + "\nout plt msg\n";
+        const StartedHost started = Start_Host_In_Child(host, {"pile.lp10"}, dir, As_Nobody_Without_Inotify);
+        ASSERT_GT(started.pid, 0);
+        // The host has written NAMES.DAT before it looks at the outputs and
+        // starts the engine.
+        ASSERT_TRUE(Eventually([&] { return test::Read_File(dir / "NAMES.DAT").ends_with("pile.msg\n"); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(::kill(started.pid, sig), 0);
+        const ChildHostRun r = Finish_Host_In_Child(started);
+        EXPECT_EQ(r.signal, sig) << r.out << r.err;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(test::Read_File(dir / kOutputFiles[k]), before[k].first) << kOutputFiles[k];
+            EXPECT_EQ(Stamp(dir / kOutputFiles[k]), before[k].second) << kOutputFiles[k];
+        }
+        // Past the engine's sleep: an engine that outlived its host would
+        // have rewritten them by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kEngineSleepMs + 300));
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(test::Read_File(dir / kOutputFiles[k]), before[k].first) << kOutputFiles[k];
+    }
+}
+
+// ---- An engine that dies ----
+
+// The engine's process ends inside LGO (an abort, a segmentation fault, an
+// exit of the process, each after lines on standard error): every byte it
+// wrote to standard error reaches the console, in order, a long message as
+// well as a short one; the host survives it, says how the engine ended and
+// exits 5, and names the files the engine wrote.  In a build with the
+// address sanitizer, the sanitizer takes the segmentation fault and ends
+// the process with an exit after its report, which reaches the console too.
+TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
+    const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
+    ASSERT_FALSE(host.empty());
+#if defined(__SANITIZE_ADDRESS__)
+    const bool sanitized = true;
+#else
+    const bool sanitized = false;
+#endif
+    std::string long_message;
+    for (int k = 0; k < 5000; ++k) long_message += "line " + std::to_string(k) + " of a long message before the end\n";
+    const struct {
+        const char* name;
+        std::string end;       // line 1 of the stand-in's input
+        std::string message;   // its lines to standard error
+        std::string how;       // how the host says the engine ended
+    } cases[] = {
+        {"an abort", "abort", "the engine's first line\nthe engine's second line\n",
+         "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")"},
+        {"a segmentation fault", "segfault", "the engine's first line\nthe engine's second line\n",
+         sanitized ? "the engine ended its process with exit status 1 before it returned a status"
+                   : "the engine ended abnormally by signal 11 (" + std::string(::strsignal(SIGSEGV)) + ")"},
+        {"an exit of the process", "_exit 1", "the engine's first line\nthe engine's second line\n",
+         "the engine ended its process with exit status 1 before it returned a status"},
+        {"a long message, then an abort", "abort", long_message,
+         "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << c.end + "\nout plt msg\n" + c.message;
+        const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, No_Preparation);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 5) << r.out << r.err.substr(0, 2000);
+        EXPECT_EQ(r.err.substr(0, c.message.size()), c.message);
+        EXPECT_TRUE(r.err.ends_with("torvi: " + c.how + "; the output files it wrote may be incomplete\n"))
+            << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+        EXPECT_TRUE(r.out.starts_with("No status: " + c.how + "\n")) << r.out;
+        const bool written[3] = {true, true, true}, unknown[3] = {false, false, false};
+        Expect_Named_Files(r.out, dir, written, unknown);
+    }
+}
+
+// ---- What the console and NAMES.DAT are ----
+
+// The preparation of a child whose descriptor fd is the file at p, opened
+// for appending as a shell does for >>.
+std::function<const char*()> Console_To(int fd, const fs::path& p) {
+    return [fd, p]() -> const char* {
+        const int opened = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+        if (opened < 0) return "open";
+        if (::dup2(opened, fd) < 0) return "dup2";
+        ::close(opened);
+        return nullptr;
+    };
+}
+
+// Standard output or standard error that is one of the run's own files (the
+// report, the plot file, the run-message file, NAMES.DAT; by any name) is
+// refused before anything is written: exit 64, the message naming both,
+// each file as it was (the refusal itself lands in the file that standard
+// error is, as it was sent there).
+TEST(HostStandardDescriptors, AConsoleThatIsOneOfTheRunsFilesIsRefusedBeforeAnythingIsWritten) {
+    const std::string text = Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const struct {
+        const char* file;
+        const char* kind;
+    } files[] = {{"pile.out", "report"}, {"pile.plt", "plot file"}, {"pile.msg", "run-message file"},
+                 {"NAMES.DAT", "control file"}};
+    for (const auto& f : files) {
+        for (const auto& [fd, console] :
+             {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
+            SCOPED_TRACE(std::string(console) + " as " + f.file);
+            const fs::path dir = fs::canonical(test::Fresh_Directory());
+            std::ofstream(dir / "pile.lp10", std::ios::binary) << text;
+            const std::string earlier = "an earlier run's file\n";
+            std::ofstream(dir / f.file) << earlier;
+            // By another name: a link in another folder.
+            fs::create_directory(dir / "elsewhere");
+            fs::create_symlink(dir / f.file, dir / "elsewhere" / "console");
+            const ChildHostRun r =
+                Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, Console_To(fd, dir / "elsewhere" / "console"));
+            EXPECT_EQ(r.signal, 0);
+            EXPECT_EQ(r.exit, 64) << r.out << r.err;
+            const std::string message = "torvi: " + std::string(console) + " is the " + f.kind + " " +
+                                        (dir / f.file).string() + " that the run writes; ";
+            const std::string err = fd == STDERR_FILENO ? test::Read_File(dir / f.file).substr(earlier.size()) : r.err;
+            EXPECT_TRUE(err.starts_with(message)) << err;
+            EXPECT_NE(err.find("usage: torvi"), std::string::npos) << err;
+            EXPECT_TRUE(test::Read_File(dir / f.file).starts_with(earlier));
+            if (fd == STDOUT_FILENO) {
+                EXPECT_EQ(test::Read_File(dir / f.file), earlier);
+            }
+            EXPECT_EQ(Listing(dir), (std::set<std::string>{"elsewhere", "pile.lp10", f.file}));
+        }
+    }
+}
+
+// Standard output that cannot be written (a full device) is said on
+// standard error with the reason and the lines it would have held, and the
+// host exits 6, after a run and after --version alike; a reader that went
+// away is no failure of the run (the unread-pipe rows above).
+TEST(HostStandardDescriptors, AStandardOutputThatCannotBeWrittenIsSaidAndExits6) {
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+    const std::string full = "torvi: cannot write to standard output (" + std::string(std::strerror(ENOSPC)) +
+                             "); what it would have held:\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string held;  // the start of what standard output would have held
+    } cases[] = {
+        {"a run", {"pile.lp10"}, "Status 0: the analysis ended normally\nReport:       " + (dir / "pile.out").string()},
+        {"--version", {"--version"}, "torvi " + std::string(TORVI_VERSION) + " ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, c.args, dir, Console_To(STDOUT_FILENO, "/dev/full"));
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 6) << r.err;
+        EXPECT_TRUE(r.err.starts_with(full + c.held)) << r.err;
+    }
+}
+
+// A NAMES.DAT that is not a file of its own, a symbolic link (to a file of
+// the user's elsewhere, or to nothing) or a file with a second name (a hard
+// link), is refused with exit 4 before anything is written: the file it
+// leads to keeps its text, and no output file is made.
+TEST(HostWorkingFolder, ANamesDatThatIsALinkIsRefusedAndWhatItLeadsToKeepsItsText) {
+    const std::string precious = "a file of the user's that a planted link leads to\n";
+    const struct {
+        const char* name;
+        bool hard;          // a hard link, not a symbolic one
+        bool target_exists;
+        std::string why;    // after "cannot write <dir>/w/NAMES.DAT: "
+    } cases[] = {
+        {"a symbolic link to a file elsewhere", false, true,
+         "it is a symbolic link (to <dir>/precious.txt), not a file of its own"},
+        {"a symbolic link to nothing", false, false,
+         "it is a symbolic link (to <dir>/precious.txt), not a file of its own"},
+        {"a hard link", true, true, "it is a file with 2 names (hard links), not a file of its own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+        fs::create_directory(dir / "w");
+        if (c.target_exists) std::ofstream(dir / "precious.txt") << precious;
+        if (c.hard) fs::create_hard_link(dir / "precious.txt", dir / "w" / "NAMES.DAT");
+        else fs::create_symlink(dir / "precious.txt", dir / "w" / "NAMES.DAT");
+        const HostRun r = Run_Host("pile.lp10 --workdir w", dir);
+        EXPECT_EQ(r.exit, 4) << r.out << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(In_Folder(r.err, dir).starts_with("torvi: cannot write <dir>/w/NAMES.DAT: " + c.why)) << r.err;
+        EXPECT_EQ(fs::exists(dir / "precious.txt"), c.target_exists);
+        if (c.target_exists) {
+            EXPECT_EQ(test::Read_File(dir / "precious.txt"), precious);
+        }
+        EXPECT_EQ(Listing(dir / "w"), std::set<std::string>{"NAMES.DAT"});
+    }
+}
+
+// ---- Memory ----
+
+// Under a limit of 20 MB of address space, a run of 100 load cases on a pile
+// of 500 increments printed at every node (a report of 5.6 MB), the last
+// case without solution, ends as it does without the limit: the host reads
+// the report line by line for its error blocks, keeping only the blocks.
+// (A sanitizer's shadow memory needs far more address space: not run there.)
+TEST(HostMemory, AReportOfManyMegabytesIsReadForItsBlocksUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under a limit of address space";
+#endif
+    std::vector<double> shears(99, 20000.0);
+    shears.push_back(100000.0);  // 12 in at the head, past the 5 in limit: Runtime Error No. 9
+    const std::string input =
+        test::Replaced(test::Replaced(Soft_Clay_Pile(500.0, shears, 5.0), "NumberPileIncrements\n100\n",
+                                      "NumberPileIncrements\n500\n"),
+                       "PrintSummaryOnly NO\n10\n", "PrintSummaryOnly NO\n1\n");
+    const fs::path dir = fs::canonical(test::Fresh_Directory());
+    std::ofstream(dir / "pile.lp10", std::ios::binary) << input;
+    const ChildHostRun r = Run_Host_In_Child(TORVI_HOST_PATH, {"pile.lp10"}, dir, []() -> const char* {
+        const rlimit limit{20000000, 20000000};
+        return ::setrlimit(RLIMIT_AS, &limit) == 0 ? nullptr : "setrlimit";
     });
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exit, 3) << r.out << r.err;
+    EXPECT_GT(fs::file_size(dir / "pile.out"), 5000000u);
+    EXPECT_NE(r.err.find("**** Runtime Error No. 9 ****\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\nLoad case 100 has no solution due to runtime error No. 9; the analysis goes on.\n"),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace
