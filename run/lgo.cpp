@@ -104,17 +104,19 @@ void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::s
 }
 
 // The solution of Runtime Error No. 52 for an output file that could not be
-// opened for writing with errno `error`; `existed`: the name was taken
-// before the run (a file the user may not write, rather than a folder where
-// the user may not create one).
-std::string_view Output_Open_Solution(int error, bool existed) {
-    switch (error) {
+// opened for writing or emptied.  `existed`: the name was taken before the
+// run (a file the user may not write, rather than a folder where the user
+// may not create one); a symbolic link that leads into a missing folder has
+// a solution of its own, the folder of its name being there.
+std::string_view Output_Open_Solution(const OpenResult& opened) {
+    if (opened.not_emptied) return opened.error == EPERM ? "RUN052/append-only" : "RUN052/other";
+    switch (opened.error) {
         case EISDIR: return "RUN052/is-folder";
         case EACCES:
-        case EPERM: return existed ? "RUN052/file-access" : "RUN052/folder-access";
+        case EPERM: return opened.existed ? "RUN052/file-access" : "RUN052/folder-access";
         case EROFS: return "RUN052/read-only";
         case ENOENT:
-        case ENOTDIR: return "RUN052/path";
+        case ENOTDIR: return opened.link_target.empty() ? "RUN052/path" : "RUN052/link-path";
         default: return "RUN052/other";
     }
 }
@@ -219,8 +221,14 @@ bool Open_Files() {
             Stop_Before_Outputs_Open("RUN052/kind", {kKinds[failed], *names[failed], line}, 52);
             break;
         default:
-            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], System_Reason(opened.error)}, 52,
-                                     Output_Open_Solution(opened.error, opened.existed), {line});
+            if (opened.link_target.empty()) {
+                Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], System_Reason(opened.error)}, 52,
+                                         Output_Open_Solution(opened), {line});
+            } else {
+                Stop_Before_Outputs_Open(
+                    "RUN052/link", {kKinds[failed], *names[failed], opened.link_target, System_Reason(opened.error)},
+                    52, Output_Open_Solution(opened), {line});
+            }
             break;
     }
     return false;
