@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "core/constant_init.h"
 
@@ -166,6 +167,21 @@ std::FILE* Open_Checked(const std::string& name, bool output, OpenFailure* why, 
     return f;
 }
 
+// The file a symbolic link of this name points to, as a name that reads
+// from the run's folder (a relative target is relative to the folder of the
+// link); empty when the name is no symbolic link or cannot be read.
+std::string Link_Target(const std::string& name) {
+    struct stat st {};
+    if (name.empty() || ::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(name.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return {};
+    target.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = name.rfind('/');
+    if (target.front() == '/' || slash == std::string::npos) return target;
+    return name.substr(0, slash + 1) + target;
+}
+
 // Stream buffers of the three output channels (report, plot, messages).  A
 // run writes hundreds of kilobytes; with the C library's page-sized default
 // every 4 kB cost a write call.  Static storage: every file of a channel is
@@ -216,6 +232,7 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
             result.failed = k + 2;
             result.why = why;
             result.existed = existed[k];
+            if (why == OpenFailure::CannotOpen) result.link_target = Link_Target(*names[k]);
             return result;
         }
         Use_Channel_Buffer(channels[k]->file, k, ids[k + 1]);
@@ -238,6 +255,25 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
             result.why = OpenFailure::SameFile;
             return result;
         }
+    }
+    // A regular file that may only be appended to (the append-only
+    // attribute) cannot be emptied, and this run's lines would follow an
+    // earlier run's: refuse it before any file is emptied.  A truncation to
+    // the file's own length tells, without changing a byte: the system
+    // refuses it for such a file before it looks at the length.
+    for (int k = 0; k < 3; ++k) {
+        if (!ids[k + 1].known) continue;  // a device is written on, never emptied
+        const int fd = ::fileno(channels[k]->file);
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && ::ftruncate(fd, st.st_size) == 0) continue;
+        result.error = errno;
+        close_opened(3);
+        result.failed = k + 2;
+        result.why = OpenFailure::CannotOpen;
+        result.existed = existed[k];
+        result.not_emptied = true;
+        result.link_target = Link_Target(*names[k]);
+        return result;
     }
     for (OutputChannel* ch : channels) {
         // Rewritten from its start: truncate now that every file is available.

@@ -85,6 +85,12 @@ struct OpenResult {
     OpenFailure why = OpenFailure::None;
     int error = 0;         // for CannotOpen: errno of the failure (EISDIR for a folder)
     bool existed = false;  // the refused name was taken before the call
+    // For CannotOpen: the file was opened for appending but refused to be
+    // emptied (an append-only file), rather than refused to be opened.
+    bool not_emptied = false;
+    // The refused name is a symbolic link to this file (a relative target
+    // joined to the folder of the link's name); empty when it is no link.
+    std::string link_target;
 };
 
 // Opens the input file and creates (or rewrites) the three output files.
@@ -92,7 +98,8 @@ struct OpenResult {
 // a character device (/dev/null); anything else is refused without waiting
 // on it.  An output file that is the input file, the control file
 // `control_file`, or another output file under a second name is refused
-// before anything is truncated.  When a file is refused, the output files
+// before anything is truncated, and so is a regular output file that cannot
+// be emptied (an append-only file).  When a file is refused, the output files
 // this call created are removed and the others are left untouched (see
 // Clear_Stale_Outputs).
 OpenResult Open_Run_Files(const std::string& input, const std::string& report, const std::string& plot,
@@ -102,7 +109,8 @@ OpenResult Open_Run_Files(const std::string& input, const std::string& report, c
 // output files that already exists as a regular file (and is not the input
 // or the control file) is rewritten empty and left open, so that the error
 // block of this run replaces an earlier run's report, plot and messages.
-// Files that do not exist are not created; blank names are skipped.
+// Files that do not exist are not created, a file that cannot be emptied (an
+// append-only file) is left as it is; blank names are skipped.
 void Clear_Stale_Outputs(const std::string& input, const std::string& report, const std::string& plot,
                          const std::string& messages, const std::string& control_file);
 

@@ -90,31 +90,40 @@ void Reset_All_State() {
 
 // An error found before the output files are open: the output files named
 // in NAMES.DAT that exist already are emptied and take this run's lines
-// (never an earlier run's success); the error block goes to the run-message
-// file when it is one of them, else to the console.  A block whose solution
-// depends on the cause takes it from the key `solution`, with its own values.
+// (never an earlier run's success).  The error block goes to the report and
+// the run-message file when they are among them, as every error's block
+// does; a channel without a file prints its lines on the console, so the
+// report takes the block only when its file is open, and the console gets
+// it once, from the run-message channel, when that file is not.  A block
+// whose solution depends on the cause takes it from the key `solution`,
+// with its own values.
 void Stop_Before_Outputs_Open(std::string_view key, std::initializer_list<std::string_view> values, int number,
                               std::string_view solution = {},
                               std::initializer_list<std::string_view> solution_values = {}) {
     Clear_Stale_Outputs(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
                         g_Run.c_RunMessageFileName, kNamesFile);
-    Write_Catalogue_Block(key, values, {&g_Files.messages});
-    if (!solution.empty()) Write_Catalogue_Block(solution, solution_values, {&g_Files.messages});
+    for (OutputChannel* ch : {&g_Files.report, &g_Files.messages}) {
+        if (ch == &g_Files.report && !ch->file) continue;
+        Write_Catalogue_Block(key, values, {ch});
+        if (!solution.empty()) Write_Catalogue_Block(solution, solution_values, {ch});
+    }
     Stop_Run_With_Error(Runtime_Error_Name(number), 200 + number);
 }
 
 // The solution of Runtime Error No. 52 for an output file that could not be
-// opened for writing with errno `error`; `existed`: the name was taken
-// before the run (a file the user may not write, rather than a folder where
-// the user may not create one).
-std::string_view Output_Open_Solution(int error, bool existed) {
-    switch (error) {
+// opened for writing or emptied.  `existed`: the name was taken before the
+// run (a file the user may not write, rather than a folder where the user
+// may not create one); a symbolic link that leads into a missing folder has
+// a solution of its own, the folder of its name being there.
+std::string_view Output_Open_Solution(const OpenResult& opened) {
+    if (opened.not_emptied) return opened.error == EPERM ? "RUN052/append-only" : "RUN052/other";
+    switch (opened.error) {
         case EISDIR: return "RUN052/is-folder";
         case EACCES:
-        case EPERM: return existed ? "RUN052/file-access" : "RUN052/folder-access";
+        case EPERM: return opened.existed ? "RUN052/file-access" : "RUN052/folder-access";
         case EROFS: return "RUN052/read-only";
         case ENOENT:
-        case ENOTDIR: return "RUN052/path";
+        case ENOTDIR: return opened.link_target.empty() ? "RUN052/path" : "RUN052/link-path";
         default: return "RUN052/other";
     }
 }
@@ -143,8 +152,7 @@ bool Read_Control_Line(std::FILE* f, std::string& name, bool* too_long) {
 bool Read_Control_File() {
     std::FILE* names = Open_Regular_File_For_Reading(kNamesFile);
     if (!names) {
-        Write_Catalogue_Block("RUN002", {}, {&g_Files.messages});
-        Stop_Run_With_Error("RUN00002", 202);
+        Stop_Before_Outputs_Open("RUN002", {}, 2);  // no output file is named yet
         return false;
     }
     std::string* targets[4] = {&g_Run.c_InputFileName, &g_Run.c_ReportFileName, &g_Run.c_PlotFileName,
@@ -177,10 +185,7 @@ bool Read_Control_File() {
     }
     for (int k = 0; k < 4; ++k) {
         if (targets[k]->find_first_not_of(' ') == std::string::npos) {
-            Clear_Stale_Outputs(g_Run.c_InputFileName, g_Run.c_ReportFileName, g_Run.c_PlotFileName,
-                                g_Run.c_RunMessageFileName, kNamesFile);
-            Write_Catalogue_Block("RUN017/" + std::to_string(k + 1), {}, {&g_Files.messages});
-            Stop_Run_With_Error("RUN00017", 217);
+            Stop_Before_Outputs_Open("RUN017/" + std::to_string(k + 1), {}, 17);
             return false;
         }
     }
@@ -219,8 +224,14 @@ bool Open_Files() {
             Stop_Before_Outputs_Open("RUN052/kind", {kKinds[failed], *names[failed], line}, 52);
             break;
         default:
-            Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], System_Reason(opened.error)}, 52,
-                                     Output_Open_Solution(opened.error, opened.existed), {line});
+            if (opened.link_target.empty()) {
+                Stop_Before_Outputs_Open("RUN052", {kKinds[failed], *names[failed], System_Reason(opened.error)}, 52,
+                                         Output_Open_Solution(opened), {line});
+            } else {
+                Stop_Before_Outputs_Open(
+                    "RUN052/link", {kKinds[failed], *names[failed], opened.link_target, System_Reason(opened.error)},
+                    52, Output_Open_Solution(opened), {line});
+            }
             break;
     }
     return false;

@@ -3,8 +3,12 @@
 // without waiting on them; NAMES.DAT is never an output file; a run that
 // fails before its outputs are open leaves no earlier run's success behind.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -336,6 +340,210 @@ TEST(OutputFileRefused, TheBlockGivesTheReasonAndASolutionForIt) {
             EXPECT_EQ(test::Read_File(dir / "report.out"), "an earlier run\n");
         }
         if (c.barred) fs::permissions(dir / c.barred, fs::perms::owner_all);
+    }
+}
+
+// Steps that undo what a case laid out, made whatever way the case ends (an
+// attribute or a mount left behind would keep the temporary folder).
+struct Undo {
+    std::vector<std::function<void()>> steps;
+    Undo() = default;
+    Undo(const Undo&) = delete;
+    Undo& operator=(const Undo&) = delete;
+    ~Undo() {
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) (*step)();
+    }
+};
+
+// Sets or clears the append-only attribute of a file; false where the file
+// system or the user's rights do not allow it.
+bool Set_Append_Only(const fs::path& p, bool on) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// The bytes and the modification time of a file.
+struct FileState {
+    std::string bytes;
+    timespec modified{};
+    bool operator==(const FileState& o) const {
+        return bytes == o.bytes && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileState State_Of(const fs::path& p) {
+    FileState state;
+    state.bytes = test::Read_File(p);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) state.modified = st.st_mtim;
+    return state;
+}
+
+// Every name under a folder (symbolic links not followed).
+std::set<std::string> Tree_Of(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) names.insert(fs::relative(e.path(), dir).string());
+    return names;
+}
+
+struct EarlyStopCase {
+    const char* name;
+    const char* names;  // NAMES.DAT
+    // Lays out the run's folder after the earlier run's files; returns why
+    // the case cannot be made on this machine (empty: made).
+    std::function<std::string(const fs::path&, Undo&)> lay_out;
+    int number;              // the runtime error that ends the run
+    std::string block;       // its lines after the heading; "{dir}" stands for the run's folder
+    bool report_holds;       // report.out holds the block (else it is not this run's report, or as it was)
+    bool messages_holds;     // messages.msg holds the block (else the console has it)
+    const char* unchanged;   // a file the run must leave byte for byte and time as it was (nullptr: none)
+};
+
+// A run that ends before its output files are open, in a folder that holds
+// an earlier run's report.out, plot.plt and messages.msg.  The block of the
+// error stands once in each earlier output file that NAMES.DAT names and
+// that the run could empty, the report as in any other error run (block,
+// the "ended prematurely" line and the closing line), and on the console
+// once when the run-message file does not hold it.  An earlier output that
+// may only be appended to is left byte for byte as it was, and the run
+// never appends to it.  An output name that is a symbolic link into a
+// missing folder names the file the link points to, and a folder on a
+// file system mounted read-only is told as such.  Nothing is created.
+TEST(OutputFileRefused, EarlierFilesLinksAndReadOnlyPlaces) {
+    const auto append_only = [](const char* file) {
+        return [=](const fs::path& d, Undo& undo) -> std::string {
+            if (!Set_Append_Only(d / file, true)) return std::string("cannot set the append-only attribute: ") + std::strerror(errno);
+            undo.steps.push_back([=] { Set_Append_Only(d / file, false); });
+            return {};
+        };
+    };
+    const std::string names = "input.dat\nreport.out\nplot.plt\nmessages.msg\n";
+    const std::string append_only_solution =
+        "Solution: This file may only be appended to (its append-only attribute is set), so it cannot be\n"
+        "          emptied for this run: remove the attribute (chattr -a), or name another file on line ";
+    const std::string link_solution =
+        "Solution: The folder of the file this symbolic link points to does not exist (or a part of its path\n"
+        "          is not a folder): create the folder, remove or replace the link, or correct the name on\n"
+        "          line ";
+    const std::vector<EarlyStopCase> cases = {
+        {"an earlier report that is append-only", names.c_str(), append_only("report.out"), 52,
+         "Problem:  The output report file could not be created or opened for writing:\n          report.out\n"
+         "          (Operation not permitted).\n" + append_only_solution + "2\n          of NAMES.DAT, and run the analysis again.\n",
+         false, true, "report.out"},
+        {"an earlier run-message file that is append-only", names.c_str(), append_only("messages.msg"), 52,
+         "Problem:  The run-message file could not be created or opened for writing:\n          messages.msg\n"
+         "          (Operation not permitted).\n" + append_only_solution + "4\n          of NAMES.DAT, and run the analysis again.\n",
+         true, false, "messages.msg"},
+        // Stopped before the outputs are open for another cause: the earlier
+        // outputs are emptied, but for the one that cannot be.
+        {"an earlier report that is append-only, and no input file",
+         "missing.dat\nreport.out\nplot.plt\nmessages.msg\n", append_only("report.out"), 51,
+         "Problem:  The input data file could not be opened for reading:\n          missing.dat\n"
+         "Solution: Check that the file named on line 1 of NAMES.DAT exists and can be read.\n",
+         false, true, "report.out"},
+        {"the plot file's name taken by a folder", names.c_str(),
+         [](const fs::path& d, Undo&) {
+             fs::remove(d / "plot.plt");
+             fs::create_directory(d / "plot.plt");
+             return std::string();
+         },
+         52,
+         "Problem:  The plot file could not be created or opened for writing:\n          plot.plt\n          (Is a directory).\n"
+         "Solution: A folder has the name of this file: remove or rename the folder, and run the analysis again.\n",
+         true, true, nullptr},
+        {"the report a relative symbolic link into a missing folder", "input.dat\nw/pile.out\nplot.plt\nmessages.msg\n",
+         [](const fs::path& d, Undo&) {
+             fs::create_directory(d / "w");
+             fs::create_symlink("../gone/pile.out", d / "w" / "pile.out");
+             return std::string();
+         },
+         52,
+         "Problem:  The output report file could not be created or opened for writing:\n"
+         "          w/pile.out (a symbolic link to w/../gone/pile.out)\n          (No such file or directory).\n" +
+             link_solution + "2 of NAMES.DAT.\n",
+         false, true, nullptr},
+        {"the plot file an absolute symbolic link into a missing folder", names.c_str(),
+         [](const fs::path& d, Undo&) {
+             fs::remove(d / "plot.plt");
+             fs::create_symlink(d / "gone" / "plot.plt", d / "plot.plt");
+             return std::string();
+         },
+         52,
+         "Problem:  The plot file could not be created or opened for writing:\n"
+         "          plot.plt (a symbolic link to {dir}/gone/plot.plt)\n          (No such file or directory).\n" +
+             link_solution + "3 of NAMES.DAT.\n",
+         true, true, nullptr},
+        {"a report in a folder on a file system mounted read-only", "input.dat\nro/report.out\nplot.plt\nmessages.msg\n",
+         [](const fs::path& d, Undo& undo) -> std::string {
+             if (::geteuid() != 0) return "mounting a file system needs root";
+             const fs::path ro = d / "ro";
+             fs::create_directory(ro);
+             if (::mount("none", ro.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+                 return std::string("cannot mount a read-only tmpfs: ") + std::strerror(errno);
+             undo.steps.push_back([ro] {
+                 if (::umount(ro.c_str()) != 0) ADD_FAILURE() << "cannot unmount " << ro << ": " << std::strerror(errno);
+             });
+             return {};
+         },
+         52,
+         "Problem:  The output report file could not be created or opened for writing:\n          ro/report.out\n"
+         "          (Read-only file system).\n"
+         "Solution: The folder of this file is on a file system mounted read-only: run the analysis in a\n"
+         "          folder that can be written.\n",
+         false, true, nullptr},
+    };
+    std::vector<std::string> not_made;
+    for (const EarlyStopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = Run_Folder(Example(), c.names);
+        for (const char* file : {"report.out", "plot.plt", "messages.msg"})
+            std::ofstream(dir / file, std::ios::binary) << "an earlier run's " << file << "\n";
+        Undo undo;
+        if (const std::string why = c.lay_out(dir, undo); !why.empty()) {
+            not_made.push_back(std::string(c.name) + " (" + why + ")");
+            continue;
+        }
+        const std::set<std::string> tree = Tree_Of(dir);
+        const FileState before = c.unchanged ? State_Of(dir / c.unchanged) : FileState{};
+        const Outcome r = Run_In_Child(dir);
+        ASSERT_TRUE(r.finished) << r.console;
+        EXPECT_EQ(r.status, 200 + c.number);
+        std::string block = "\n\n**** Runtime Error No. " + std::to_string(c.number) + " ****\n\n" + c.block;
+        if (const std::size_t at = block.find("{dir}"); at != std::string::npos) block.replace(at, 5, dir.string());
+        const std::string report = test::Read_File(dir / "report.out");
+        if (c.report_holds) {
+            EXPECT_EQ(report, block + "\n\nTorvi ended prematurely due to runtime error number RUN000" +
+                                  std::to_string(c.number) + "\n\nThe analysis ended due to runtime error No. " +
+                                  std::to_string(c.number) + ".\n\n");
+        } else {
+            EXPECT_EQ(Count(report, block), 0) << report;
+        }
+        const std::string messages = test::Read_File(dir / "messages.msg");
+        EXPECT_EQ(Count(messages, block), c.messages_holds ? 1 : 0) << messages;
+        EXPECT_EQ(Count(r.console, block), c.messages_holds ? 0 : 1) << r.console;
+        // No earlier output that the run could empty keeps an earlier line.
+        for (const char* file : {"report.out", "plot.plt", "messages.msg"}) {
+            if (c.unchanged && std::string(file) == c.unchanged) continue;
+            if (std::string(c.names).find(std::string("\n") + file + "\n") == std::string::npos) continue;
+            EXPECT_EQ(test::Read_File(dir / file).find("an earlier run"), std::string::npos) << file;
+        }
+        if (c.unchanged) {
+            EXPECT_TRUE(State_Of(dir / c.unchanged) == before) << c.unchanged << ":\n" << test::Read_File(dir / c.unchanged);
+        }
+        EXPECT_EQ(Tree_Of(dir), tree);
+    }
+    if (!not_made.empty()) {
+        std::string list;
+        for (const std::string& n : not_made) list += "\n  " + n;
+        GTEST_SKIP() << "cases not made on this machine:" << list;
     }
 }
 
