@@ -2,6 +2,7 @@
 #include "host/engine_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -47,7 +48,9 @@ bool Kept_Kind(std::string_view s) {
 // Copies what comes from `from` to `to` until every writer of the pipe has
 // closed it, handing each line to *seen.  A console that cannot be written
 // any more (a reader that went away) does not stop the reading: the engine
-// must never wait on a full pipe.
+// must never wait on a full pipe.  A console that takes no more for now (a
+// pipe opened non-blocking whose reader is behind) is waited for, as a
+// blocking one would be, rather than lose what the engine wrote.
 void Pass_On(int from, int to, ConsoleLines* seen) {
     char buf[4096];
     std::string line;
@@ -65,6 +68,10 @@ void Pass_On(int from, int to, ConsoleLines* seen) {
         for (ssize_t done = 0; writable && done < n;) {
             const ssize_t w = ::write(to, buf + done, static_cast<std::size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
+            if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd console{to, POLLOUT, 0};
+                if (::poll(&console, 1, -1) >= 0 || errno == EINTR) continue;
+            }
             if (w <= 0) writable = false;
             else done += w;
         }

@@ -1582,6 +1582,7 @@ TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
         std::string end;       // line 1 of the stand-in's input
         std::string message;   // its lines to standard error
         std::string how;       // how the host says the engine ended
+        bool slow_console = false;  // standard error a non-blocking pipe, read only after a while
     } cases[] = {
         {"an abort", "abort", "the engine's first line\nthe engine's second line\n",
          "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")"},
@@ -1590,14 +1591,30 @@ TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
                    : "the engine ended abnormally by signal 11 (" + std::string(::strsignal(SIGSEGV)) + ")"},
         {"an exit of the process", "_exit 1", "the engine's first line\nthe engine's second line\n",
          "the engine ended its process with exit status 1 before it returned a status"},
+        // An exit with status 0 is no status 0 of LGO: no figure of the
+        // report may be taken for a finished run.
+        {"an exit of the process with status 0", "_exit 0", "the engine's first line\n",
+         "the engine ended its process with exit status 0 before it returned a status"},
         {"a long message, then an abort", "abort", long_message,
          "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")"},
+        // A console that takes no more for a while (a pipe opened
+        // non-blocking, its reader behind) is waited for, as a blocking one.
+        {"a long message to a slow non-blocking console, then an abort", "abort", long_message,
+         "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = fs::canonical(test::Fresh_Directory());
         std::ofstream(dir / "pile.lp10", std::ios::binary) << c.end + "\nout plt msg\n" + c.message;
-        const ChildHostRun r = Run_Host_In_Child(host, {"pile.lp10"}, dir, No_Preparation);
+        const auto non_blocking_console = []() -> const char* {
+            const int flags = ::fcntl(STDERR_FILENO, F_GETFL);
+            return flags >= 0 && ::fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK) == 0 ? nullptr : "fcntl";
+        };
+        const StartedHost started =
+            Start_Host_In_Child(host, {"pile.lp10"}, dir, c.slow_console ? non_blocking_console : No_Preparation);
+        // Long enough for the engine to fill the pipe many times over.
+        if (c.slow_console) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const ChildHostRun r = Finish_Host_In_Child(started);
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.exit, 5) << r.out << r.err.substr(0, 2000);
         EXPECT_EQ(r.err.substr(0, c.message.size()), c.message);
