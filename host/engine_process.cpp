@@ -1,6 +1,7 @@
 // The engine's run in a process of its own (see engine_process.h).
 #include "host/engine_process.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -84,17 +85,33 @@ void Pass_On(int from, int to, ConsoleLines* seen) {
     if (!line.empty() || long_line) end_line();
 }
 
-// What the child leaves for the host: whether LGO returned, and its status.
+using LgoFunction = int32_t (*)(int32_t, int32_t);
+
+// The longest reason for a library that cannot be loaded that is passed on.
+constexpr std::size_t kReasonBytes = 1024;
+
+// What the child leaves for the host: whether LGO returned, and its status;
+// or why the library could not be loaded.
 struct SharedEnd {
     std::atomic<int32_t> returned{0};
     std::atomic<int32_t> status{0};
+    std::atomic<int32_t> not_loaded{0};
+    char why[kReasonBytes] = {};
 };
 static_assert(std::atomic<int32_t>::is_always_lock_free, "the status page is shared between processes");
 
+// The child's report that the library could not be loaded, and its end.
+[[noreturn]] void Not_Loaded(SharedEnd* end, const char* why) {
+    std::strncpy(end->why, why ? why : "unknown reason", kReasonBytes - 1);
+    end->not_loaded.store(1, std::memory_order_release);
+    ::_exit(0);
+}
+
 // The child: standard error onto the pipe's writing end (when there is a
-// pipe), LGO, its status into the shared page.  Never returns.
-[[noreturn]] void Engine_Child(pid_t host, int pipe_write, int pipe_read, LgoFunction lgo, int32_t version,
-                               int32_t decimal_mode, SharedEnd* end) {
+// pipe), the library loaded, LGO, its status into the shared page.  Never
+// returns.
+[[noreturn]] void Engine_Child(pid_t host, int pipe_write, int pipe_read, const std::string& library,
+                               int32_t version, int32_t decimal_mode, SharedEnd* end) {
     // A host that is killed takes its engine with it, rather than leave it
     // writing the run's files with no one to tell the user how it ended.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -105,6 +122,23 @@ static_assert(std::atomic<int32_t>::is_always_lock_free, "the status page is sha
         ::close(pipe_write);
         ::close(pipe_read);
     }
+    // The library's start-up (its static data) runs inside dlopen; what it
+    // throws there, memory that runs out say, ends the load, and never
+    // returns into the host's code.  The C library declares dlopen as
+    // throwing nothing, so it is called through a pointer the compiler
+    // cannot see through, or the handlers below would be left out.
+    void* (*volatile load)(const char*, int) = ::dlopen;
+    void* handle = nullptr;
+    try {
+        handle = load(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    } catch (const std::bad_alloc&) {
+        Not_Loaded(end, "out of memory while the library started");
+    } catch (...) {
+        Not_Loaded(end, "the library's start-up failed");
+    }
+    if (!handle) Not_Loaded(end, ::dlerror());
+    const auto lgo = reinterpret_cast<LgoFunction>(::dlsym(handle, "LGO"));
+    if (!lgo) Not_Loaded(end, "the library has no entry point LGO");
     const int32_t status = lgo(version, decimal_mode);
     end->status.store(status, std::memory_order_relaxed);
     end->returned.store(1, std::memory_order_release);
@@ -132,7 +166,7 @@ bool ConsoleLines::Passed(std::string_view line) const {
     return false;
 }
 
-EngineEnd Run_Engine(LgoFunction lgo, int32_t version, int32_t decimal_mode, ConsoleLines* seen) {
+EngineEnd Run_Engine(const std::string& library, int32_t version, int32_t decimal_mode, ConsoleLines* seen) {
     EngineEnd result;
     void* page = ::mmap(nullptr, sizeof(SharedEnd), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED) {
@@ -148,7 +182,7 @@ EngineEnd Run_Engine(LgoFunction lgo, int32_t version, int32_t decimal_mode, Con
     std::fflush(nullptr);
     const pid_t host = ::getpid();
     const pid_t child = ::fork();
-    if (child == 0) Engine_Child(host, ends[1], ends[0], lgo, version, decimal_mode, end);
+    if (child == 0) Engine_Child(host, ends[1], ends[0], library, version, decimal_mode, end);
     if (child < 0) {
         result.why = std::strerror(errno);
         for (const int fd : ends)
@@ -165,7 +199,10 @@ EngineEnd Run_Engine(LgoFunction lgo, int32_t version, int32_t decimal_mode, Con
     int raw = 0;
     while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
     }
-    if (end->returned.load(std::memory_order_acquire) != 0) {
+    if (end->not_loaded.load(std::memory_order_acquire) != 0) {
+        result.how = EngineEnd::How::NotLoaded;
+        result.why = end->why;
+    } else if (end->returned.load(std::memory_order_acquire) != 0) {
         result.how = EngineEnd::How::Returned;
         result.status = end->status.load(std::memory_order_relaxed);
     } else if (WIFSIGNALED(raw)) {

@@ -1,9 +1,10 @@
 // The engine's run in a process of its own, a child of the host.
 //
 // The host outlives whatever becomes of the engine: an abort, a segmentation
-// fault, an exit of the process from inside the library, or a sanitizer's
-// report (written just before the process ends) ends the child, not the
-// host.  The host keeps the lock of the working folder and the console; the
+// fault, an exit of the process from inside the library, a sanitizer's
+// report (written just before the process ends), or a failure of the
+// library's own start-up when it is loaded (memory that runs out, say) ends
+// the child, not the host: the child loads the library itself.  The host keeps the lock of the working folder and the console; the
 // child's standard error is a pipe that the host reads, byte for byte, onto
 // the console, so that every byte the engine wrote reaches it however the
 // child ended (the pipe keeps them for its reader).  LGO's status comes back
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace torvi::host {
-
-using LgoFunction = int32_t (*)(int32_t, int32_t);
 
 // The lines of standard error that the host keeps on the way.
 class ConsoleLines {
@@ -56,6 +55,7 @@ struct EngineEnd {
         Signalled,   // a signal (`signal`) ended the process before LGO returned
         Exited,      // the process exited (`exit_code`) before LGO returned
         NotStarted,  // no process could be had (`why`, the system's reason)
+        NotLoaded,   // the library could not be loaded, or has no LGO (`why`)
     };
     How how = How::NotStarted;
     int32_t status = 0;
@@ -64,10 +64,11 @@ struct EngineEnd {
     std::string why;
 };
 
-// Calls lgo(version, decimal_mode) in a child process in the current folder
-// and waits for it, passing the child's standard error on to the host's and
-// keeping its closing lines and headings in *seen.  The child ends with the
-// host: a host that is killed takes its engine with it.
-EngineEnd Run_Engine(LgoFunction lgo, int32_t version, int32_t decimal_mode, ConsoleLines* seen);
+// Loads the engine library at `library` in a child process and calls its
+// LGO(version, decimal_mode) there, in the current folder; waits for it,
+// passing the child's standard error on to the host's and keeping its
+// closing lines and headings in *seen.  The child ends with the host: a host
+// that is killed takes its engine with it.
+EngineEnd Run_Engine(const std::string& library, int32_t version, int32_t decimal_mode, ConsoleLines* seen);
 
 }  // namespace torvi::host

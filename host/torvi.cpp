@@ -16,7 +16,6 @@
 // One run at a time works in DIR: the host locks its NAMES.DAT for the run
 // (among the runs of one machine; see the lock below for network file
 // systems).
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -700,29 +699,19 @@ int Run(int argc, char** argv) {
         return Engine_Not_Run("cannot write " + names.string() + ": " + why);
 
     const fs::path lib = Library_Path();
-    void* handle = ::dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return Engine_Not_Run("cannot load " + lib.string() + ": " + ::dlerror());
-    auto lgo = reinterpret_cast<LgoFunction>(::dlsym(handle, "LGO"));
-    if (!lgo) {
-        ::dlclose(handle);
-        return Engine_Not_Run(lib.string() + " has no entry point LGO");
-    }
-    if (::chdir(workdir.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        ::dlclose(handle);
-        return Engine_Not_Run("cannot enter " + workdir.string() + ": " + why);
-    }
+    if (::chdir(workdir.c_str()) != 0)
+        return Engine_Not_Run("cannot enter " + workdir.string() + ": " + std::strerror(errno));
     ConsoleLines seen;  // what came through standard error
     EngineEnd end;
     Written written;
     {
         OutputWatch watch({report, plot, messages});
-        end = Run_Engine(lgo, TORVI_INTERFACE_VERSION, decimal_mode, &seen);
+        end = Run_Engine(lib.string(), TORVI_INTERFACE_VERSION, decimal_mode, &seen);
         const std::vector<WrittenState> w = watch.Written();
         written = Written{w[0], w[1], w[2]};
     }
-    ::dlclose(handle);
     if (end.how == EngineEnd::How::NotStarted) return Engine_Not_Run("cannot start the engine: " + end.why);
+    if (end.how == EngineEnd::How::NotLoaded) return Engine_Not_Run("cannot load " + lib.string() + ": " + end.why);
     const bool returned = end.how == EngineEnd::How::Returned;
     const int32_t status = end.status;
     std::string out = returned ? "Status " + std::to_string(status) + ": " + Status_Meaning(status) + "\n"

@@ -1583,6 +1583,7 @@ TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
         std::string message;   // its lines to standard error
         std::string how;       // how the host says the engine ended
         bool slow_console = false;  // standard error a non-blocking pipe, read only after a while
+        bool sigchld_ignored = false;  // the caller leaves SIGCHLD ignored, which children inherit
     } cases[] = {
         {"an abort", "abort", "the engine's first line\nthe engine's second line\n",
          "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")"},
@@ -1601,6 +1602,10 @@ TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
         // non-blocking, its reader behind) is waited for, as a blocking one.
         {"a long message to a slow non-blocking console, then an abort", "abort", long_message,
          "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")", true},
+        // A host whose caller ignores SIGCHLD still learns how its engine
+        // ended (an ignored SIGCHLD would have the child reaped unseen).
+        {"an abort, the host started with SIGCHLD ignored", "abort", "the engine's first line\n",
+         "the engine ended abnormally by signal 6 (" + std::string(::strsignal(SIGABRT)) + ")", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1610,8 +1615,14 @@ TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
             const int flags = ::fcntl(STDERR_FILENO, F_GETFL);
             return flags >= 0 && ::fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK) == 0 ? nullptr : "fcntl";
         };
+        const auto sigchld_ignored = []() -> const char* {
+            return ::signal(SIGCHLD, SIG_IGN) == SIG_ERR ? "signal" : nullptr;
+        };
         const StartedHost started =
-            Start_Host_In_Child(host, {"pile.lp10"}, dir, c.slow_console ? non_blocking_console : No_Preparation);
+            Start_Host_In_Child(host, {"pile.lp10"}, dir,
+                                c.slow_console      ? non_blocking_console
+                                : c.sigchld_ignored ? sigchld_ignored
+                                                    : std::function<const char*()>(No_Preparation));
         // Long enough for the engine to fill the pipe many times over.
         if (c.slow_console) std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const ChildHostRun r = Finish_Host_In_Child(started);
@@ -1623,6 +1634,41 @@ TEST(HostEngineEnd, AnEngineThatDiesLeavesEveryByteOnTheConsoleAndExits5) {
         EXPECT_TRUE(r.out.starts_with("No status: " + c.how + "\n")) << r.out;
         const bool written[3] = {true, true, true}, unknown[3] = {false, false, false};
         Expect_Named_Files(r.out, dir, written, unknown);
+    }
+}
+
+// An engine library that cannot be loaded, one that is not there or one
+// whose start-up runs out of memory inside the loader, is named with the
+// reason and the host exits 4 (the engine could not be run), with NAMES.DAT
+// written and no output file made: the host never goes on in the engine's
+// process.
+TEST(HostEngineEnd, ALibraryThatCannotBeLoadedIsNamedAndExits4) {
+    const struct {
+        const char* name;
+        const char* library;  // the library beside the host's copy; nullptr: none
+        std::string reason;   // the start of the reason given
+    } cases[] = {
+        {"no library", nullptr, ""},
+        {"a library whose start-up runs out of memory", TORVI_FAKE_ENGINE_START_OUT_OF_MEMORY_PATH,
+         "out of memory while the library started\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path copy = fs::canonical(test::Fresh_Directory());
+        fs::copy_file(TORVI_HOST_PATH, copy / "torvi");
+        const fs::path library = copy / fs::path(TORVI_LIBRARY_PATH).filename();
+        if (c.library) fs::copy_file(c.library, library);
+        const fs::path dir = fs::canonical(test::Fresh_Directory());
+        std::ofstream(dir / "pile.lp10", std::ios::binary) << Soft_Clay_Pile(500.0, 20000.0, 100.0);
+        const ChildHostRun r = Run_Host_In_Child((copy / "torvi").string(), {"pile.lp10"}, dir, No_Preparation);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exit, 4) << r.out << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("torvi: cannot load ")) << r.err;
+        EXPECT_NE(r.err.find(library.filename().string()), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.ends_with(": " + c.reason) || c.reason.empty()) << r.err;
+        EXPECT_EQ(r.err.find("torvi: out of memory"), std::string::npos) << r.err;
+        EXPECT_EQ(Listing(dir), (std::set<std::string>{"NAMES.DAT", "pile.lp10"}));
     }
 }
 
