@@ -150,14 +150,36 @@ fs::path Library_Path() {
     return (dir / TORVI_LIBDIR_FROM_BINDIR / TORVI_LIBRARY_NAME).lexically_normal();
 }
 
+// Writes the whole text to the descriptor fd.  Returns 0, or the errno of a
+// write that failed.  A console that takes no more for now (a pipe opened
+// non-blocking whose reader is behind) is waited for, as a blocking one
+// would be, rather than lose the rest.
+int Write_All(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd console{fd, POLLOUT, 0};
+            ::poll(&console, 1, -1);
+            continue;
+        }
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+// Writes the text to standard error; a failure there has nowhere to be told.
+void Say(std::string_view text) { Write_All(STDERR_FILENO, text); }
+
 int Usage_Error(const std::string& why) {
-    std::fprintf(stderr, "torvi: %s\n%.*sTry 'torvi --help' for more information.\n", why.c_str(),
-                 static_cast<int>(kUsage.size()), kUsage.data());
+    Say("torvi: " + why + "\n" + std::string(kUsage) + "Try 'torvi --help' for more information.\n");
     return kExitUsage;
 }
 
 int Engine_Not_Run(const std::string& why) {
-    std::fprintf(stderr, "torvi: %s\n", why.c_str());
+    Say("torvi: " + why + "\n");
     return kExitEngineNotRun;
 }
 
@@ -254,15 +276,14 @@ void Lock_Control_File(const ControlFile& control, const fs::path& workdir) {
     }
     if (locked == 0) return;
     if (errno == EWOULDBLOCK) {
-        std::fprintf(stderr, "torvi: waiting for the other run in the working folder %s to end\n", workdir.c_str());
+        Say("torvi: waiting for the other run in the working folder " + workdir.string() + " to end\n");
         while ((locked = ::flock(control.fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
         if (locked == 0) return;
     }
-    std::fprintf(stderr,
-                 "torvi: warning: cannot lock %s (%s); a second run in this folder at the same time would spoil "
-                 "this one\n",
-                 (workdir / "NAMES.DAT").c_str(), std::strerror(errno));
+    const int error = errno;
+    Say("torvi: warning: cannot lock " + (workdir / "NAMES.DAT").string() + " (" + std::strerror(error) +
+        "); a second run in this folder at the same time would spoil this one\n");
 }
 
 // Writes the text over the whole of the control file.  Returns why it cannot
@@ -459,9 +480,8 @@ void Name_Output_Not_Opened(const fs::path& report, const fs::path& plot, const 
         bool missing = false;
         if (const std::string why = Output_Problem(file, &missing); !why.empty()) {
             const std::string target = Link_Target(file);
-            std::fprintf(stderr, "torvi: cannot %s the %s %s%s: %s\n", missing ? "create" : "write", kind,
-                         file.c_str(), target.empty() ? "" : (" (a symbolic link to " + target + ")").c_str(),
-                         why.c_str());
+            Say("torvi: cannot " + std::string(missing ? "create" : "write") + " the " + kind + " " + file.string() +
+                (target.empty() ? "" : " (a symbolic link to " + target + ")") + ": " + why + "\n");
             return;
         }
     }
@@ -482,12 +502,11 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot
     if (status == 0) return;
     const StatusKind kind = Kind_Of(status);
     if (kind == StatusKind::Warning || kind == StatusKind::SeveralWarnings) {
-        std::fprintf(stderr, "torvi: warning: %s; see the report %s\n", Status_Meaning(status).c_str(),
-                     report.c_str());
+        Say("torvi: warning: " + Status_Meaning(status) + "; see the report " + report.string() + "\n");
         return;
     }
     const std::string closing = Closing_Line(status);
-    if (closing.empty() || !seen.Passed(closing)) std::fprintf(stderr, "torvi: %s\n", Status_Meaning(status).c_str());
+    if (closing.empty() || !seen.Passed(closing)) Say("torvi: " + Status_Meaning(status) + "\n");
     if (status == kStatusOutputNotOpened) Name_Output_Not_Opened(report, plot, messages, written);
     if (Exit_Status(status) == kExitClean || Exit_Status(status) == kExitEngineNotRun) return;
     for (const auto& [file, kind_of_file, state] : {std::tuple{report, "report", written.report},
@@ -495,21 +514,20 @@ void Explain_Status(int32_t status, const fs::path& report, const fs::path& plot
         if (state == WrittenState::No) continue;
         const ErrorBlocks found = Error_Blocks(file);
         if (found.error != 0) {
-            std::fprintf(stderr, "torvi: cannot read the %s %s (%s): its error blocks are not shown here\n",
-                         kind_of_file, file.c_str(), std::strerror(found.error));
+            Say("torvi: cannot read the " + std::string(kind_of_file) + " " + file.string() + " (" +
+                std::strerror(found.error) + "): its error blocks are not shown here\n");
             continue;
         }
         if (found.blocks.empty()) continue;
-        bool copied = false;
+        std::string copied;
         for (const std::vector<std::string>& block : found.blocks) {
             if (seen.Passed(block.front())) continue;
-            for (const std::string& line : block) std::fprintf(stderr, "%s\n", line.c_str());
-            copied = true;
+            for (const std::string& line : block) copied += line + "\n";
         }
-        if (found.cut) std::fprintf(stderr, "(more error blocks in %s)\n", file.c_str());
-        if (copied)
-            std::fprintf(stderr, "(from %s%s)\n", file.c_str(),
-                         state == WrittenState::Unknown ? ", which this run may not have written" : "");
+        if (found.cut) copied += "(more error blocks in " + file.string() + ")\n";
+        if (!copied.empty())
+            Say(copied + "(from " + file.string() +
+                (state == WrittenState::Unknown ? ", which this run may not have written" : "") + ")\n");
         return;
     }
 }
@@ -534,23 +552,8 @@ std::string Abnormal_End(const EngineEnd& end) {
 }
 
 // Writes the whole text to standard output.  Returns 0, or the errno of a
-// write that failed.  A standard output that takes no more for now (a full
-// pipe opened non-blocking) is waited for.
-int Write_Standard_Output(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd out{STDOUT_FILENO, POLLOUT, 0};
-            ::poll(&out, 1, -1);
-            continue;
-        }
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
+// write that failed.
+int Write_Standard_Output(std::string_view text) { return Write_All(STDOUT_FILENO, text); }
 
 // Standard output that cannot be written: a reader that went away (a pipe
 // closed at its other end) wanted nothing more, and the run ends with its
@@ -559,8 +562,8 @@ int Write_Standard_Output(std::string_view text) {
 // with kExitHostFailed.  Returns whether the failure counts.
 bool Standard_Output_Failed(int error, std::string_view lost) {
     if (error == 0 || error == EPIPE) return false;
-    std::fprintf(stderr, "torvi: cannot write to standard output (%s); what it would have held:\n%.*s",
-                 std::strerror(error), static_cast<int>(lost.size()), lost.data());
+    Say("torvi: cannot write to standard output (" + std::string(std::strerror(error)) +
+        "); what it would have held:\n" + std::string(lost));
     return true;
 }
 
@@ -730,7 +733,7 @@ int Run(int argc, char** argv) {
     if (returned) {
         Explain_Status(status, report, plot, messages, written, seen);
     } else {
-        std::fprintf(stderr, "torvi: %s; the output files it wrote may be incomplete\n", Abnormal_End(end).c_str());
+        Say("torvi: " + Abnormal_End(end) + "; the output files it wrote may be incomplete\n");
     }
     if (Standard_Output_Failed(out_error, out)) return kExitHostFailed;
     return returned ? Exit_Status(status) : kExitEngineDied;
@@ -743,7 +746,7 @@ int main(int argc, char** argv) {
     // there is no safe console: the host does not run.
     if (!Open_Closed_Standard_Descriptors()) {
         if (::fcntl(STDERR_FILENO, F_GETFD) != -1)
-            std::fprintf(stderr, "torvi: a standard descriptor is closed and /dev/null cannot stand in for it\n");
+            Say("torvi: a standard descriptor is closed and /dev/null cannot stand in for it\n");
         return kExitEngineNotRun;
     }
     // A write beyond the file-size limit (ulimit -f) must fail with an error
@@ -766,7 +769,7 @@ int main(int argc, char** argv) {
         }
         return kExitHostFailed;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "torvi: %s\n", e.what());
+        Say("torvi: " + std::string(e.what()) + "\n");
         return kExitHostFailed;
     }
 }
