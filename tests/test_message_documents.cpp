@@ -388,6 +388,53 @@ TEST(MessageDocuments, TheLRFDDistributedLoadTableHoldsTheMeanOverEachNodesShare
     }
 }
 
+// The lead of a labelled line of a printed p-y curve: the label, then "= "
+// at column 56.
+std::string Label(const std::string& label) { return label + std::string(55 - label.size(), ' ') + "= "; }
+
+TEST(MessageDocuments, SoftClayAloneLeavesCUncheckedAtTheFirstDepthPrintedInItsLayer) {
+    // Both inputs: c from 1000 psf at the head to -1000 psf at 30 ft, the
+    // curve printed at 25 ft; a 24-in pile, gamma' 50 pcf.  The soft clay's
+    // wedge there, c b (3 + gamma' x / c + 0.5 x / b), in lb and in.
+    const double c = (1000.0 - 2000.0 * 25.0 / 30.0) / 144.0, gamma = 50.0 / 1728.0, b = 24.0, x = 300.0;
+    const double pu_s = c * b * (3.0 + gamma * x / c + 0.5 * x / b);  // -819.444 lb/in
+    const fs::path root = TORVI_SOURCE_DIR;
+    const std::string page = Flat(test::Read_File(root / "docs/input-format.md"));
+    EXPECT_NE(page.find("`tests/data/input_error_12_soft_clay_printed_depth.lp10`, the same profile in soft clay "
+                        "(γ' 50 pcf), prints the curve at 25 ft in full, \"Undrained cohesion = −666.667 psf\" and a "
+                        "negative pu, \"Static pu_s for flat ground = −819.444 lb/in\""),
+              std::string::npos);
+    EXPECT_NE(page.find("`tests/data/input_error_13_stiff_clay_printed_depth.lp10` (stiff clay without free water"),
+              std::string::npos);
+
+    // Soft clay: the curve in full, then load case 1 meets c at a node.
+    const test::RunResult soft =
+        test::Run_LGO(test::Read_File(root / "tests/data/input_error_12_soft_clay_printed_depth.lp10"));
+    EXPECT_EQ(soft.status, 112);
+    const std::size_t curve = soft.report.find("p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    ASSERT_NE(curve, std::string::npos) << soft.report;
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Depth of p-y curve below pile head")), 25.0, 5e-4);
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Undrained cohesion")), c, 5e-4);  // psi, the first line
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Static pu_s for flat ground")), pu_s, 5e-4);
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Positive-y, static pu")), pu_s, 5e-4);
+    EXPECT_NEAR(Value_After(soft.report, curve, "       4.80000 "), pu_s, 5e-5);  // p at 8 y50 = 4.8 in
+    EXPECT_GT(soft.report.find("**** Input Data Error No. 12 ****"), curve);
+    const std::size_t load_1 = soft.messages.find("Computing lateral response of pile for load number 1\n");
+    ASSERT_NE(load_1, std::string::npos) << soft.messages;
+    EXPECT_GT(soft.messages.find("**** Input Data Error No. 12 ****"), load_1);
+
+    // Stiff clay without free water refuses c at the printed depth: no
+    // curve, no load case.
+    const test::RunResult stiff =
+        test::Run_LGO(test::Read_File(root / "tests/data/input_error_13_stiff_clay_printed_depth.lp10"));
+    EXPECT_EQ(stiff.status, 113);
+    const std::size_t curves = stiff.report.find("p-y Curves Reported for Specified Depths");
+    ASSERT_NE(curves, std::string::npos) << stiff.report;
+    EXPECT_GT(stiff.report.find("**** Input Data Error No. 13 ****"), curves);
+    EXPECT_EQ(stiff.report.find("p-y Curve Computed Using"), std::string::npos);
+    EXPECT_EQ(stiff.messages.find("Computing lateral response of pile for load number 1"), std::string::npos);
+}
+
 // The meanings of the README's status table ("| -500 | at least one load
 // case has no solution |") for the statuses that input-format.md lists in
 // its opening, where "-500: at least one load case has no solution" must
