@@ -179,6 +179,7 @@ struct StrengthLookup {
     int32_t i = 0;
     int32_t class_above = 0, class_below = 0;
     bool tip = false;
+    StrengthSource source = StrengthSource::Below;
 };
 
 // Common body of fn_c (rock = false, column StrengthC) and
@@ -229,18 +230,24 @@ StrengthLookup Look_Up_Strength(double X, bool rock) {
     r.class_below = fn_Soil_Class(ktop + 1, s.StrengthC[i + 1]);
     if (r.tip) {
         r.value = own[i];
+        r.source = StrengthSource::Above;
         return r;
     }
 
     const double U = (rock && r.class_above != 1) ? s.StrengthQu[i] : s.StrengthC[i];
     const double L = (rock && r.class_below != 1) ? s.StrengthQu[i + 1] : s.StrengthC[i + 1];
+    const auto from = [&](double value, StrengthSource source) {
+        r.value = value;
+        r.source = source;
+        return r;
+    };
     switch (kInterfaceRule[r.class_above][r.class_below]) {
-        case Rule::Mean: r.value = (U + L) * 0.5; return r;
-        case Rule::Upper: r.value = U; return r;
-        case Rule::UpperPlusHalf: r.value = (2.0 * U + L) * 0.5; return r;
-        case Rule::Lower: r.value = L; return r;
-        case Rule::Zero: r.value = 0.0; return r;
-        case Rule::LowerPlusHalf: r.value = (2.0 * L + U) * 0.5; return r;
+        case Rule::Mean: return from((U + L) * 0.5, StrengthSource::Both);
+        case Rule::Upper: return from(U, StrengthSource::Above);
+        case Rule::UpperPlusHalf: return from((2.0 * U + L) * 0.5, StrengthSource::Both);
+        case Rule::Lower: return from(L, StrengthSource::Below);
+        case Rule::Zero: return from(0.0, StrengthSource::Zero);
+        case Rule::LowerPlusHalf: return from((2.0 * L + U) * 0.5, StrengthSource::Both);
         case Rule::Error: break;
     }
     r.fault = StrengthFault::NoRule;
@@ -327,9 +334,10 @@ double fn_c(double X) { return Strength_At_Depth(X, false); }
 
 double fn_HB_qu_at_Depth_X(double X) { return Strength_At_Depth(X, true); }
 
-bool fn_Strength_If_Defined(double X, bool rock, double* value) {
+bool fn_Strength_If_Defined(double X, bool rock, double* value, StrengthSource* source) {
     const StrengthLookup r = Look_Up_Strength(X, rock);
     *value = r.value;
+    if (source != nullptr) *source = r.source;
     return r.fault == StrengthFault::None;
 }
 

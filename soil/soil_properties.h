@@ -39,10 +39,17 @@ double fn_c(double X);
 // b_AtNode.  Errors as fn_c.
 double fn_HB_qu_at_Depth_X(double X);
 
+// Which layers a strength at X comes from: at an interface the rule of the
+// two layers' classes takes the mean of both, one layer's value plus half
+// the other's, the value of the layer above or of the layer below, or 0
+// (two cohesionless layers); elsewhere the value is that of the layer X
+// lies in (counted as Below).
+enum class StrengthSource { Both, Above, Below, Zero };
+
 // fn_c (rock false) or fn_HB_qu_at_Depth_X (rock true) without an error
 // block or status: false, with *value 0, where they would stop the run.
-// Sets b_AtNode.
-bool fn_Strength_If_Defined(double X, bool rock, double* value);
+// *source, when given, says where the value comes from.  Sets b_AtNode.
+bool fn_Strength_If_Defined(double X, bool rock, double* value, StrengthSource* source = nullptr);
 
 // Friction angle at X (degrees).  Error: Input Data Error 4 below the table.
 double fn_Phi_At_Depth(double X);

@@ -33,7 +33,7 @@ enum class NodeRole {
     Refuses,          // the criterion checks the value there, and it is negative
     TopNode,          // soft clay's top node, where it does not check c
     UsesErm,          // massive rock with Erm above 0 there, which does not use Ei
-    BoundaryValue,    // on the layer's top boundary: the value formed from both layers, not negative
+    BoundaryValue,    // on the layer's top boundary: the value it takes there, not negative
     NoBoundaryValue,  // on the layer's top boundary, where no rule forms a value
     OtherLayer,       // on the layer's bottom boundary, a node of the layer below
 };
@@ -42,6 +42,8 @@ struct NodeFinding {
     NodeRole role = NodeRole::Away;
     double value = 0.0;   // the value the node takes (BoundaryValue)
     int32_t layer = 0;    // the other layer (BoundaryValue, NoBoundaryValue, OtherLayer)
+    // Where a value on the top boundary comes from (BoundaryValue).
+    StrengthSource source = StrengthSource::Both;
 };
 
 // The depths of layer k over which the kept value, linear from its top to
@@ -59,15 +61,27 @@ Span Negative_Span(const KeptNegativeValue& v) {
 }
 
 // The value the criterion of layer k takes at depth z through the lookup it
-// uses; false where that lookup would stop the run.
-bool Value_At(KeptKind kind, int32_t k, double z, double* value) {
+// uses, and which layers it comes from there; false where that lookup would
+// stop the run.  On the layer's top boundary, where the kept value is
+// negative, the strengths take the value their interface rule forms; the
+// friction angle and krm take the value of the layer above (a value of 0 or
+// less gives way to the other layer's, and krm takes the lower layer's only
+// when it is above 0); the moduli are the layer's own.
+bool Value_At(KeptKind kind, int32_t k, double z, double* value, StrengthSource* source) {
+    *source = StrengthSource::Below;
     switch (kind) {
         case KeptKind::Cohesion:
-        case KeptKind::RockStrength: return fn_Strength_If_Defined(z, false, value);
-        case KeptKind::MassiveRockStrength: return fn_Strength_If_Defined(z, true, value);
-        case KeptKind::FrictionAngle: *value = fn_Phi_At_Depth(z); return true;
+        case KeptKind::RockStrength: return fn_Strength_If_Defined(z, false, value, source);
+        case KeptKind::MassiveRockStrength: return fn_Strength_If_Defined(z, true, value, source);
+        case KeptKind::FrictionAngle:
+            *value = fn_Phi_At_Depth(z);
+            *source = StrengthSource::Above;
+            return true;
+        case KeptKind::StrainFactorKrm:
+            *value = fn_krm_at_Depth(z, k);
+            *source = StrengthSource::Above;
+            return true;
         case KeptKind::InitialModulusEir: *value = fn_Weak_Rock_Property_At_Depth(k, z); return true;
-        case KeptKind::StrainFactorKrm: *value = fn_krm_at_Depth(z, k); return true;
         case KeptKind::IntactModulusEi: *value = fn_Soil_Prop18_At_Depth(k, z); return true;
         case KeptKind::RockMassModulusErm: *value = fn_Rock_Mass_Modulus_As_Given(k, z); return true;
         case KeptKind::None: break;
@@ -100,16 +114,18 @@ NodeFinding Find_Node(const KeptNegativeValue& v, const Span& span, int32_t j) {
         const int32_t owner = in_span ? Layer_Of_Node(j) : 0;
         return owner > 0 ? NodeFinding{NodeRole::OtherLayer, 0.0, owner} : NodeFinding{};
     }
-    // A node on the top boundary of the layer takes the value formed from
-    // both layers (the node maps give a node on a boundary to the layer
+    // A node on the top boundary of the layer takes the value its lookup
+    // gives there (the node maps give a node on a boundary to the layer
     // below).
     const bool on_top_boundary =
         k > 1 && j == top_node && std::fabs(z - s.XLayerTop[k]) <= 1e-6 * g_Nodes.PileIncrement;
     double value = 0.0;
-    if (!Value_At(v.kind, k, z, &value))
+    StrengthSource source = StrengthSource::Below;
+    if (!Value_At(v.kind, k, z, &value, &source))
         return in_span && on_top_boundary ? NodeFinding{NodeRole::NoBoundaryValue, 0.0, k - 1} : NodeFinding{};
     if (!(value < 0.0)) {
-        return in_span && on_top_boundary ? NodeFinding{NodeRole::BoundaryValue, value, k - 1} : NodeFinding{};
+        return in_span && on_top_boundary ? NodeFinding{NodeRole::BoundaryValue, value, k - 1, source}
+                                          : NodeFinding{};
     }
     const int32_t model = s.i_SoilLayer_py_Type[k];
     const bool soft_clay = Soil_Model_Is(model, "SoftClay") || Soil_Model_Is(model, "SoftClyJ");
@@ -172,9 +188,23 @@ std::vector<CatalogueLines> Reason(const KeptNegativeValue& v, const Span& span,
             case NodeRole::Away:
             case NodeRole::Refuses: break;
             case NodeRole::TopNode: why.push_back({"INP058/why/top-node", {depth, v.model}}); break;
-            case NodeRole::BoundaryValue:
-                why.push_back({"INP058/why/boundary", {depth, other, Kept_Value_Text(f.value)}});
+            case NodeRole::BoundaryValue: {
+                const std::string value = Kept_Value_Text(f.value);
+                switch (f.source) {
+                    case StrengthSource::Both: why.push_back({"INP058/why/boundary", {depth, other, value}}); break;
+                    case StrengthSource::Above:
+                        why.push_back({"INP058/why/boundary-layer", {depth, other, other, value}});
+                        break;
+                    case StrengthSource::Below:
+                        why.push_back(
+                            {"INP058/why/boundary-layer", {depth, other, Format_Integer(v.layer, 0), value}});
+                        break;
+                    case StrengthSource::Zero:
+                        why.push_back({"INP058/why/boundary-zero", {depth, other, value}});
+                        break;
+                }
                 break;
+            }
             case NodeRole::NoBoundaryValue: why.push_back({"INP058/why/boundary-none", {depth, other}}); break;
             case NodeRole::OtherLayer: why.push_back({"INP058/why/other-layer", {depth, other}}); break;
             case NodeRole::UsesErm: {

@@ -25,8 +25,9 @@ enum class UnmetNegativeValue {
 // negative is one where the criterion checks it: where the value is
 // negative (only below the pile tip, only above the pile head, only between
 // two nodes), or what each node there does instead (a node on the layer's
-// top boundary takes the value formed from both layers, or none; a node on
-// its bottom boundary belongs to the layer below; soft clay does not check c
+// top boundary takes the value the lookup of the kind forms there, from both
+// layers or from one, or none; a node on its bottom boundary belongs to the
+// layer below; soft clay does not check c
 // at its top node; massive rock uses Ei only where Erm is not above 0).  At
 // the end of a run that never searched the nodes, a node where the criterion
 // would refuse the value is named instead, when there is one.  The lookups of

@@ -198,6 +198,11 @@ TEST_F(SoilModels, PiedmontSecantModuliMatchHandCalculations) {
         {"SI PMT, beyond y2", 2, 4, 0.9, 15000, 1, 1, 0.0675, 13509.40162309495},
         {"SI SPT, logarithmic part", 2, 1, 0.9, 12, 1, 1, 0.009, 32381.60746743763},
         {"SI SPT, straight line", 2, 1, 0.9, 12, 1, 1, 0.00045, 64495.83987624869},
+        // SI CPT q_c = 5000 kPa: the US 0.813581 q_c pci per psi, with
+        // 271.447 kN/m3 per pci over 6.894757 kPa per psi = 1 / 0.0254, gives
+        // k_i = 0.813581 (5000) / 0.0254 = 160153.81 kN/m3; K = 0.9 k_i =
+        // 144138.43; at 0.009 m, 1000 y / b = 10: K (1 - 0.21624703 ln 10).
+        {"SI CPT, logarithmic part", 2, 2, 0.9, 5000, 1, 1, 0.009, 72367.98638556137},
     };
     for (const auto& t : cases) {
         TearDown();

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -386,6 +387,108 @@ TEST(MessageDocuments, TheLRFDDistributedLoadTableHoldsTheMeanOverEachNodesShare
         ASSERT_EQ(row.size(), 10u) << n.lead;
         EXPECT_NEAR(row[9], 1.25 * n.mean, 5e-5 + 1e-9) << n.lead;  // printed to 1E-4 kN/m
     }
+}
+
+// The lead of a labelled line of a printed p-y curve: the label, then "= "
+// at column 56.
+std::string Label(const std::string& label) { return label + std::string(55 - label.size(), ' ') + "= "; }
+
+TEST(MessageDocuments, SoftClayAloneLeavesCUncheckedAtTheFirstDepthPrintedInItsLayer) {
+    // Both inputs: c from 1000 psf at the head to -1000 psf at 30 ft, the
+    // curve printed at 25 ft; a 24-in pile, gamma' 50 pcf.  The soft clay's
+    // wedge there, c b (3 + gamma' x / c + 0.5 x / b), in lb and in.
+    const double c = (1000.0 - 2000.0 * 25.0 / 30.0) / 144.0, gamma = 50.0 / 1728.0, b = 24.0, x = 300.0;
+    const double pu_s = c * b * (3.0 + gamma * x / c + 0.5 * x / b);  // -819.444 lb/in
+    const fs::path root = TORVI_SOURCE_DIR;
+    const std::string page = Flat(test::Read_File(root / "docs/input-format.md"));
+    EXPECT_NE(page.find("`tests/data/input_error_12_soft_clay_printed_depth.lp10`, the same profile in soft clay "
+                        "(γ' 50 pcf), prints the curve at 25 ft in full, \"Undrained cohesion = −666.667 psf\" and a "
+                        "negative pu, \"Static pu_s for flat ground = −819.444 lb/in\""),
+              std::string::npos);
+    EXPECT_NE(page.find("`tests/data/input_error_13_stiff_clay_printed_depth.lp10` (stiff clay without free water"),
+              std::string::npos);
+
+    // Soft clay: the curve in full, then load case 1 meets c at a node.
+    const test::RunResult soft =
+        test::Run_LGO(test::Read_File(root / "tests/data/input_error_12_soft_clay_printed_depth.lp10"));
+    EXPECT_EQ(soft.status, 112);
+    const std::size_t curve = soft.report.find("p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    ASSERT_NE(curve, std::string::npos) << soft.report;
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Depth of p-y curve below pile head")), 25.0, 5e-4);
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Undrained cohesion")), c, 5e-4);  // psi, the first line
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Static pu_s for flat ground")), pu_s, 5e-4);
+    EXPECT_NEAR(Value_After(soft.report, curve, Label("Positive-y, static pu")), pu_s, 5e-4);
+    EXPECT_NEAR(Value_After(soft.report, curve, "       4.80000 "), pu_s, 5e-5);  // p at 8 y50 = 4.8 in
+    EXPECT_GT(soft.report.find("**** Input Data Error No. 12 ****"), curve);
+    const std::size_t load_1 = soft.messages.find("Computing lateral response of pile for load number 1\n");
+    ASSERT_NE(load_1, std::string::npos) << soft.messages;
+    EXPECT_GT(soft.messages.find("**** Input Data Error No. 12 ****"), load_1);
+
+    // Stiff clay without free water refuses c at the printed depth: no
+    // curve, no load case.
+    const test::RunResult stiff =
+        test::Run_LGO(test::Read_File(root / "tests/data/input_error_13_stiff_clay_printed_depth.lp10"));
+    EXPECT_EQ(stiff.status, 113);
+    const std::size_t curves = stiff.report.find("p-y Curves Reported for Specified Depths");
+    ASSERT_NE(curves, std::string::npos) << stiff.report;
+    EXPECT_GT(stiff.report.find("**** Input Data Error No. 13 ****"), curves);
+    EXPECT_EQ(stiff.report.find("p-y Curve Computed Using"), std::string::npos);
+    EXPECT_EQ(stiff.messages.find("Computing lateral response of pile for load number 1"), std::string::npos);
+}
+
+TEST(MessageDocuments, TheLayeringCorrectionGivesTheSandsTopItsEquivalentDepth) {
+    // tests/data/layering_correction_clay_over_sand.lp10: a 24-in pile in
+    // soft clay, c 400 psf, gamma' 50 pcf, to 10 ft over Reese sand, phi 35
+    // degrees, gamma' 60 pcf, k 90 pci (lb, in).
+    const double b = 24.0, c = 400.0 / 144.0, gamma_clay = 50.0 / 1728.0, top = 120.0;
+    // F1 of the clay, the sand's F0: the linear wedge c b (3 + gamma' z / c +
+    // 0.5 z / b) integrated over its 120 in.
+    const double F0 = 3.0 * c * b * top + (gamma_clay * b + 0.5 * c) * top * top / 2.0;  // 39,000 lb
+    // The sand's top: where the integral from the ground surface of A(z / b)
+    // Pst(z), with the clay's gamma' (the average down to 10 ft), A the cubic
+    // fit of the static A table and Pst = gamma' z (2.97045 z + 82.0604),
+    // reaches F0; the polynomial integrated in closed form (python3) gives
+    // 92.350241 in.  The search's 1-cm steps put it 0.0004 in higher.
+    const double equivalent = 92.350241;
+    // The curve printed at 15 ft: x = equivalent + 60 in; gamma' averaged
+    // down to 15 ft.  Pst at x (the same closed form: 2513.8202 lb/in, 0.011
+    // less with the search's depth); Psd and k x at 180 in.
+    const double gamma = (50.0 * 10.0 + 60.0 * 5.0) / 15.0 / 1728.0, x_g = 180.0, k = 90.0;
+    const double phi = 35.0 * std::numbers::pi / 180.0, beta = std::numbers::pi / 4.0 + phi / 2.0;
+    const double Ka = std::pow(std::tan(std::numbers::pi / 4.0 - phi / 2.0), 2), t4 = std::pow(std::tan(beta), 4);
+    const double Psd = b * gamma * x_g * (Ka * (t4 * t4 - 1.0) + 0.4 * std::tan(phi) * t4);  // 7172.460 lb/in
+    const fs::path root = TORVI_SOURCE_DIR;
+    const std::string page = Flat(test::Read_File(root / "docs/input-format.md"));
+    for (const char* figure :
+         {"`tests/data/layering_correction_clay_over_sand.lp10`", "F1 = 24,000 + 15,000 = 39,000 lb",
+          "has the equivalent depth 7.696 ft (the table prints 7.6958", "x = 7.696 + 5 = 12.696 ft",
+          "Pst = 2513.809 lb/in at x", "Psd = 1291.04 γ' x_g = 7172.460 lb/in",
+          "k x_g = 90 × 180 = 16,200 lb/in/in"})
+        EXPECT_NE(page.find(figure), std::string::npos) << figure;
+
+    const test::RunResult r =
+        test::Run_LGO(test::Read_File(root / "tests/data/layering_correction_clay_over_sand.lp10"));
+    EXPECT_EQ(r.status, 0) << r.report;
+    const std::size_t table = r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers");
+    ASSERT_NE(table, std::string::npos) << r.report;
+    // "  2       10.0000      7.6958      No          No          39000.      N.A.  "
+    const std::size_t row = r.report.find("\n  2 ", table);
+    ASSERT_NE(row, std::string::npos);
+    std::istringstream cells(r.report.substr(row + 1, r.report.find('\n', row + 1) - row - 1));
+    std::string layer, layer_top, equivalent_top, same, rock, f0, f1;
+    ASSERT_TRUE(cells >> layer >> layer_top >> equivalent_top >> same >> rock >> f0 >> f1);
+    EXPECT_NEAR(std::stod(layer_top), 10.0, 5e-5);
+    EXPECT_NEAR(std::stod(equivalent_top), equivalent / 12.0, 1e-4);
+    EXPECT_EQ(same + rock, "NoNo");
+    EXPECT_NEAR(std::stod(f0), F0, 0.5);
+    const std::size_t curve = r.report.find("p-y Curve in Sand for Static Loading Conditions", table);
+    ASSERT_NE(curve, std::string::npos);
+    EXPECT_NEAR(Value_After(r.report, curve, Label("Equiv. depth of p-y curve below ground surface")),
+                (equivalent + 60.0) / 12.0, 5e-4);
+    EXPECT_NEAR(Value_After(r.report, curve, Label("Average Effective Unit Weight")), gamma * 1728.0, 5e-4);
+    EXPECT_NEAR(Value_After(r.report, curve, Label("Pst")), 2513.8202, 0.02);
+    EXPECT_NEAR(Value_After(r.report, curve, Label("Psd")), Psd, 5e-4);
+    EXPECT_NEAR(Value_After(r.report, curve, Label("Maximum Es value")), k * x_g, 5e-4);
 }
 
 // The meanings of the README's status table ("| -500 | at least one load

@@ -62,6 +62,7 @@ const std::string kRefusedAtTheEnd =
 const char* const kDocumentedInputs[] = {
     "input_error_58_below_pile_tip.lp10",      "input_error_58_erm_below_pile_tip.lp10",
     "input_error_58_between_nodes.lp10",       "input_error_58_boundary_node.lp10",
+    "input_error_58_boundary_node_friction_angle.lp10",
     "input_error_58_soft_clay_top_node.lp10",  "input_error_58_soft_clay_top_node_no_load_case.lp10",
     "input_error_58_massive_rock_ei.lp10",     "input_error_58_no_load_case.lp10",
 };
@@ -260,15 +261,15 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
                     No_Node({"The value is negative only from 10.000 ft to 10.017 ft,",
                              "between the nodes at 9.600 ft and 10.200 ft."}))},
         // The same on a node: the interface at 6 ft is node 11 (10 x 7.2 in),
-        // which takes the 35 degrees of the layer above, as a value of 0 or
-        // less at an interface gives way to the other layer's; node 12, at
-        // 6.6 ft, has -0.1 + 36.1 x 0.6 / 64 = 0.238 degrees.  Zero at
+        // which takes the 35 degrees of the layer above alone, as a value of
+        // 0 or less at an interface gives way to the other layer's; node 12,
+        // at 6.6 ft, has -0.1 + 36.1 x 0.6 / 64 = 0.238 degrees.  Zero at
         // 6 + 0.1 x 64 / 36.1 = 6.177 ft.
         {"sand under sand, friction angle just below zero at its top, on a node",
-         Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n6 6.0 70.0\n60.0 -0.1 90.0\n60.0 36.0 90.0\n"), 158,
+         Documented("input_error_58_boundary_node_friction_angle.lp10"), 158,
          No_Meaning("2 (sand, Reese criterion)", "friction angle at the top of the layer", "-0.100 degrees",
                     No_Node({"The value is negative from 6.000 ft to 6.177 ft.",
-                             "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value of layer 1",
                              "there, 35.000 degrees."}))},
         // Between clays the node on the interface, node 11, is the lower
         // layer's top node; it takes the mean of the two cohesions there,
@@ -281,6 +282,40 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
                     No_Node({"The value is negative from 6.000 ft to 6.318 ft.",
                              "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
                              "there, 497.500 psf."}))},
+        // The other rules of the strengths at an interface, on the same
+        // 6-ft node.  Clay of 1000 psf (6.944 psi) over weak rock whose
+        // strength is -1 psi at its top and 300 psi at 70 ft: the clay's
+        // value plus half the rock's, 6.944 - 0.5 = 6.444 psi; node 12 has
+        // -1 + 301 x 0.6 / 64 = 1.82 psi, zero at 6 + 64 / 301 = 6.213 ft.
+        {"weak rock under soft clay, compressive strength just below zero at its top, on a node",
+         Pile_US("2\n1 0.0 6.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n10 6.0 70.0\n"
+                 "140.0 -1.0 100000.0 50.0 0.0005\n140.0 300.0 100000.0 50.0 0.0005\n"),
+         158,
+         No_Meaning("2 (weak rock)", "uniaxial compressive strength at the top of the layer", "-1.000 psi",
+                    No_Node({"The value is negative from 6.000 ft to 6.213 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
+                             "there, 6.444 psi."}))},
+        // A cemented silt whose c is not above 0 at the interface counts as
+        // cohesionless there: under a clay the node takes the clay's c
+        // alone, 1000 psf; under a sand, 0.  Its c, -0.5 psf at 6 ft and
+        // 500 psf at 70 ft, is 4.19 psf at node 12 and zero at
+        // 6 + 0.5 x 64 / 500.5 = 6.064 ft.
+        {"cemented silt under soft clay, cohesion just below zero at its top, on a node",
+         Pile_US("2\n1 0.0 6.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n15 6.0 70.0\n"
+                 "110.0 -0.5 30.0 0.0 0.0\n110.0 500.0 30.0 0.0 0.0\n"),
+         158,
+         No_Meaning("2 (cemented silt)", "undrained shear strength c at the top of the layer", "-0.500 psf",
+                    No_Node({"The value is negative from 6.000 ft to 6.064 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value of layer 1",
+                             "there, 1000.000 psf."}))},
+        {"cemented silt under sand, cohesion just below zero at its top, on a node",
+         Pile_US("2\n6 0.0 6.0\n60.0 35.0 90.0\n60.0 35.0 90.0\n15 6.0 70.0\n"
+                 "110.0 -0.5 30.0 0.0 0.0\n110.0 500.0 30.0 0.0 0.0\n"),
+         158,
+         No_Meaning("2 (cemented silt)", "undrained shear strength c at the top of the layer", "-0.500 psf",
+                    No_Node({"The value is negative from 6.000 ft to 6.064 ft.",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes 0.000 psf there: neither layer",
+                             "is cohesive at the boundary."}))},
         // A single clay: the value lies on node 1, the layer's top node,
         // where soft clay does not check c; node 2, at 0.6 ft, has
         // -5 + 1005 x 0.6 / 70 = 3.6 psf.  Zero at 5 x 70 / 1005 = 0.348 ft.
@@ -355,7 +390,7 @@ TEST(NegativeSoilValues, EachEndsWithTheCriterionsOwnErrorOrInputError58) {
          158,
          No_Meaning("2 (weak rock)", "strain factor krm at the top of the layer", "-1.0000E-06",
                     No_Node({"The value is negative from 6.000 ft to 6.128 ft.",
-                             "The node at 6.000 ft, on the boundary with layer 1, takes the value formed from both layers",
+                             "The node at 6.000 ft, on the boundary with layer 1, takes the value of layer 1",
                              "there, 5.0000E-04."}))},
         {"soft clay below the pile tip, cohesion", Documented("input_error_58_below_pile_tip.lp10"), 158,
          No_Meaning("2 (soft clay)", "undrained shear strength c at the top of the layer", "-500.000 psf",
