@@ -1364,34 +1364,46 @@ TEST(HostWrittenFiles, RunsWithinOneSecondOfTheClockAreToldApartByWhatTheyWrote)
     Check_Runs_Within_One_Second(host, No_Preparation, true);
 }
 
-// The preparation of a host run as the user nobody with every inotify
-// instance of that user taken (kept open into the host), so that the host
-// can have no file-system watch.  Returns a word on what failed, or nullptr.
-const char* As_Nobody_Without_Inotify() {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "getrlimit";
-    limit.rlim_cur = limit.rlim_max;
-    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "setrlimit";
-    if (const char* failed = test::As_Nobody()) return failed;
-    // Kept open into the host (no close-on-exec).
-    for (int k = 0; k < 100000; ++k) {
-        if (::inotify_init1(0) >= 0) continue;
-        if (errno != EMFILE) return "inotify_init1";
-        // The instances of the user ran out, not the descriptors.
-        const int spare = ::open("/dev/null", O_RDONLY);
-        if (spare < 0) return "no descriptor left beside the inotify instances";
-        ::close(spare);
-        return nullptr;
-    }
-    return "inotify instances without a limit";
+// The preparation of a host run as the user `uid` (in the group nogroup)
+// with every inotify instance of that user taken (kept open into the host),
+// so that the host can have no file-system watch.  The limit of instances
+// holds for each user: each test that uses them up has a user of its own,
+// that no other test (run at the same time) takes or gives back instances
+// of.  Returns a word on what failed, or nullptr.
+std::function<const char*()> As_User_Without_Inotify(uid_t uid) {
+    return [uid]() -> const char* {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "getrlimit";
+        limit.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "setrlimit";
+        constexpr gid_t kNogroup = 65534;
+        if (::setgroups(0, nullptr) != 0) return "setgroups";
+        if (::setgid(kNogroup) != 0) return "setgid";
+        if (::setuid(uid) != 0) return "setuid";
+        // Kept open into the host (no close-on-exec).
+        for (int k = 0; k < 100000; ++k) {
+            if (::inotify_init1(0) >= 0) continue;
+            if (errno != EMFILE) return "inotify_init1";
+            // The instances of the user ran out, not the descriptors.
+            const int spare = ::open("/dev/null", O_RDONLY);
+            if (spare < 0) return "no descriptor left beside the inotify instances";
+            ::close(spare);
+            return nullptr;
+        }
+        return "inotify instances without a limit";
+    };
 }
 
-// Why the inotify instances of the user nobody cannot be used up here, or
-// an empty text.  Each instance the child takes is a descriptor, which the
+// Users of the tests that use up inotify instances, one a test: unused
+// numbers below nobody's.
+constexpr uid_t kUserWithoutWatch = 65101, kUserOfAnotherUsersFiles = 65102, kUserEndedEarly = 65103;
+
+// Why the inotify instances of a user cannot be used up here, or an empty
+// text.  Each instance the child takes is a descriptor, which the
 // host inherits: the limit of instances must come well before the
 // descriptor limit, or the host would start without a descriptor to spare.
 std::string Cannot_Use_Up_Inotify() {
-    if (::geteuid() != 0) return "needs root, to use up the inotify instances of the user nobody alone";
+    if (::geteuid() != 0) return "needs root, to use up the inotify instances of another user alone";
     long instances = 0;
     std::ifstream("/proc/sys/fs/inotify/max_user_instances") >> instances;
     rlimit files{};
@@ -1408,13 +1420,13 @@ std::string Cannot_Use_Up_Inotify() {
 // inotify instances are all taken): a file that looks as it did before the
 // run is named as one the host cannot tell, never as unwritten, and the
 // blocks of a report that may be this run's reach standard error.  The
-// host changes no file's time to learn it.  As root the host runs as the
-// user nobody, so that only nobody's instances are used up.
+// host changes no file's time to learn it.  As root the host runs as a
+// user of its own, so that only that user's instances are used up.
 TEST(HostWrittenFiles, WithoutAFileSystemWatchAFileThatLooksAsBeforeIsNeverSaidUnwritten) {
     if (const std::string why = Cannot_Use_Up_Inotify(); !why.empty()) GTEST_SKIP() << why;
     const std::string host = Host_Copy_For_Everyone(TORVI_FAKE_ENGINE_PATH);
     ASSERT_FALSE(host.empty());
-    Check_Runs_Within_One_Second(host, As_Nobody_Without_Inotify, false);
+    Check_Runs_Within_One_Second(host, As_User_Without_Inotify(kUserWithoutWatch), false);
 }
 
 // A folder on a file system that keeps whole seconds (ext2 with 128-byte
@@ -1458,7 +1470,8 @@ struct WholeSecondMount {
 // wrote nothing: each file is named as one it cannot tell, and the error
 // run's block reaches standard error, read from the report, or, where the
 // report cannot be read, its absence is said with the reason.  The files
-// belong to root; the host runs as nobody.
+// belong to root; the host runs as nobody or, where it uses up its inotify
+// instances, as a user of its own.
 TEST(HostWrittenFiles, AnotherUsersFilesRewrittenWithinOneSecondAreNeverSaidUnwritten) {
     if (const std::string why = Cannot_Use_Up_Inotify(); !why.empty()) GTEST_SKIP() << why;
     const WholeSecondMount mount;
@@ -1479,7 +1492,8 @@ TEST(HostWrittenFiles, AnotherUsersFilesRewrittenWithinOneSecondAreNeverSaidUnwr
          "torvi: the analysis ended due to input error No. 58\n" + unreadable},
         {"files of mode 0666, no inotify instance left", fs::perms::owner_read | fs::perms::owner_write |
              fs::perms::group_read | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
-         As_Nobody_Without_Inotify, "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + kMayNotHave},
+         As_User_Without_Inotify(kUserOfAnotherUsersFiles),
+         "torvi: the analysis ended due to input error No. 58\n" + kFakeBlock58 + kMayNotHave},
     };
     for (const auto& c : cases) {
         for (const std::string status : {"0", "158"}) {
@@ -1530,14 +1544,15 @@ TEST(HostWrittenFiles, AHostEndedEarlyWithoutAWatchLeavesEarlierOutputsAsTheyWer
         const fs::path dir = fs::canonical(test::Fresh_Directory());
         fs::permissions(dir, fs::perms::all);
         std::ofstream(dir / "pile.lp10", std::ios::binary) << "158\nout plt msg\n";
-        ASSERT_EQ(Run_Host_In_Child(host, {"pile.lp10"}, dir, test::As_Nobody).exit, 1);
+        ASSERT_EQ(Run_Host_In_Child(host, {"pile.lp10"}, dir, As_User_Without_Inotify(kUserEndedEarly)).exit, 1);
         std::vector<std::pair<std::string, std::pair<long long, long long>>> before;
         for (const char* f : kOutputFiles) before.push_back({test::Read_File(dir / f), Stamp(dir / f)});
         fs::remove(dir / "NAMES.DAT");
         // A run that would write all three files after a while.
         std::ofstream(dir / "pile.lp10", std::ios::binary)
             << "0 sleep " + std::to_string(kEngineSleepMs) + "\nout plt msg\n";
-        const StartedHost started = Start_Host_In_Child(host, {"pile.lp10"}, dir, As_Nobody_Without_Inotify);
+        const StartedHost started =
+            Start_Host_In_Child(host, {"pile.lp10"}, dir, As_User_Without_Inotify(kUserEndedEarly));
         ASSERT_GT(started.pid, 0);
         // The host has written NAMES.DAT before it looks at the outputs and
         // starts the engine.
