@@ -1,9 +1,10 @@
 // The engine's run in a process of its own (see engine_process.h).
 #include "host/engine_process.h"
 
+#include "host/console_write.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -66,16 +67,7 @@ void Pass_On(int from, int to, ConsoleLines* seen) {
         const ssize_t n = ::read(from, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        for (ssize_t done = 0; writable && done < n;) {
-            const ssize_t w = ::write(to, buf + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                pollfd console{to, POLLOUT, 0};
-                if (::poll(&console, 1, -1) >= 0 || errno == EINTR) continue;
-            }
-            if (w <= 0) writable = false;
-            else done += w;
-        }
+        if (writable && Write_All(to, std::string_view(buf, static_cast<std::size_t>(n))) != 0) writable = false;
         for (ssize_t k = 0; k < n; ++k) {
             if (buf[k] == '\n') end_line();
             else if (line.size() < kLongestLine) line.push_back(buf[k]);

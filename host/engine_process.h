@@ -4,9 +4,10 @@
 // fault, an exit of the process from inside the library, a sanitizer's
 // report (written just before the process ends), or a failure of the
 // library's own start-up when it is loaded (memory that runs out, say) ends
-// the child, not the host: the child loads the library itself.  The host keeps the lock of the working folder and the console; the
-// child's standard error is a pipe that the host reads, byte for byte, onto
-// the console, so that every byte the engine wrote reaches it however the
+// the child, not the host: the child loads the library itself.  The host
+// keeps the lock of the working folder and the console; the child's
+// standard error is a pipe that the host reads, byte for byte, onto the
+// console, so that every byte the engine wrote reaches it however the
 // child ended (the pipe keeps them for its reader).  LGO's status comes back
 // through a page of memory shared with the child, so that a child ended by a
 // signal is told from one that returned.
@@ -32,9 +33,7 @@ public:
     // closing line or an error block's heading.
     void Take(std::string_view line);
 
-    // True when standard error was followed: the lines below are all that
-    // came through it.
-    bool Followed() const { return followed_; }
+    // Standard error was followed: the lines kept are all that came through.
     void Set_Followed() { followed_ = true; }
 
     // True when standard error was followed and one of the lines that came

@@ -17,7 +17,6 @@
 // (among the runs of one machine; see the lock below for network file
 // systems).
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,6 +37,7 @@
 #include <vector>
 
 #include "include/torvi.h"
+#include "host/console_write.h"
 #include "host/engine_process.h"
 #include "host/error_blocks.h"
 #include "host/run_outputs.h"
@@ -150,26 +150,6 @@ fs::path Library_Path() {
     return (dir / TORVI_LIBDIR_FROM_BINDIR / TORVI_LIBRARY_NAME).lexically_normal();
 }
 
-// Writes the whole text to the descriptor fd.  Returns 0, or the errno of a
-// write that failed.  A console that takes no more for now (a pipe opened
-// non-blocking whose reader is behind) is waited for, as a blocking one
-// would be, rather than lose the rest.
-int Write_All(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd console{fd, POLLOUT, 0};
-            ::poll(&console, 1, -1);
-            continue;
-        }
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 // Writes the text to standard error; a failure there has nowhere to be told.
 void Say(std::string_view text) { Write_All(STDERR_FILENO, text); }
 
@@ -181,12 +161,6 @@ int Usage_Error(const std::string& why) {
 int Engine_Not_Run(const std::string& why) {
     Say("torvi: " + why + "\n");
     return kExitEngineNotRun;
-}
-
-int Input_Is_Control_File_Error(const fs::path& input) {
-    return Usage_Error("the input file " + input.string() +
-                       " is the control file NAMES.DAT of the working folder, which the run writes; "
-                       "give the input another name or the run another folder (--workdir)");
 }
 
 // The target of the symbolic link at p as the link gives it, or an empty
@@ -257,13 +231,6 @@ std::string Open_Control_File(const fs::path& names, ControlFile& control) {
 // True when two identities are those of one file (by device and inode,
 // whatever paths or links name it).
 bool Same_File(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// True when the input file (its identity) is the open control file: writing
-// the control file would overwrite the input.
-bool Input_Is_Control_File(const struct stat& input, const ControlFile& control) {
-    struct stat names {};
-    return ::fstat(control.fd, &names) == 0 && Same_File(input, names);
-}
 
 // Takes the exclusive lock on the control file.  When another host holds it,
 // says so once on standard error and waits until it is released.  On a file
@@ -551,10 +518,6 @@ std::string Abnormal_End(const EngineEnd& end) {
            " before it returned a status";
 }
 
-// Writes the whole text to standard output.  Returns 0, or the errno of a
-// write that failed.
-int Write_Standard_Output(std::string_view text) { return Write_All(STDOUT_FILENO, text); }
-
 // Standard output that cannot be written: a reader that went away (a pipe
 // closed at its other end) wanted nothing more, and the run ends with its
 // own exit status; any other failure (a full disk, a file-size limit) is
@@ -614,7 +577,7 @@ int Run(int argc, char** argv) {
                 help ? std::string(kUsage) + std::string(kHelp)
                      : "torvi " + std::string(TORVI_VERSION) + " (Torvi10CE engine, interface version " +
                            std::to_string(TORVI_INTERFACE_VERSION) + ")\n";
-            return Standard_Output_Failed(Write_Standard_Output(text), text) ? kExitHostFailed : kExitClean;
+            return Standard_Output_Failed(Write_All(STDOUT_FILENO, text), text) ? kExitHostFailed : kExitClean;
         }
         if (!options_end && arg == "--") options_end = true;
         else if (!options_end && arg == "--comma") decimal_mode = TORVI_DECIMAL_COMMA;
@@ -687,13 +650,18 @@ int Run(int argc, char** argv) {
             return Usage_Error("a file name is longer than " + std::to_string(kNameColumns) +
                                " characters: " + name);
     }
-    if (Is_Input_File(names, input_id)) return Input_Is_Control_File_Error(input);
+    // NAMES.DAT, which the run writes, may not be the input (by any name): a
+    // link there is refused below, and a file of its own with one name is
+    // the input only by this name.
+    if (Is_Input_File(names, input_id))
+        return Usage_Error("the input file " + input.string() +
+                           " is the control file NAMES.DAT of the working folder, which the run writes; "
+                           "give the input another name or the run another folder (--workdir)");
     if (const std::string why = Working_Folder_Problem(workdir_as_given); !why.empty())
         return Engine_Not_Run("cannot use the working folder " + workdir_as_given.string() + ": " + why);
     ControlFile control;  // locked until the host ends
-    const std::string why_not = Open_Control_File(names, control);
-    if (control.fd >= 0 && Input_Is_Control_File(input_id, control)) return Input_Is_Control_File_Error(input);
-    if (!why_not.empty()) return Engine_Not_Run("cannot write " + names.string() + ": " + why_not);
+    if (const std::string why = Open_Control_File(names, control); !why.empty())
+        return Engine_Not_Run("cannot write " + names.string() + ": " + why);
     Lock_Control_File(control, workdir);
     if (const std::string why =
             Write_Control_File(control, input_name + '\n' + report.filename().string() + '\n' +
@@ -729,7 +697,7 @@ int Run(int argc, char** argv) {
     if (written.report == WrittenState::No && written.plot == WrittenState::No &&
         written.messages == WrittenState::No)
         out += "No output file was written.\n";
-    const int out_error = Write_Standard_Output(out);
+    const int out_error = Write_All(STDOUT_FILENO, out);
     if (returned) {
         Explain_Status(status, report, plot, messages, written, seen);
     } else {
@@ -763,10 +731,7 @@ int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        // No allocation on the way out.
-        constexpr std::string_view kOutOfMemory = "torvi: out of memory\n";
-        if (::write(STDERR_FILENO, kOutOfMemory.data(), kOutOfMemory.size()) < 0) {
-        }
+        Say("torvi: out of memory\n");  // no allocation on the way out
         return kExitHostFailed;
     } catch (const std::exception& e) {
         Say("torvi: " + std::string(e.what()) + "\n");
